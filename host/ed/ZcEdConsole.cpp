@@ -1,0 +1,111 @@
+// ZcEdConsole.cpp: the input-source stack and the output sink of the command line.
+#include "host/ed/ZcEdConsole.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Standard output as UTF-8, whatever the C locale.
+class StdoutSink : public ZcEdOutputSink {
+ public:
+  void write(std::wstring_view text) override {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (wchar_t wc : text) appendUtf8(utf8, static_cast<char32_t>(wc));
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fflush(stdout);
+  }
+
+ private:
+  static void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+};
+
+struct Console {
+  std::vector<ZcEdInputSource*> sources;
+  ZcEdOutputSink* sink = nullptr;
+  StdoutSink stdoutSink;
+};
+
+Console& console() {
+  static Console instance;
+  return instance;
+}
+
+}  // namespace
+
+bool ZcEdQueueInput::readLine(std::wstring_view, std::wstring& line) {
+  if (lines_.empty()) return false;
+  line = std::move(lines_.front());
+  lines_.pop_front();
+  return true;
+}
+
+void zcedPushInputSource(ZcEdInputSource* source) { console().sources.push_back(source); }
+
+void zcedPopInputSource() {
+  if (!console().sources.empty()) console().sources.pop_back();
+}
+
+ZcEdInputSource* zcedCurrentInputSource() {
+  return console().sources.empty() ? nullptr : console().sources.back();
+}
+
+bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
+  line.clear();
+  ZcEdInputSource* source = zcedCurrentInputSource();
+  if (!source) return false;
+  if (source->isInteractive()) return source->readLine(prompt, line);
+  zcedWrite(prompt);
+  if (!source->readLine(prompt, line)) {
+    zcedWrite(L"\n");
+    return false;
+  }
+  zcedWrite(line);
+  zcedWrite(L"\n");
+  return true;
+}
+
+void zcedSetOutputSink(ZcEdOutputSink* sink) { console().sink = sink; }
+
+ZcEdOutputSink* zcedOutputSink() { return console().sink; }
+
+void zcedWrite(std::wstring_view text) {
+  ZcEdOutputSink* sink = console().sink ? console().sink : &console().stdoutSink;
+  sink->write(text);
+}
+
+int zcutPrintf(const wchar_t* format, ...) {
+  std::vector<wchar_t> buffer(512);
+  for (;;) {
+    va_list args;
+    va_start(args, format);
+    int n = std::vswprintf(buffer.data(), buffer.size(), format, args);
+    va_end(args);
+    if (n >= 0) {
+      zcedWrite(std::wstring_view(buffer.data(), static_cast<size_t>(n)));
+      return n;
+    }
+    if (buffer.size() > (1u << 22)) return -1;  // a format error, not a short buffer
+    buffer.resize(buffer.size() * 4);
+  }
+}

@@ -48,7 +48,7 @@ ZcRbStorage zcutRbStorage(short t) {
   if (t == 999) return ZcRbStorage::kString;
   if (t == 1004) return ZcRbStorage::kBinary;
   if (t >= 1000 && t <= 1009) return ZcRbStorage::kString;   // 1000 text, 1001 app, 1002 brace, 1003 layer, 1005 handle
-  if (t >= 1010 && t <= 1059) return ZcRbStorage::kPoint;
+  if (t >= 1010 && t <= 1039) return ZcRbStorage::kPoint;
   if (t >= 1040 && t <= 1042) return ZcRbStorage::kReal;
   if (t == 1070) return ZcRbStorage::kShort;
   if (t == 1071) return ZcRbStorage::kLong;

@@ -63,6 +63,10 @@ enum ErrorStatus : int {
   eAppNotLoaded = 91,
   eEntryPointNotFound = 92,
   eGeneralError = 99,
+  eRegappIdNotFound = 100,
+  eAtMaxReaders = 101,
+  eSelfReference = 102,
+  eNoThumbnailBitmap = 103,
 };
 
 }  // namespace Zcad

@@ -1,0 +1,28 @@
+// Construction_cmds.cpp: the construction set, group "Kroja_Constructions": pieces, seam allowances,
+// corners, markers, grading, descriptions and part sets.
+#include "module/CommandSets.h"
+#include "module/PendingCommands.h"
+
+Construction_cmds::Construction_cmds() : cmds(L"Kroja_Constructions") {
+  add<Notch_cmd>();
+  add<SpecPoint_Cmd>();
+  add<Hole_cmd>();
+  add<PartDescription_cmd>();
+  add<Kroja_Cut_Cmd>();
+  add<SmoothSpline_cmd>();
+  add<Add_To_Form_cmd>();
+  add<Measure_Cmd>();
+  add<FullEntityMeasure_Cmd>();
+  add<PartsSet_Cmd>();
+  add<Kroja_Form_Cmd>();
+  add<Kroja_QuickForm_Cmd>();
+  add<SwitchPicksStyle>();
+  add<SwitchShade_Cmd>();
+  add<Grade_Library_cmd>();
+  add<Grades_Cmd>();
+  add<AddGradePoint_cmd>();
+  add<Dart_Cmd>();
+  add<Thread_cmd>();
+  add<Corner_Cmd>();
+  add<MultiCorner_cmd>();
+}

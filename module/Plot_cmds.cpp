@@ -1,0 +1,10 @@
+// Plot_cmds.cpp: the plot set, group "Kroja_Plot": layout labels, the parts repository, the overlap check.
+#include "module/CommandSets.h"
+#include "module/PendingCommands.h"
+
+Plot_cmds::Plot_cmds() : cmds(L"Kroja_Plot") {
+  add<Layout_Label_Cmd>();
+  add<Warehouse_Cmd>();
+  add<CheckIntersections_cmd>();
+  add<Layout_LabelItems_cmd>();
+}

@@ -42,8 +42,12 @@ class StdoutSink : public ZcEdOutputSink {
 
 struct Console {
   std::vector<ZcEdInputSource*> sources;
+  std::deque<std::wstring> pending;  // answers given ahead on one line, read before the source
   ZcEdOutputSink* sink = nullptr;
   StdoutSink stdoutSink;
+  // Just after an answer the cursor is at the start of a line, so the "\n" that opens the next prompt
+  // would only leave a blank line: it is dropped once.
+  bool freshLine = false;
 };
 
 Console& console() {
@@ -72,25 +76,47 @@ ZcEdInputSource* zcedCurrentInputSource() {
 
 bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
   line.clear();
+  Console& c = console();
   ZcEdInputSource* source = zcedCurrentInputSource();
-  if (!source) return false;
-  if (source->isInteractive()) return source->readLine(prompt, line);
-  zcedWrite(prompt);
-  if (!source->readLine(prompt, line)) {
-    zcedWrite(L"\n");
+  if (!c.pending.empty()) {
+    zcedWrite(prompt);
+    line = std::move(c.pending.front());
+    c.pending.pop_front();
+  } else if (!source) {
     return false;
+  } else if (source->isInteractive()) {
+    bool ok = source->readLine(prompt, line);
+    c.freshLine = true;
+    return ok;
+  } else {
+    zcedWrite(prompt);
+    if (!source->readLine(prompt, line)) {
+      zcedWrite(L"\n");
+      c.freshLine = true;
+      return false;
+    }
   }
   zcedWrite(line);
   zcedWrite(L"\n");
+  c.freshLine = true;
   return true;
 }
+
+void zcedUnreadLine(std::wstring line) { console().pending.push_front(std::move(line)); }
+
+void zcedClearPendingInput() { console().pending.clear(); }
 
 void zcedSetOutputSink(ZcEdOutputSink* sink) { console().sink = sink; }
 
 ZcEdOutputSink* zcedOutputSink() { return console().sink; }
 
 void zcedWrite(std::wstring_view text) {
-  ZcEdOutputSink* sink = console().sink ? console().sink : &console().stdoutSink;
+  Console& c = console();
+  if (text.empty()) return;
+  if (c.freshLine && text.front() == L'\n') text.remove_prefix(1);
+  c.freshLine = false;
+  if (text.empty()) return;
+  ZcEdOutputSink* sink = c.sink ? c.sink : &c.stdoutSink;
   sink->write(text);
 }
 

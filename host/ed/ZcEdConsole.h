@@ -56,6 +56,9 @@ ZcEdInputSource* zcedCurrentInputSource();  // null when no source is pushed
 // Reads the next line from the innermost source; false (with `line` empty) when there is none
 // or it is exhausted. Non-interactive sources have the prompt and the answer echoed to the output.
 bool zcedReadLine(std::wstring_view prompt, std::wstring& line);
+// Puts an answer back to be read next, before the source (the rest of a line that held several answers).
+void zcedUnreadLine(std::wstring line);
+void zcedClearPendingInput();  // after a cancel, answers typed ahead are dropped
 
 void zcedSetOutputSink(ZcEdOutputSink* sink);  // null restores standard output (UTF-8)
 ZcEdOutputSink* zcedOutputSink();

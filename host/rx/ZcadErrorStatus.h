@@ -67,6 +67,7 @@ enum ErrorStatus : int {
   eAtMaxReaders = 101,
   eSelfReference = 102,
   eNoThumbnailBitmap = 103,
+  eInvalidOffset = 157,  // the curve has no offset at that distance
 };
 
 }  // namespace Zcad

@@ -1,0 +1,96 @@
+// ZcDbDxfFile.cpp: whole-file reads and write-then-rename saves with POSIX calls.
+// Paths arrive wide and are handed to the file system as UTF-8.
+#include "host/db/dxf/ZcDbDxfFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/db/dxf/ZcDbDxfText.h"
+
+namespace {
+
+std::wstring reason(int err) { return zcdbDxfDecodeUtf8(std::strerror(err)); }
+
+// Closes a descriptor when it goes out of scope.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool writeAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+Zcad::ErrorStatus zcdbDxfReadFileText(const std::wstring& path, std::string& text, std::wstring& error) {
+  std::string name = zcdbDxfEncodeUtf8(path);
+  Fd file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0) {
+    int err = errno;
+    error = L"cannot open \"" + path + L"\": " + reason(err);
+    return err == ENOENT ? Zcad::eFileNotFound : Zcad::eFileAccessErr;
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = L"\"" + path + L"\" is not a file";
+    return Zcad::eFileAccessErr;
+  }
+  text.clear();
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = L"cannot read \"" + path + L"\": " + reason(errno);
+      return Zcad::eFileAccessErr;
+    }
+    if (n == 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus zcdbDxfWriteFileAtomically(const std::wstring& path, std::string_view text,
+                                             std::wstring& error) {
+  std::string target = zcdbDxfEncodeUtf8(path);
+  std::string temp = target + ".XXXXXX";
+  Fd file{::mkstemp(temp.data())};
+  if (file.fd < 0) {
+    error = L"cannot save \"" + path + L"\": " + reason(errno);
+    return Zcad::eFileAccessErr;
+  }
+  // mkstemp makes the file private; a drawing gets the usual permissions, or those of the file it replaces.
+  struct stat old {};
+  mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  ::fchmod(file.fd, mode);
+  bool ok = writeAll(file.fd, text) && ::fsync(file.fd) == 0;
+  int err = errno;
+  if (::close(file.fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  file.fd = -1;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    error = L"cannot save \"" + path + L"\": " + reason(err);
+    return Zcad::eFileAccessErr;
+  }
+  return Zcad::eOk;
+}

@@ -1,0 +1,125 @@
+// ZcDbDxfText.cpp: UTF-8 and caret-notation conversions of DXF values.
+// Decoding never fails: whatever bytes a file holds, the reader gets some text.
+#include "host/db/dxf/ZcDbDxfText.h"
+
+namespace {
+
+// Length of the UTF-8 sequence at s[i] and its code point, or 0 when the bytes there are not valid UTF-8.
+int utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
+  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) return 0;
+  if (len == 1) {
+    cp = c;
+    return 1;
+  }
+  cp = c & (0x7F >> len);
+  for (int k = 1; k < len; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+void appendWide(std::wstring& out, char32_t cp) {
+  if constexpr (sizeof(wchar_t) == 2) {
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<wchar_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<wchar_t>(0xDC00 + (cp & 0x3FF)));
+      return;
+    }
+  }
+  out.push_back(static_cast<wchar_t>(cp));
+}
+
+}  // namespace
+
+std::wstring zcdbDxfDecodeUtf8(std::string_view utf8) {
+  std::wstring out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = 0;
+    int len = utf8Sequence(utf8, i, cp);
+    if (len == 0) {
+      cp = static_cast<unsigned char>(utf8[i]);
+      len = 1;
+    }
+    appendWide(out, cp);
+    i += len;
+  }
+  return out;
+}
+
+void zcdbDxfAppendUtf8(std::string& out, std::wstring_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t cp = static_cast<char32_t>(text[i]);
+    if (sizeof(wchar_t) == 2 && cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() &&
+        text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<char32_t>(text[++i]) - 0xDC00);
+    }
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+}
+
+std::string zcdbDxfEncodeUtf8(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  zcdbDxfAppendUtf8(out, text);
+  return out;
+}
+
+void zcdbDxfAppendCaretEncoded(std::string& out, std::string_view utf8) {
+  for (char c : utf8) {
+    auto u = static_cast<unsigned char>(c);
+    if (u < 0x20) {
+      out.push_back('^');
+      out.push_back(static_cast<char>(u + 0x40));
+    } else if (c == '^') {
+      out.append("^ ");
+    } else {
+      out.push_back(c);
+    }
+  }
+}
+
+std::string zcdbDxfCaretDecoded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '^' && i + 1 < text.size()) {
+      char n = text[i + 1];
+      if (n == ' ') {
+        out.push_back('^');
+        ++i;
+        continue;
+      }
+      if (n >= '@' && n <= '_') {
+        out.push_back(static_cast<char>(n - 0x40));
+        ++i;
+        continue;
+      }
+    }
+    out.push_back(c);
+  }
+  return out;
+}

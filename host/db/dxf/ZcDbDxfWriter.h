@@ -1,0 +1,33 @@
+// ZcDbDxfWriter.h: formats (code, value) items as ASCII DXF text into a memory buffer.
+// Numbers in the "C" locale at round-trip precision, text as UTF-8, LF line ends, no trailing blanks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ZcDbDxfWriter {
+ public:
+  void reserve(std::size_t bytes) { out_.reserve(bytes); }
+
+  void writeInt(int code, std::int64_t value);
+  void writeDouble(int code, double value);
+  // `value` is UTF-8 already; control characters and carets are written in caret notation.
+  void writeUtf8(int code, std::string_view value);
+  void writeWide(int code, std::wstring_view value);
+  void writeHandle(int code, std::uint64_t handle);  // uppercase hexadecimal
+  void writeBinary(int code, const void* data, std::size_t size);
+
+  const std::string& text() const { return out_; }
+  std::string release() { return std::move(out_); }
+
+ private:
+  void writeCode(int code);
+
+  std::string out_;
+};
+
+// A double as the shortest text that reads back to the same value, always with a decimal point or an exponent;
+// not-a-number and infinities, which no DXF reader takes, are written as 0.0.
+std::string_view zcdbDxfFormatDouble(double value, char (&buffer)[40]);

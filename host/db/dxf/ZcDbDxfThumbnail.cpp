@@ -66,9 +66,13 @@ std::vector<std::uint8_t> zcdbBmpFromDib(const std::vector<std::uint8_t>& dib) {
   return bmp;
 }
 
-void zcdbDxfWriteThumbnailSection(ZcDbDxfWriter& out, const std::vector<std::uint8_t>& bmp) {
-  std::vector<std::uint8_t> dib = zcdbDibFromBmp(bmp);
-  if (dib.empty()) return;
+bool zcdbIsValidDib(const std::vector<std::uint8_t>& dib) {
+  std::size_t offset = 0;
+  return dibPixelOffset(dib, offset);
+}
+
+void zcdbDxfWriteThumbnailSection(ZcDbDxfWriter& out, const std::vector<std::uint8_t>& dib) {
+  if (!zcdbIsValidDib(dib)) return;
   out.writeUtf8(0, "SECTION");
   out.writeUtf8(2, "THUMBNAILIMAGE");
   out.writeInt(90, static_cast<std::int64_t>(dib.size()));
@@ -76,7 +80,7 @@ void zcdbDxfWriteThumbnailSection(ZcDbDxfWriter& out, const std::vector<std::uin
   out.writeUtf8(0, "ENDSEC");
 }
 
-bool zcdbDxfReadThumbnailSection(ZcDbDxfTokenizer& in, std::vector<std::uint8_t>& bmp) {
+bool zcdbDxfReadThumbnailSection(ZcDbDxfTokenizer& in, std::vector<std::uint8_t>& result) {
   ZcDbDxfFiler filer(in);
   std::vector<std::uint8_t> dib;
   std::int64_t declared = -1;
@@ -101,7 +105,8 @@ bool zcdbDxfReadThumbnailSection(ZcDbDxfTokenizer& in, std::vector<std::uint8_t>
     return false;
   }
   // A picture that is not a bitmap is dropped: the drawing is still good without its preview.
-  bmp = zcdbBmpFromDib(dib);
+  if (!zcdbIsValidDib(dib)) dib.clear();
+  result = std::move(dib);
   return true;
 }
 
@@ -113,8 +118,12 @@ bool zcdbDxfReadThumbnail(const std::wstring& path, std::vector<std::uint8_t>& b
   ZcDbDxfItem item;
   bool sectionStart = false;
   while (in.next(item)) {
-    if (sectionStart && item.code == 2 && item.text == "THUMBNAILIMAGE")
-      return zcdbDxfReadThumbnailSection(in, bmp) && !bmp.empty();
+    if (sectionStart && item.code == 2 && item.text == "THUMBNAILIMAGE") {
+      std::vector<std::uint8_t> dib;
+      if (!zcdbDxfReadThumbnailSection(in, dib) || dib.empty()) return false;
+      bmp = zcdbBmpFromDib(dib);
+      return true;
+    }
     sectionStart = item.code == 0 && item.text == "SECTION";
   }
   return false;

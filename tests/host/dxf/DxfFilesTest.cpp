@@ -73,8 +73,11 @@ TEST_F(DxfFiles, ReadingAMissingFileNamesIt) {
 
 TEST(DxfThumbnail, SectionCarriesTheBitmapWithoutItsFileHeader) {
   std::vector<std::uint8_t> bmp = tinyBmp();
+  std::vector<std::uint8_t> dib = zcdbDibFromBmp(bmp);
+  ASSERT_EQ(dib.size(), bmp.size() - 14);
+  EXPECT_EQ(zcdbBmpFromDib(dib), bmp);  // the file header is rebuilt exactly
   ZcDbDxfWriter out;
-  zcdbDxfWriteThumbnailSection(out, bmp);
+  zcdbDxfWriteThumbnailSection(out, dib);
   EXPECT_EQ(out.text(), "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n48\n310\n"
                         "280000000200000001000000010018000000000000000000000000000000000000000000"
                         "000000000000FFFFFFFF0000\n  0\nENDSEC\n");
@@ -84,7 +87,7 @@ TEST(DxfThumbnail, SectionCarriesTheBitmapWithoutItsFileHeader) {
   in.next(item);
   std::vector<std::uint8_t> back;
   ASSERT_TRUE(zcdbDxfReadThumbnailSection(in, back)) << in.errorText();
-  EXPECT_EQ(back, bmp);  // the file header is rebuilt exactly
+  EXPECT_EQ(back, dib);
 }
 
 TEST(DxfThumbnail, BadSectionsAndBitmapsAreRefused) {
@@ -100,7 +103,7 @@ TEST(DxfThumbnail, BadSectionsAndBitmapsAreRefused) {
   EXPECT_TRUE(zcdbDibFromBmp(bmp).empty());
   EXPECT_TRUE(zcdbBmpFromDib({40, 0, 0}).empty());
   ZcDbDxfWriter out;
-  zcdbDxfWriteThumbnailSection(out, bmp);
+  zcdbDxfWriteThumbnailSection(out, std::vector<std::uint8_t>(bmp.begin() + 14, bmp.end()));
   EXPECT_TRUE(out.text().empty());
 }
 
@@ -109,7 +112,7 @@ TEST_F(DxfFiles, ThumbnailIsReadWithoutReadingTheDrawing) {
   out.writeUtf8(0, "SECTION");
   out.writeUtf8(2, "ENTITIES");
   out.writeUtf8(0, "ENDSEC");
-  zcdbDxfWriteThumbnailSection(out, tinyBmp());
+  zcdbDxfWriteThumbnailSection(out, zcdbDibFromBmp(tinyBmp()));
   out.writeUtf8(0, "EOF");
   std::wstring error;
   ASSERT_EQ(zcdbDxfWriteFileAtomically(path("t.dxf"), out.text(), error), Zcad::eOk);

@@ -2,12 +2,12 @@
 // created and registered, the folders published — plus the start-up of the module's resources.
 #include <memory>
 
-#include "host/gui/AfxModule.h"
+#include "host/rx/ZcRxDictionary.h"
 #include "host/rx/ZcRxDynamicLinker.h"
-#include "host/rx/ZcRxSystemRegistry.h"
-#include "host/ed/ZcEdDocManager.h"
+#include "host/win/WinResources.h"
 #include "module/CommandSets.h"
 #include "module/Kroja_About_cmd.h"
+#include "module/ModuleInstance.h"
 #include "module/ModulePaths.h"
 #include "module/SiblingModules.h"
 
@@ -18,7 +18,7 @@ std::unique_ptr<Construction_cmds> g_constructionCmds;
 std::unique_ptr<Plot_cmds> g_plotCmds;
 
 ZcRxDynamicLinker* DynamicLinker() {
-  ZcRxObject* entry = zcrxSysRegistry()->at(L"DynamicLinker");
+  ZcRxObject* entry = zcrxSysRegistry()->at(ZCRX_DYNAMIC_LINKER);
   if (!entry || !entry->isKindOf(ZcRxDynamicLinker::desc())) return nullptr;
   return static_cast<ZcRxDynamicLinker*>(entry);
 }
@@ -32,10 +32,13 @@ void LoadSiblings() {
 // The module's resources are current while the sets are built; popped however the building ends.
 class ModuleResourceScope {
  public:
-  ModuleResourceScope() { zcDocManagerPtr()->pushResourceHandle(KrojaModuleInstance()); }
-  ~ModuleResourceScope() { zcDocManagerPtr()->popResourceHandle(); }
+  ModuleResourceScope() : previous_(AfxGetResourceHandle()) { AfxSetResourceHandle(KrojaModuleInstance()); }
+  ~ModuleResourceScope() { AfxSetResourceHandle(previous_); }
   ModuleResourceScope(const ModuleResourceScope&) = delete;
   ModuleResourceScope& operator=(const ModuleResourceScope&) = delete;
+
+ private:
+  HINSTANCE previous_;
 };
 
 template <class Set>

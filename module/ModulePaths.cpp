@@ -2,6 +2,7 @@
 #include "module/ModulePaths.h"
 
 #include "host/ed/ZcEdEnv.h"
+#include "host/win/WinEnvironment.h"
 #include "host/win/WinRegistry.h"
 #include "module/Product.h"
 

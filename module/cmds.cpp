@@ -2,7 +2,7 @@
 #include "module/cmds.h"
 
 #include "host/rx/ZcEdCommandStack.h"
-#include "host/rx/ZcRxSystemRegistry.h"
+#include "host/rx/ZcRxDictionary.h"
 #include "host/rx/ZcadAppInfo.h"
 #include "host/rx/ZcadErrorStatus.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // The host command stack, or null when the registry has none of the expected class.
 ZcEdCommandStack* CommandStack() {
-  ZcRxObject* entry = zcrxSysRegistry()->at(L"ZCAD_REGISTERED_COMMANDS");
+  ZcRxObject* entry = zcrxSysRegistry()->at(ZCRX_COMMAND_STACK);
   if (!entry || !entry->isKindOf(ZcEdCommandStack::desc())) return nullptr;
   return static_cast<ZcEdCommandStack*>(entry);
 }
@@ -22,8 +22,8 @@ void cmds::Register() {
     ZcEdCommandStack* stack = CommandStack();
     if (!stack) continue;
     stack->addCommand(groupName.c_str(), command->polishName.c_str(), command->englishName.c_str(),
-                      command->flags, callback, /*uiContext=*/nullptr, /*fcode=*/-1, /*hResource=*/nullptr,
-                      /*cmdOut=*/nullptr);
+                      command->flags, callback, /*uiContext=*/nullptr, /*functionCode=*/-1,
+                      /*resource=*/nullptr, /*commandOut=*/nullptr);
   }
 }
 
@@ -35,6 +35,7 @@ int cmds::Unregister() {
 
 int cmds::WriteToRegistry() {
   ZcadAppInfo info;
+  info.setAppName(groupName.c_str());
   int status = info.writeGroupNameToRegistry(groupName.c_str());
   for (const auto& [command, callback] : commands) {
     status = info.writeCommandNameToRegistry(command->englishName.c_str(), command->polishName.c_str());

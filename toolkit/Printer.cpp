@@ -14,7 +14,7 @@ CString StatusText(int code) {
 }  // namespace
 
 void Printer::printLines(const CStringArray& lines) {
-  for (int i = 0; i < lines.GetSize(); ++i) {
+  for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
     newLine();
     print(lines.GetAt(i));
   }

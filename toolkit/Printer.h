@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/win/CString.h"
+#include "host/win/CStringArray.h"
 
 class Printer {
  public:

@@ -1,0 +1,83 @@
+// ModuleHostFixture.h: a private host session for module tests — a temporary registry, user folder and
+// install folder, the command line captured — and the built module loaded through the dynamic linker.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "host/ed/ZcEdConsole.h"
+#include "host/ed/ZcEdEnv.h"
+#include "host/rx/ZcEdCommandStack.h"
+#include "host/rx/ZcRxDynamicLinker.h"
+#include "host/win/CString.h"
+#include "host/win/WinRegistry.h"
+
+class ModuleHostFixture : public ::testing::Test {
+ protected:
+  static constexpr const wchar_t* kInstallKey = L"SOFTWARE\\KALVORY\\Kroja\\2017\\Kroja";
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    root_ = fs::temp_directory_path() /
+            ("kroja-module-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "install");
+    fs::create_directories(root_ / "appdata");
+    zcwinSetRegistryPath((root_ / "registry.txt").wstring());
+    ::setenv("KROJA_APPDATA", (root_ / "appdata").c_str(), 1);
+    zcedSetEnvFile(L"");
+    zcedClearEnv();
+  }
+
+  void TearDown() override {
+    if (loaded_) unload();
+    zcwinSetRegistryPath(L"");
+    ::unsetenv("KROJA_APPDATA");
+    std::filesystem::remove_all(root_);
+  }
+
+  std::wstring installDir() const { return (root_ / "install").wstring(); }
+
+  void setInstallPath(const std::wstring& path) {
+    ASSERT_TRUE(zcwinRegSetString(HKEY_LOCAL_MACHINE, kInstallKey, L"Path", path));
+  }
+
+  // The built module, from the build's install folder.
+  static std::wstring modulePath() {
+    const char* build = std::getenv("KROJA_BUILD_DIR");
+    return zcwinFromUtf8(std::string(build ? build : ".") + "/kroja/Module_KrojaPL.zrx");
+  }
+
+  void load() {
+    ASSERT_TRUE(zcrxDynamicLinker()->loadModule(modulePath().c_str(), /*printit=*/false));
+    loaded_ = true;
+  }
+  void unload() {
+    zcrxDynamicLinker()->unloadModule(modulePath().c_str(), /*printit=*/false);
+    loaded_ = false;
+  }
+
+  // Runs a command by either of its names, as typed.
+  Zcad::ErrorStatus run(const wchar_t* name) { return stack()->executeCommand(name); }
+
+  static ZcEdCommandStack* stack() { return zcedRegisteredCommands(); }
+  static std::wstring env(const wchar_t* name) {
+    std::wstring value;
+    zcedGetEnv(name, value);
+    return value;
+  }
+
+  const std::wstring& output() const { return out_.text(); }
+  void clearOutput() { out_.clear(); }
+
+  std::filesystem::path root_;
+  bool loaded_ = false;
+  ZcEdStringOutput out_;
+  ZcEdOutputScope outScope_{&out_};
+};

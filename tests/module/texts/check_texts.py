@@ -102,6 +102,13 @@ def parse_readme(content):
     return rows
 
 
+def abbreviation(keyword):
+    """What a user types for a keyword: its capitals and digits, or the whole word when it has no capitals or
+    only capitals (the host's keyword matching)."""
+    caps = "".join(c for c in keyword if c.isupper() or c.isdigit())
+    return keyword.upper() if not caps or len(caps) == len(keyword) else caps
+
+
 def _edge_blanks(text):
     return (text[:1].isspace(), text[-1:].isspace())
 
@@ -128,16 +135,23 @@ def compare(tables, readme):
                 problems.append("%s: keyword %d %r must be one word without a leading '_'" % (lang, n, text))
             edges[lang] = _edge_blanks(text)
             for s in sets:
-                members.setdefault((lang, s), []).append((n, text))
+                members.setdefault((lang, s), []).append((n, text, kind))
         if len(set(edges.values())) > 1:
             problems.append("%d: the languages differ in the blanks at the ends (%s)" % (n, edges))
     for (lang, s), entries in sorted(members.items()):
-        seen = {}
-        for n, text in entries:
+        seen, shortcuts = {}, {}
+        for n, text, kind in entries:
             key = text.casefold()
             if key in seen:
                 problems.append("%s: %d and %d of set %s have the same text %r" % (lang, seen[key], n, s, text))
             seen[key] = n
+            if kind != "keyword":
+                continue
+            short = abbreviation(text)
+            if short in shortcuts:
+                problems.append("%s: keywords %d and %d of set %s share the shortcut %r"
+                                % (lang, shortcuts[short], n, s, short))
+            shortcuts[short] = n
     return problems
 
 

@@ -93,6 +93,8 @@ class CheckerRejects(unittest.TestCase):
         ("global keyword form", {"pl": {1: "_Left"}, "en": {1: "Left"}}, {1: ("keyword", [], [])}, "one word"),
         ("keywords of one prompt alike", {"pl": {1: "Tak", 2: "tak"}, "en": {1: "Yes", 2: "No"}},
          {1: ("keyword", [], ["kw"]), 2: ("keyword", [], ["kw"])}, "same text"),
+        ("keywords of one prompt with one shortcut", {"pl": {1: "Jedna", 2: "Jeden"}, "en": {1: "One", 2: "Two"}},
+         {1: ("keyword", [], ["kw"]), 2: ("keyword", [], ["kw"])}, "shortcut"),
         ("join blank in one language only", {"pl": {1: " na formie"}, "en": {1: "on a piece"}},
          {1: ("prompt", [], [])}, "blanks at the ends"),
     ]
@@ -102,6 +104,12 @@ class CheckerRejects(unittest.TestCase):
             with self.subTest(name):
                 problems = check_texts.compare(tables, readme)
                 self.assertTrue(any(needle in p for p in problems), problems)
+
+    def test_keyword_shortcuts_follow_the_capitals(self):
+        for word, short in [("LeftRight", "LR"), ("Para", "P"), ("wszystkie", "WSZYSTKIE"), ("OK", "OK"),
+                            ("GóraDół", "GD")]:
+            with self.subTest(word):
+                self.assertEqual(check_texts.abbreviation(word), short)
 
     def test_readme_rows(self):
         rows = check_texts.parse_readme(

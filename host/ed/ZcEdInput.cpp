@@ -6,9 +6,10 @@
 #include <functional>
 #include <numbers>
 
+#include "host/ed/ZcEdCommand.h"
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdInputParse.h"
-#include "host/ed/ZcEdSysVars.h"
+#include "host/ed/ZcEdVars.h"
 
 namespace {
 
@@ -19,16 +20,20 @@ std::wstring& lastInput() {
 
 enum class Read { kValue, kInvalid, kCancel };
 
+// Escape at a prompt cancels the command that asked: answers typed ahead are dropped.
+int cancelled() {
+  zcedClearPendingInput();
+  zcedSetCommandResult(RTCAN);
+  return RTCAN;
+}
+
 // Asks until an answer is taken: Escape or the end of input cancels, Enter answers RTNONE (or asks
 // again under RSG_NONULL), a keyword answers RTKWORD, anything else goes to `parse`.
 int askLoop(const wchar_t* prompt, const ZcEdInitGetState& ig, const std::function<Read(std::wstring_view)>& parse,
             const wchar_t* invalidText) {
   for (;;) {
     std::wstring line;
-    if (!zcedReadLine(prompt ? prompt : L"", line) || zcedIsCancel(line)) {
-      zcedClearPendingInput();
-      return RTCAN;
-    }
+    if (!zcedReadLine(prompt ? prompt : L"", line) || zcedIsCancel(line)) return cancelled();
     std::wstring_view answer = zcedTrim(line);
     if (answer.empty()) {
       if (ig.flags & RSG_NONULL) continue;
@@ -41,7 +46,7 @@ int askLoop(const wchar_t* prompt, const ZcEdInitGetState& ig, const std::functi
     }
     Read r = parse(answer);
     if (r == Read::kValue) return RTNORM;
-    if (r == Read::kCancel) return RTCAN;
+    if (r == Read::kCancel) return cancelled();
     if (ig.flags & RSG_OTHER) {
       lastInput() = std::wstring(answer);
       return RTKWORD;
@@ -192,10 +197,7 @@ int zcedGetInt(const wchar_t* prompt, int* result) {
 int zcedGetString(int allowSpaces, const wchar_t* prompt, std::wstring& result) {
   zcedTakeInitGet();  // strings take no keywords
   std::wstring line;
-  if (!zcedReadLine(prompt ? prompt : L"", line) || zcedIsCancel(line)) {
-    zcedClearPendingInput();
-    return RTCAN;
-  }
+  if (!zcedReadLine(prompt ? prompt : L"", line) || zcedIsCancel(line)) return cancelled();
   if (!allowSpaces) {
     size_t start = line.find_first_not_of(L" \t");
     if (start == std::wstring::npos) {

@@ -1,11 +1,11 @@
-// ZcEdSysVars.cpp: the table of stored system variables with their defaults, and the live providers.
-#include "host/ed/ZcEdSysVars.h"
+// ZcEdVars.cpp: the table of stored system variables with their defaults, and the live providers.
+#include "host/ed/ZcEdVars.h"
 
 #include "host/ed/ZcEdAssert.h"
 #include <cstdlib>
 #include <cwctype>
 #include <map>
-#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -16,7 +16,9 @@ struct VarDef {
 };
 
 // Stored variables; live ones (CMDNAMES, VIEWSIZE, VIEWCTR, DWGNAME ...) are registered by their owners.
-const VarDef kStoredVars[] = {
+// Built on first use: other files register live variables while statics are still being made.
+const std::vector<VarDef>& storedVars() {
+  static const std::vector<VarDef> defs = {
     {L"PICKSTYLE", short{1}, false},  {L"OSMODE", short{0}, false},     {L"CMDECHO", short{1}, false},
     {L"FILEDIA", short{1}, false},    {L"CVPORT", short{2}, false},     {L"TEXTSTYLE", std::wstring(L"Standard"), false},
     {L"TEXTSIZE", 2.5, false},        {L"DIMASZ", 2.5, false},          {L"DIMSCALE", 1.0, false},
@@ -26,7 +28,9 @@ const VarDef kStoredVars[] = {
     {L"ORTHOMODE", short{0}, false},  {L"SHADEMODE", short{0}, false},  {L"MENUECHO", short{0}, false},
     {L"PDMODE", short{0}, false},     {L"PDSIZE", 0.0, false},          {L"CECOLOR", std::wstring(L"BYLAYER"), false},
     {L"UCSORG", ZcEdVarPoint{0, 0, 0}, true}, {L"WORLDUCS", short{1}, true}, {L"UNDOCTL", short{5}, true},
-};
+  };
+  return defs;
+}
 
 std::wstring upper(const wchar_t* name) {
   std::wstring s(name ? name : L"");
@@ -41,7 +45,7 @@ struct Vars {
   Vars() { reset(); }
   void reset() {
     stored.clear();
-    for (const auto& d : kStoredVars) {
+    for (const auto& d : storedVars()) {
       stored[d.name] = d.initial;
       readOnly[d.name] = d.readOnly;
     }

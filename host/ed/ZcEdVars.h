@@ -1,4 +1,4 @@
-// ZcEdSysVars.h: the host's system variables by name (zcedGetVar/zcedSetVar) and the typed access the
+// ZcEdVars.h: the host's system variables by name (zcedGetVar/zcedSetVar) and the typed access the
 // host itself uses. Some variables are stored here; others (CMDNAMES, VIEWSIZE, ...) answer live state.
 #pragma once
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/ed/ZcEdConsole.h"
-#include "host/ed/ZcEdSysVars.h"
+#include "host/ed/ZcEdVars.h"
 
 class EdFixture : public ::testing::Test {
  protected:

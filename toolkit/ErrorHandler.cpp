@@ -1,7 +1,7 @@
 // ErrorHandler.cpp: message boxes of the error handlers and the message table of Kroja_ErrorHandler.
 #include "toolkit/ErrorHandler.h"
 
-#include "host/gui/MessageBox.h"
+#include "host/gui/ZcGuiMessageBox.h"
 #include "module/LoadText.h"
 #include "module/Product.h"
 #include "toolkit/Printer.h"

@@ -2,7 +2,7 @@
 #include "toolkit/Printer.h"
 
 #include "host/ed/ZcEdConsole.h"
-#include "host/gui/MessageBox.h"
+#include "host/gui/ZcGuiMessageBox.h"
 #include "host/rx/ZcadErrorStatus.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/module/spine/ModuleTextFixture.h"
+#include "toolkit/Printer.h"
 #include "toolkit/ErrorHandler.h"
 
 namespace {
@@ -41,6 +42,18 @@ TEST_F(ErrorHandlerTest, PrintMessageWritesTheMessageAsItIs) {
 TEST_F(ErrorHandlerTest, MissingTextGivesAnEmptyMessage) {
   EXPECT_EQ(Kroja_ErrorHandler(-4, L"x").getMessage(), L"");
   EXPECT_EQ(output(), L"Pusty tekst\n42004");
+}
+
+// The boxes print as "[caption] (icon)" then the text; the queued "ok" answers them.
+TEST_F(ErrorHandlerTest, BoxesCarryTheirCaptionAndIcon) {
+  ZcEdQueueInput answers{L"ok", L"ok"};
+  ZcEdInputScope input(&answers);
+  Kroja_ErrorHandler(-2, L"").showMessage();
+  EXPECT_NE(output().find(L"\n[Kroja] (error)\nModuł Kroja nie jest zainstalowany.\n"), std::wstring::npos) << output();
+  clearOutput();
+  ZWAlert().alert(L"100%");
+  EXPECT_NE(output().find(L"\n[]\n100%\n"), std::wstring::npos) << output();
+  EXPECT_TRUE(answers.empty());
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ class ZcRxDynamicLinker : public ZcRxObject {
   std::vector<std::wstring> loadedModules() const;
   // The application id of a loaded module by path or file name, or nullptr.
   void* appIdOf(const wchar_t* fileName) const;
+  HINSTANCE moduleHandle(void* appId) const;
+  std::wstring modulePath(void* appId) const;
 
   // Where the linker's messages go (the editor sets the command line); by default nowhere.
   void setPrinter(std::function<void(const std::wstring&)> printer);

@@ -351,9 +351,23 @@ int CString::Compare(const wchar_t* other) const {
   return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
-int CString::CompareNoCase(const wchar_t* other) const {
-  const wchar_t* a = text_.c_str();
-  const wchar_t* b = other ? other : L"";
+int CString::CompareNoCase(const wchar_t* other) const { return zcwinCompareNoCase(text_.c_str(), other); }
+
+std::wstring zcwinToLower(std::wstring_view text) {
+  std::wstring out(text);
+  for (wchar_t& c : out) c = lower(c);
+  return out;
+}
+
+std::wstring zcwinToUpper(std::wstring_view text) {
+  std::wstring out(text);
+  for (wchar_t& c : out) c = upper(c);
+  return out;
+}
+
+int zcwinCompareNoCase(const wchar_t* a, const wchar_t* b) {
+  if (!a) a = L"";
+  if (!b) b = L"";
   for (;; ++a, ++b) {
     const wchar_t la = lower(*a), lb = lower(*b);
     if (la != lb) return la < lb ? -1 : 1;
@@ -372,7 +386,7 @@ void CString::FormatRaw(const wchar_t* format, ...) {
 
 BOOL CString::LoadString(UINT id) {
   text_.clear();
-  const wchar_t* found = zcwinFindString(AfxGetResourceHandle(), id);
+  const wchar_t* found = zcwinFindStringInChain(id);
   if (!found) return FALSE;
   text_ = found;
   return TRUE;

@@ -155,3 +155,8 @@ std::wstring zcwinFormatV(const wchar_t* format, va_list args);
 // UTF-8 <-> wide conversions used throughout the host.
 std::string zcwinToUtf8(std::wstring_view text);
 std::wstring zcwinFromUtf8(std::string_view text);
+
+// Case folding of every letter (Polish ones included), whatever the process locale.
+std::wstring zcwinToLower(std::wstring_view text);
+std::wstring zcwinToUpper(std::wstring_view text);
+int zcwinCompareNoCase(const wchar_t* a, const wchar_t* b);

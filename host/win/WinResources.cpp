@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "host/win/CString.h"
 
@@ -18,6 +19,7 @@ struct ModuleResources {
 struct Store {
   std::mutex mutex;
   std::unordered_map<HINSTANCE, ModuleResources> modules;
+  std::vector<HINSTANCE> order;  // registration order: the resource chain after the current handle
   std::wstring language = L"pl";
   HINSTANCE current = nullptr;
 };
@@ -87,12 +89,14 @@ void zcwinRegisterResources(HINSTANCE module, const ZcwinResourceTable* table) {
         zcwinParseStringTable(std::string(reinterpret_cast<const char*>(item.data), item.size));
   }
   std::lock_guard lock(store().mutex);
+  if (!store().modules.contains(module)) store().order.push_back(module);
   store().modules[module] = std::move(res);
 }
 
 void zcwinUnregisterResources(HINSTANCE module) {
   std::lock_guard lock(store().mutex);
   store().modules.erase(module);
+  std::erase(store().order, module);
   if (store().current == module) store().current = nullptr;
 }
 
@@ -103,8 +107,9 @@ void zcrxSetLanguage(const wchar_t* language) {
 
 const wchar_t* zcrxGetLanguage() { return store().language.c_str(); }
 
-const wchar_t* zcwinFindString(HINSTANCE module, UINT id) {
-  std::lock_guard lock(store().mutex);
+namespace {
+
+const wchar_t* findStringLocked(HINSTANCE module, UINT id) {
   const auto mod = store().modules.find(module);
   if (mod == store().modules.end()) return nullptr;
   const auto table = mod->second.strings.find(store().language);
@@ -113,13 +118,10 @@ const wchar_t* zcwinFindString(HINSTANCE module, UINT id) {
   return text == table->second.end() ? nullptr : text->second.c_str();
 }
 
-bool zcwinFindResource(HINSTANCE module, const wchar_t* type, const wchar_t* name, const unsigned char** data,
-                       size_t* size) {
-  if (!type || !name) return false;
-  std::lock_guard lock(store().mutex);
+bool findResourceLocked(HINSTANCE module, const std::string& t, const std::string& n, const unsigned char** data,
+                        size_t* size) {
   const auto mod = store().modules.find(module);
   if (mod == store().modules.end()) return false;
-  const std::string t = zcwinToUtf8(type), n = zcwinToUtf8(name);
   const ZcwinResourceTable* table = mod->second.table;
   for (size_t i = 0; i < table->count; ++i) {
     const ZcwinResource& item = table->items[i];
@@ -130,6 +132,53 @@ bool zcwinFindResource(HINSTANCE module, const wchar_t* type, const wchar_t* nam
     }
   }
   return false;
+}
+
+// The current handle first, then the others in registration order.
+std::vector<HINSTANCE> chainLocked() {
+  std::vector<HINSTANCE> chain;
+  if (store().current) chain.push_back(store().current);
+  for (HINSTANCE h : store().order) {
+    if (h != store().current) chain.push_back(h);
+  }
+  return chain;
+}
+
+}  // namespace
+
+const wchar_t* zcwinFindString(HINSTANCE module, UINT id) {
+  std::lock_guard lock(store().mutex);
+  return findStringLocked(module, id);
+}
+
+const wchar_t* zcwinFindStringInChain(UINT id) {
+  std::lock_guard lock(store().mutex);
+  for (HINSTANCE h : chainLocked()) {
+    if (const wchar_t* text = findStringLocked(h, id)) return text;
+  }
+  return nullptr;
+}
+
+bool zcwinFindResourceInChain(const wchar_t* type, const wchar_t* name, const unsigned char** data, size_t* size,
+                              HINSTANCE* foundIn) {
+  if (!type || !name) return false;
+  const std::string t = zcwinToUtf8(type), n = zcwinToUtf8(name);
+  std::lock_guard lock(store().mutex);
+  for (HINSTANCE h : chainLocked()) {
+    if (findResourceLocked(h, t, n, data, size)) {
+      if (foundIn) *foundIn = h;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool zcwinFindResource(HINSTANCE module, const wchar_t* type, const wchar_t* name, const unsigned char** data,
+                       size_t* size) {
+  if (!type || !name) return false;
+  const std::string t = zcwinToUtf8(type), n = zcwinToUtf8(name);
+  std::lock_guard lock(store().mutex);
+  return findResourceLocked(module, t, n, data, size);
 }
 
 HINSTANCE AfxGetResourceHandle() {

@@ -38,9 +38,17 @@ const wchar_t* zcrxGetLanguage();
 // Text number id of the module, or nullptr. Valid until the module is unregistered.
 const wchar_t* zcwinFindString(HINSTANCE module, UINT id);
 
+// Text number id along the resource chain: the current resource handle, then every registered module in
+// registration order, as an extension module's resources join the chain. nullptr when none has it.
+const wchar_t* zcwinFindStringInChain(UINT id);
+
 // A raw resource of the module by type and name; false when there is none.
 bool zcwinFindResource(HINSTANCE module, const wchar_t* type, const wchar_t* name, const unsigned char** data,
                        size_t* size);
+
+// The same along the resource chain; *foundIn (if given) receives the module that had it.
+bool zcwinFindResourceInChain(const wchar_t* type, const wchar_t* name, const unsigned char** data, size_t* size,
+                              HINSTANCE* foundIn = nullptr);
 
 // The handle resources are taken from. Modules and the document manager switch it around their work.
 HINSTANCE AfxGetResourceHandle();

@@ -1,0 +1,23 @@
+# kroja_write_registry(FILE <registry file> KEY <ROOT\key> NAME <value name> VALUE <text>): puts a string
+# value into a host registry file at configure time (the format host/win/WinRegistry.cpp reads: sections
+# "[ROOT\key]" with "name=sz:text" lines; repeated sections merge, the last line for a name wins).
+function(kroja_write_registry)
+  cmake_parse_arguments(R "" "FILE;KEY;NAME;VALUE" "" ${ARGN})
+  foreach(what FILE KEY NAME)
+    if(NOT R_${what})
+      message(FATAL_ERROR "kroja_write_registry: ${what} missing")
+    endif()
+  endforeach()
+  string(REPLACE "\\" "\\\\" value "${R_VALUE}")
+  string(REPLACE "\\" "\\\\" name "${R_NAME}")
+  string(REPLACE "=" "\\=" name "${name}")
+  set(block "[${R_KEY}]\n${name}=sz:${value}\n")
+  set(content "")
+  if(EXISTS ${R_FILE})
+    file(READ ${R_FILE} content)
+  endif()
+  string(FIND "${content}" "${block}" at)
+  if(at EQUAL -1)
+    file(APPEND ${R_FILE} "${block}")
+  endif()
+endfunction()

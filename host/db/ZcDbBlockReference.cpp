@@ -1,0 +1,1 @@
+// ZcDbBlockReference.cpp: (being written)

@@ -1,0 +1,1 @@
+// ZcDbBlockTableRecord.cpp: (being written)

@@ -1,0 +1,1 @@
+// ZcDbCloning.cpp: (being written)

@@ -1,0 +1,221 @@
+// ZcDbDatabase.h: one drawing — its objects by id and handle, the symbol tables and root dictionaries,
+// drawing defaults, the undo journal, cloning between blocks and databases, and the preview thumbnail.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/db/ZcCmColor.h"
+#include "host/db/ZcDb.h"
+#include "host/db/ZcDbIdMapping.h"
+#include "host/db/ZcDbObject.h"
+#include "host/db/ZcDbUndoJournal.h"
+#include "host/ge/ZcGeMatrix3d.h"
+#include "host/ge/ZcGePoint3d.h"
+
+class ZcDbBlockTable;
+class ZcDbLayerTable;
+class ZcDbTextStyleTable;
+class ZcDbLinetypeTable;
+class ZcDbViewTable;
+class ZcDbRegAppTable;
+class ZcDbDimStyleTable;
+class ZcDbDictionary;
+class ZcDbSymbolTable;
+
+// The database's record of one object: the object itself once it exists (a placeholder has none yet: a
+// reference read from a file before its object).
+struct ZcDbStub {
+  ZcDbDatabase* database = nullptr;
+  ZcDbHandle handle;
+  std::unique_ptr<ZcDbObject> object;
+};
+
+class ZcDbDatabase {
+ public:
+  // With buildDefaultDrawing the new drawing has its tables, layers "0" and "DEFPOINTS", model and paper
+  // space, the standard linetypes, text style and dimension style, the application "ACAD" and the root
+  // dictionaries; without it the database is empty, for a file reader to fill. A database that no document
+  // owns is a side database (noDocument).
+  explicit ZcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+  ZcDbDatabase(const ZcDbDatabase&) = delete;
+  ZcDbDatabase& operator=(const ZcDbDatabase&) = delete;
+  ~ZcDbDatabase();
+
+  bool isSideDatabase() const { return m_noDocument; }
+
+  // ---- tables and root dictionaries
+  ZcDbObjectId blockTableId() const { return m_blockTable; }
+  ZcDbObjectId layerTableId() const { return m_layerTable; }
+  ZcDbObjectId textStyleTableId() const { return m_textStyleTable; }
+  ZcDbObjectId linetypeTableId() const { return m_linetypeTable; }
+  ZcDbObjectId viewTableId() const { return m_viewTable; }
+  ZcDbObjectId regAppTableId() const { return m_regAppTable; }
+  ZcDbObjectId dimStyleTableId() const { return m_dimStyleTable; }
+  ZcDbObjectId namedObjectsDictionaryId() const { return m_nod; }
+  // The "ACAD_GROUP" entry of the named-objects dictionary (null when missing).
+  ZcDbObjectId groupDictionaryId() const;
+  ZcDbObjectId modelSpaceId() const;
+  ZcDbObjectId paperSpaceId() const;
+  ZcDbObjectId layerZero() const;
+
+  Zcad::ErrorStatus getBlockTable(ZcDbBlockTable*& table, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getLayerTable(ZcDbLayerTable*& table, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getTextStyleTable(ZcDbTextStyleTable*& table, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getLinetypeTable(ZcDbLinetypeTable*& table, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getViewTable(ZcDbViewTable*& table, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getRegAppTable(ZcDbRegAppTable*& table, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getDimStyleTable(ZcDbDimStyleTable*& table, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getNamedObjectsDictionary(ZcDbDictionary*& dict, ZcDb::OpenMode mode) const;
+  Zcad::ErrorStatus getGroupDictionary(ZcDbDictionary*& dict, ZcDb::OpenMode mode) const;
+
+  // A file reader names the roots it read (the class of the table tells which table it is).
+  Zcad::ErrorStatus setSymbolTable(const ZcDbObjectId& tableId);
+  void setNamedObjectsDictionary(const ZcDbObjectId& id) { m_nod = id; }
+
+  // Looks a symbol up by name (without regard to case): a layer, block, text style, application.
+  ZcDbObjectId layerId(const wchar_t* name) const;
+  ZcDbObjectId blockId(const wchar_t* name) const;
+  ZcDbObjectId textStyleId(const wchar_t* name) const;
+  bool isRegApp(const wchar_t* name) const;
+  // Adds an application to the application table unless it is there.
+  Zcad::ErrorStatus registerApp(const wchar_t* name);
+  // Adds a layer with default properties unless it is there; answers its id.
+  ZcDbObjectId getOrCreateLayer(const wchar_t* name);
+
+  // ---- objects
+  // Makes `obj` resident (new handle, owned by the database, open for write: the caller closes it).
+  Zcad::ErrorStatus addZcDbObject(ZcDbObjectId& id, ZcDbObject* obj);
+  // Looks a handle up; with create a placeholder id is made for a handle not seen yet (file reading).
+  Zcad::ErrorStatus getObjectId(ZcDbObjectId& id, bool createIfNotFound, const ZcDbHandle& handle);
+  ZcDbObjectId idForHandle(uint64_t handle, bool create);
+  // File reading: puts `obj` behind the id of its handle (closed, owner set). eDuplicateKey when an object
+  // with that handle exists already.
+  Zcad::ErrorStatus addObjectWithHandle(ZcDbObject* obj, const ZcDbHandle& handle, const ZcDbObjectId& owner,
+                                        ZcDbObjectId* id = nullptr);
+  // The next free handle; setting it lower than a handle in use is refused (the seed stays).
+  ZcDbHandle handseed() const { return m_handseed; }
+  void setHandseed(const ZcDbHandle& seed);
+  ZcDbHandle allocateHandle();
+  // Every object (placeholders skipped), in the order of their handles' creation.
+  template <class F>
+  void forEachObject(F&& fn) const {
+    for (const ZcDbStub& s : m_stubs)
+      if (s.object) fn(ZcDbObjectId::fromStub(const_cast<ZcDbStub*>(&s)), s.object.get());
+  }
+  int numberOfObjects() const;
+  // The object behind an id, without the open protocol (host-internal use; asserts it exists).
+  static ZcDbObject* objectOf(const ZcDbObjectId& id);
+
+  // ---- defaults for new entities
+  ZcDbObjectId clayer() const { return m_clayer; }
+  Zcad::ErrorStatus setClayer(const ZcDbObjectId& layer);
+  ZcCmColor cecolor() const { return m_cecolor; }
+  void setCecolor(const ZcCmColor& c) { m_cecolor = c; }
+  std::wstring celtype() const { return m_celtype; }
+  void setCeltype(const std::wstring& name) { m_celtype = name; }
+  double celtscale() const { return m_celtscale; }
+  void setCeltscale(double s) { m_celtscale = s; }
+  ZcDb::LineWeight celweight() const { return m_celweight; }
+  void setCelweight(ZcDb::LineWeight w) { m_celweight = w; }
+  ZcDbObjectId textstyle() const { return m_textstyle; }
+  void setTextstyle(const ZcDbObjectId& style) { m_textstyle = style; }
+  double textsize() const { return m_textsize; }
+  void setTextsize(double size) { m_textsize = size; }
+  double ltscale() const { return m_ltscale; }
+  void setLtscale(double s) { m_ltscale = s; }
+  int insunits() const { return m_insunits; }
+  void setInsunits(int units) { m_insunits = units; }
+  double dimasz() const { return m_dimasz; }
+  void setDimasz(double v) { m_dimasz = v; }
+  double dimscale() const { return m_dimscale; }
+  void setDimscale(double v) { m_dimscale = v; }
+
+  // ---- preview thumbnail: a device-independent bitmap (BMP without its 14-byte file header)
+  const std::vector<uint8_t>& thumbnailBitmap() const { return m_thumbnail; }
+  void setThumbnailBitmap(std::vector<uint8_t> bmp) { m_thumbnail = std::move(bmp); }
+
+  // ---- undo journal
+  ZcDbUndoJournal& undoJournal() { return *m_journal; }
+  const ZcDbUndoJournal& undoJournal() const { return *m_journal; }
+
+  // ---- cloning. Source objects must be closed. The map collects (source, clone) pairs.
+  // Copies the objects with what they own into `owner` (a block record of the same database); the copies'
+  // references to each other are translated, references to other objects kept.
+  Zcad::ErrorStatus deepCloneObjects(const ZcDbObjectIdArray& ids, const ZcDbObjectId& owner,
+                                     ZcDbIdMapping& idMap, bool deferXlation = false);
+  // Copies objects of another database into `owner` of this one (a block record), bringing the layers,
+  // blocks and styles they need; named records that exist here already are used as they are (kDrcIgnore)
+  // or replaced (kDrcReplace).
+  Zcad::ErrorStatus wblockCloneObjects(const ZcDbObjectIdArray& ids, const ZcDbObjectId& owner,
+                                       ZcDbIdMapping& idMap, ZcDb::DuplicateRecordCloning drc,
+                                       bool deferXlation = false);
+  // Inserts the model space of `source` as a new block definition named `blockName`; answers its id.
+  Zcad::ErrorStatus insert(ZcDbObjectId& blockId, const wchar_t* blockName, ZcDbDatabase* source,
+                           bool preserveSourceDatabase = true);
+
+  // ---- files (drawing files are DXF; implemented by the file layer)
+  // Reads a drawing file into this database (built without default contents); on failure nothing of the file
+  // stays and lastFileError() names the line where reading failed.
+  Zcad::ErrorStatus readDxfFile(const wchar_t* path);
+  // Writes the drawing: a temporary file beside the target renamed over it.
+  Zcad::ErrorStatus saveAs(const wchar_t* path);
+  const std::wstring& lastFileError() const { return m_fileError; }
+  void setLastFileError(std::wstring text) { m_fileError = std::move(text); }
+  const std::wstring& filename() const { return m_filename; }
+  void setFilename(std::wstring path) { m_filename = std::move(path); }
+
+  // Exchanges the whole contents with another database (a file is read into a fresh database and swapped
+  // in only when reading succeeded). Ids stay with their objects.
+  void swapContents(ZcDbDatabase& other);
+
+  // ---- internal
+  void buildDefaultDrawing();
+  // Resident objects that never got a handle record: owned by the database.
+  ZcDbStub* newStub(const ZcDbHandle& handle);
+
+ private:
+  ZcDbObjectId symbolIdIn(const ZcDbObjectId& table, const wchar_t* name) const;
+  Zcad::ErrorStatus cloneInto(const ZcDbObjectIdArray& ids, const ZcDbObjectId& owner, ZcDbIdMapping& idMap,
+                              ZcDb::DuplicateRecordCloning drc, bool acrossDatabases);
+
+  std::deque<ZcDbStub> m_stubs;
+  std::unordered_map<uint64_t, ZcDbStub*> m_byHandle;
+  ZcDbHandle m_handseed{1};
+  bool m_noDocument = false;
+
+  ZcDbObjectId m_blockTable, m_layerTable, m_textStyleTable, m_linetypeTable, m_viewTable, m_regAppTable,
+      m_dimStyleTable, m_nod;
+
+  ZcDbObjectId m_clayer;
+  ZcCmColor m_cecolor;
+  std::wstring m_celtype = L"ByLayer";
+  double m_celtscale = 1.0;
+  ZcDb::LineWeight m_celweight = ZcDb::kLnWtByLayer;
+  ZcDbObjectId m_textstyle;
+  double m_textsize = 2.5;
+  double m_ltscale = 1.0;
+  int m_insunits = 4;
+  double m_dimasz = 2.5;
+  double m_dimscale = 1.0;
+
+  std::vector<uint8_t> m_thumbnail;
+  std::unique_ptr<ZcDbUndoJournal> m_journal;
+  std::wstring m_fileError;
+  std::wstring m_filename;
+};
+
+// The working database of the host (the current document's drawing); set by the document manager.
+class ZcDbHostApplicationServices {
+ public:
+  ZcDbDatabase* workingDatabase() const { return m_working; }
+  void setWorkingDatabase(ZcDbDatabase* db) { m_working = db; }
+
+ private:
+  ZcDbDatabase* m_working = nullptr;
+};
+ZcDbHostApplicationServices* zcdbHostApplicationServices();

@@ -1,0 +1,1 @@
+// ZcDbLeader.cpp: (being written)

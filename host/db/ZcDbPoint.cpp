@@ -1,0 +1,1 @@
+// ZcDbPoint.cpp: (being written)

@@ -1,0 +1,1 @@
+// ZcDbRegion.cpp: (being written)

@@ -1,0 +1,1 @@
+// ZcDbSideDatabase.cpp: (being written)

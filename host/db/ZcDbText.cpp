@@ -1,0 +1,1 @@
+// ZcDbText.cpp: (being written)

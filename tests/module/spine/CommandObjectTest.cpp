@@ -113,6 +113,7 @@ TEST(CommandObjectTest, AStackEntryOfAnotherClassIsNotUsed) {
 
 TEST(CommandObjectTest, WriteToRegistryWritesTheGroupAndEveryCommandsNames) {
   const auto file = std::filesystem::temp_directory_path() / ("kroja-appinfo-" + std::to_string(::getpid()) + ".txt");
+  ::setenv("KROJA_REGISTRY", file.c_str(), 1);
   zcwinSetRegistryPath(file.wstring());
   TestSet set;
   EXPECT_EQ(set.WriteToRegistry(), ZcadApp::eOk);
@@ -122,6 +123,7 @@ TEST(CommandObjectTest, WriteToRegistryWritesTheGroupAndEveryCommandsNames) {
   EXPECT_EQ(zcwinRegGetString(HKEY_CURRENT_USER, key + L"\\Groups", L"Test_Group"), L"Test_Group");
   EXPECT_EQ(zcwinRegGetString(HKEY_CURRENT_USER, key + L"\\Commands", L"Test:Count"), L"Test:Licz");
   EXPECT_EQ(zcwinRegGetString(HKEY_CURRENT_USER, key + L"\\Commands", L"Test:Second"), L"Test:Drugi");
+  ::unsetenv("KROJA_REGISTRY");
   zcwinSetRegistryPath(L"");
   std::filesystem::remove(file);
 }

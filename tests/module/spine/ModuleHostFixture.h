@@ -29,6 +29,7 @@ class ModuleHostFixture : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_ / "install");
     fs::create_directories(root_ / "appdata");
+    ::setenv("KROJA_REGISTRY", (root_ / "registry.txt").c_str(), 1);
     zcwinSetRegistryPath((root_ / "registry.txt").wstring());
     ::setenv("KROJA_APPDATA", (root_ / "appdata").c_str(), 1);
     zcedSetEnvFile(L"");
@@ -37,8 +38,9 @@ class ModuleHostFixture : public ::testing::Test {
 
   void TearDown() override {
     if (loaded_) unload();
-    zcwinSetRegistryPath(L"");
+    ::unsetenv("KROJA_REGISTRY");
     ::unsetenv("KROJA_APPDATA");
+    zcwinSetRegistryPath(L"");
     std::filesystem::remove_all(root_);
   }
 

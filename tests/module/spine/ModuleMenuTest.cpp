@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/ed/ZcEdMenu.h"
 #include "host/ed/ZcEdVars.h"
 #include "tests/module/spine/ModuleHostFixture.h"
 
@@ -17,9 +18,48 @@ class ModuleMenuTest : public ModuleHostFixture {
     std::filesystem::copy_file(std::filesystem::path(std::getenv("KROJA_SOURCE_DIR")) / "install/Menu/Kroja.mnu",
                                root_ / "install" / "Menu" / "Kroja.mnu");
   }
+  void TearDown() override {
+    zcedUnloadAllMenuGroups();
+    ModuleHostFixture::TearDown();
+  }
+  static const ZcEdMenuGroup* group() {
+    for (const ZcEdMenuGroup& g : zcedMenuGroups())
+      if (g.name == L"Kroja_Kroja") return &g;
+    return nullptr;
+  }
 };
 
-TEST_F(ModuleMenuTest, FiledialKeepsItsValueWithOrWithoutTheMenuFile) {
+const std::vector<std::wstring> kToolbars = {L"Kroja", L"Kroja_Plot", L"Corners", L"MultiCorners"};
+
+TEST_F(ModuleMenuTest, LoadsTheMenuGroupAndShowsTheFourToolbars) {
+  setInstallPath(installDir());
+  installMenuFile();
+  load();
+  clearOutput();
+  EXPECT_EQ(run(L"Kroja"), Zcad::eOk);
+  ASSERT_NE(group(), nullptr);
+  EXPECT_EQ(group()->toolbars, kToolbars);
+  EXPECT_EQ(group()->shown, kToolbars);
+  EXPECT_EQ(output().find(L"is missing"), std::wstring::npos) << output();
+}
+
+// A group loaded from an older file is replaced: the command unloads it before loading the file again.
+TEST_F(ModuleMenuTest, ALoadedGroupIsReloadedFromTheFile) {
+  setInstallPath(installDir());
+  installMenuFile();
+  const auto old = root_ / "old.mnu";
+  std::ofstream(old) << "***MENUGROUP=Kroja_Kroja\n***TOOLBARS\n**Old\n";
+  ASSERT_EQ(zcedLoadMenuFile(old.wstring().c_str()), Zcad::eOk);
+  load();
+  run(L"Kroja");
+  ASSERT_NE(group(), nullptr);
+  EXPECT_EQ(group()->toolbars, kToolbars);
+  run(L"Kroja");
+  EXPECT_EQ(zcedMenuGroups().size(), 1u);
+  EXPECT_EQ(group()->toolbars, kToolbars);
+}
+
+TEST_F(ModuleMenuTest, FiledialogKeepsItsValueWithOrWithoutTheMenuFile) {
   setInstallPath(installDir());
   load();
   for (bool present : {false, true}) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/win/CString.h"
+#include "host/win/WinRegistry.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ struct Store {
   std::mutex mutex;
   std::unordered_map<HINSTANCE, ModuleResources> modules;
   std::vector<HINSTANCE> order;  // registration order: the resource chain after the current handle
-  std::wstring language = L"pl";
+  // The host setting, read once: HKEY_CURRENT_USER\SOFTWARE\Kroja "language"; the shipped edition is Polish.
+  std::wstring language = zcwinRegGetString(HKEY_CURRENT_USER, L"SOFTWARE\\Kroja", L"language", L"pl");
   HINSTANCE current = nullptr;
 };
 

@@ -31,7 +31,8 @@ constexpr const char* kZcwinResourceSymbol = "zcrxModuleResources";
 void zcwinRegisterResources(HINSTANCE module, const ZcwinResourceTable* table);
 void zcwinUnregisterResources(HINSTANCE module);
 
-// The language whose string table is used: "pl" (default) or "en". Unknown languages give no texts.
+// The language whose string table is used: "pl" or "en"; unknown languages give no texts. It starts as the
+// host setting HKEY_CURRENT_USER\SOFTWARE\Kroja "language" (default "pl"); setting it is for this run only.
 void zcrxSetLanguage(const wchar_t* language);
 const wchar_t* zcrxGetLanguage();
 

@@ -1,0 +1,182 @@
+// ZcEdEntityIndex.cpp: rebuilding the index from model space, and the entity geometry tests. Curves are
+// followed as polylines of many points, which is exact for lines and close for arcs and splines.
+#include "host/ed/ZcEdEntityIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbCurve.h"
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbEntity.h"
+
+namespace {
+
+unsigned long& generation() {
+  static unsigned long g = 1;
+  return g;
+}
+
+constexpr int kCurveSamples = 96;
+
+ZcDbEntity* entityOf(const ZcDbObjectId& id) {
+  if (!id.isValid() || id.isErased()) return nullptr;
+  return ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
+}
+
+const ZcDbObjectIdArray* modelSpace(ZcDbDatabase* db) {
+  if (!db) return nullptr;
+  ZcDbObjectId ms = db->modelSpaceId();
+  if (!ms.isValid()) return nullptr;
+  auto* btr = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(ms));
+  return btr ? &btr->entityIds() : nullptr;
+}
+
+// Points along a curve, start and end included; false for an entity that is not a curve.
+bool curvePoints(const ZcDbEntity* ent, std::vector<ZcGePoint3d>& pts) {
+  const ZcDbCurve* curve = ZcDbCurve::cast(ent);
+  if (!curve) return false;
+  double p0 = 0, p1 = 0;
+  if (curve->getStartParam(p0) != Zcad::eOk || curve->getEndParam(p1) != Zcad::eOk) return false;
+  pts.clear();
+  for (int i = 0; i <= kCurveSamples; ++i) {
+    ZcGePoint3d p;
+    if (curve->getPointAtParam(p0 + (p1 - p0) * i / kCurveSamples, p) == Zcad::eOk) pts.push_back(p);
+  }
+  return !pts.empty();
+}
+
+bool pointIn(const ZcGePoint3d& p, const ZcEdBox& w) {
+  return p.x >= w.minX && p.x <= w.maxX && p.y >= w.minY && p.y <= w.maxY;
+}
+
+// Liang-Barsky clipping: does the segment touch the window?
+bool segmentMeets(const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcEdBox& w) {
+  double t0 = 0, t1 = 1, dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - w.minX, w.maxX - a.x, a.y - w.minY, w.maxY - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+double segmentDistance(const ZcGePoint3d& a, const ZcGePoint3d& b, double x, double y) {
+  double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
+}
+
+}  // namespace
+
+void zcedNoteDrawingChanged() { ++generation(); }
+
+bool zcedEntityBox(const ZcDbEntity* ent, ZcEdBox& box) {
+  ZcDbExtents ext;
+  if (!ent || ent->getGeomExtents(ext) != Zcad::eOk || !ext.isValid()) return false;
+  box = ZcEdBox::of(ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y);
+  return true;
+}
+
+bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window) {
+  ZcEdBox box;
+  if (!zcedEntityBox(ent, box) || !box.meets(window)) return false;
+  if (box.inside(window)) return true;
+  std::vector<ZcGePoint3d> pts;
+  if (!curvePoints(ent, pts)) return true;  // texts, references, points: their box stands for them
+  if (pts.size() == 1) return pointIn(pts[0], window);
+  for (size_t i = 1; i < pts.size(); ++i)
+    if (segmentMeets(pts[i - 1], pts[i], window)) return true;
+  return false;
+}
+
+bool zcedEntityInside(const ZcDbEntity* ent, const ZcEdBox& window) {
+  ZcEdBox box;
+  return zcedEntityBox(ent, box) && box.inside(window);
+}
+
+double zcedEntityDistance(const ZcDbEntity* ent, double x, double y) {
+  std::vector<ZcGePoint3d> pts;
+  if (curvePoints(ent, pts)) {
+    double d = INFINITY;
+    if (pts.size() == 1) return std::hypot(pts[0].x - x, pts[0].y - y);
+    for (size_t i = 1; i < pts.size(); ++i) d = std::min(d, segmentDistance(pts[i - 1], pts[i], x, y));
+    return d;
+  }
+  ZcEdBox box;
+  if (!zcedEntityBox(ent, box)) return INFINITY;
+  double dx = std::max({box.minX - x, 0.0, x - box.maxX}), dy = std::max({box.minY - y, 0.0, y - box.maxY});
+  return std::hypot(dx, dy);
+}
+
+ZcEdEntityIndex& ZcEdEntityIndex::of(ZcDbDatabase* db) {
+  static std::map<ZcDbDatabase*, ZcEdEntityIndex> indexes;
+  // A database freed and another made at its address must not see the old index: one index is kept,
+  // for the drawing asked for last.
+  if (indexes.size() > 1 || (indexes.size() == 1 && indexes.begin()->first != db)) indexes.clear();
+  ZcEdEntityIndex& idx = indexes[db];
+  if (idx.db_ != db) {
+    idx.db_ = db;
+    idx.stamp_ = Stamp{};
+  }
+  return idx;
+}
+
+void ZcEdEntityIndex::sync() {
+  Stamp now;
+  if (db_) {
+    now.objects = db_->numberOfObjects();
+    now.undo = db_->undoJournal().undoCount();
+    now.redo = db_->undoJournal().redoCount();
+  }
+  now.generation = generation();
+  if (now == stamp_) return;
+  stamp_ = now;
+  index_.clear();
+  const ZcDbObjectIdArray* ids = modelSpace(db_);
+  if (!ids) return;
+  for (int i = 0; i < ids->length(); ++i) {
+    const ZcDbObjectId& id = (*ids)[i];
+    ZcEdBox box;
+    if (ZcDbEntity* ent = entityOf(id); ent && zcedEntityBox(ent, box))
+      index_.insert(reinterpret_cast<uint64_t>(id.stub()), box);
+  }
+}
+
+std::vector<ZcDbObjectId> ZcEdEntityIndex::candidates(const ZcEdBox& window) {
+  sync();
+  std::vector<ZcEdSpatialIndex::Key> keys;
+  index_.query(window, keys);
+  std::vector<ZcDbObjectId> ids;
+  ids.reserve(keys.size());
+  for (auto k : keys) {
+    ZcDbObjectId id = ZcDbObjectId::fromStub(reinterpret_cast<ZcDbStub*>(k));
+    if (entityOf(id)) ids.push_back(id);
+  }
+  // Drawing order (handles grow as entities are made), so selections come out the same every time.
+  std::sort(ids.begin(), ids.end(), [](const ZcDbObjectId& a, const ZcDbObjectId& b) { return a.handle() < b.handle(); });
+  return ids;
+}
+
+std::vector<ZcDbObjectId> ZcEdEntityIndex::all() const {
+  std::vector<ZcDbObjectId> out;
+  if (const ZcDbObjectIdArray* ids = modelSpace(db_))
+    for (int i = 0; i < ids->length(); ++i)
+      if (entityOf((*ids)[i])) out.push_back((*ids)[i]);
+  return out;
+}
+
+ZcDbObjectId ZcEdEntityIndex::last() const {
+  if (const ZcDbObjectIdArray* ids = modelSpace(db_))
+    for (int i = ids->length() - 1; i >= 0; --i)
+      if (entityOf((*ids)[i])) return (*ids)[i];
+  return ZcDbObjectId();
+}

@@ -1,0 +1,443 @@
+// ZcEdSelection.cpp: the sets (by number, freed by their users), the selection modes, the interactive
+// selection prompt, and the pick-first set.
+#include "host/ed/ZcEdSelection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbEntity.h"
+#include "host/db/ZcDbEntityNames.h"
+#include "host/db/ZcDbGroup.h"
+#include "host/ed/ZcEdConsole.h"
+#include "host/ed/ZcEdDocManager.h"
+#include "host/ed/ZcEdEntityIndex.h"
+#include "host/ed/ZcEdInput.h"
+#include "host/ed/ZcEdInputParse.h"
+#include "host/ed/ZcEdSelFilter.h"
+#include "host/ed/ZcEdVars.h"
+#include "host/ed/ZcGsView.h"
+
+namespace {
+
+constexpr int64_t kSetTag = 0x5353;  // second word of a set's name
+constexpr double kViewPixels = 800.0;  // the headless window's height in pixels
+
+struct Member {
+  ZcDbObjectId id;
+  ZcEdSelMethod method = kSelNonSpecific;
+  bool hasPick = false;
+  ads_point pick = {0, 0, 0};
+};
+using Set = std::vector<Member>;
+
+struct Sets {
+  std::map<int64_t, Set> live;
+  int64_t next = 1;
+  Set previous;   // the last set made, for "P"
+  Set pickFirst;  // the pick-first selection
+};
+
+Sets& sets() {
+  static Sets s;
+  return s;
+}
+
+Set* setOf(const ads_name ss) {
+  if (!ss || ss[1] != kSetTag) return nullptr;
+  auto it = sets().live.find(ss[0]);
+  return it == sets().live.end() ? nullptr : &it->second;
+}
+
+void nameNewSet(Set members, ads_name ss) {
+  int64_t n = sets().next++;
+  sets().live[n] = std::move(members);
+  ss[0] = n;
+  ss[1] = kSetTag;
+}
+
+bool contains(const Set& s, const ZcDbObjectId& id) {
+  return std::any_of(s.begin(), s.end(), [&](const Member& m) { return m.id == id; });
+}
+
+ZcDbEntity* entityOf(const ZcDbObjectId& id) {
+  if (!id.isValid() || id.isErased()) return nullptr;
+  return ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
+}
+
+ZcDbDatabase* drawing() { return zcdbHostApplicationServices()->workingDatabase(); }
+
+// The selection being built: filter, group rule and the members so far.
+class Builder {
+ public:
+  explicit Builder(const ZcEdSelFilter& filter) : filter_(filter), groups_(zcedVarShort(L"PICKSTYLE") & 1) {}
+  int add(const ZcDbObjectId& id, ZcEdSelMethod method, const ads_point pick = nullptr) {
+    ZcDbEntity* ent = entityOf(id);
+    if (!ent || !filter_.accepts(ent)) return 0;
+    int added = addOne(id, method, pick);
+    if (groups_) added += addGroupsOf(ent, method);
+    return added;
+  }
+  int addAll(const std::vector<ZcDbObjectId>& ids, ZcEdSelMethod method) {
+    int n = 0;
+    for (const auto& id : ids) n += add(id, method);
+    return n;
+  }
+  Set& members() { return set_; }
+
+ private:
+  int addOne(const ZcDbObjectId& id, ZcEdSelMethod method, const ads_point pick) {
+    if (contains(set_, id)) return 0;
+    Member m{id, method, pick != nullptr, {0, 0, 0}};
+    if (pick) std::copy(pick, pick + 3, m.pick);
+    set_.push_back(m);
+    return 1;
+  }
+  int addGroupsOf(const ZcDbEntity* ent, ZcEdSelMethod method) {
+    int n = 0;
+    const ZcDbObjectIdArray& reactors = ent->persistentReactors();
+    for (int i = 0; i < reactors.length(); ++i) {
+      if (!reactors[i].isValid() || reactors[i].isErased()) continue;
+      auto* group = ZcDbGroup::cast(ZcDbDatabase::objectOf(reactors[i]));
+      if (!group || !group->isSelectable()) continue;
+      const ZcDbObjectIdArray& ids = group->memberIds();
+      for (int k = 0; k < ids.length(); ++k)
+        if (ZcDbEntity* member = entityOf(ids[k]); member && filter_.accepts(member)) n += addOne(ids[k], method, nullptr);
+    }
+    return n;
+  }
+  const ZcEdSelFilter& filter_;
+  bool groups_;
+  Set set_;
+};
+
+std::vector<ZcDbObjectId> crossing(const ZcEdBox& w) {
+  std::vector<ZcDbObjectId> out;
+  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w))
+    if (zcedEntityCrosses(entityOf(id), w)) out.push_back(id);
+  return out;
+}
+
+std::vector<ZcDbObjectId> window(const ZcEdBox& w) {
+  std::vector<ZcDbObjectId> out;
+  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w))
+    if (zcedEntityInside(entityOf(id), w)) out.push_back(id);
+  return out;
+}
+
+ZcEdBox boxOf(const double* a, const double* b) { return ZcEdBox::of(a[0], a[1], b[0], b[1]); }
+
+bool entityByHandle(std::wstring_view text, ZcDbObjectId& id) {
+  std::wstring handle;
+  if (!zcedParseHandle(text, handle)) return false;
+  ads_name name;
+  if (zcdbHandEnt(handle.c_str(), name) != RTNORM) return false;
+  return zcdbGetObjectId(id, name) == Zcad::eOk;
+}
+
+// "W p1 p2" or "C p1 p2" on one line, or the option alone with the corners asked for.
+int windowAction(Builder& b, bool crossingMode, std::wstring_view rest) {
+  ads_point p1, p2;
+  ZcEdVarPoint last = zcedVarPoint(L"LASTPOINT");
+  std::wistringstream in{std::wstring(rest)};
+  std::wstring a, c;
+  if (in >> a >> c) {
+    if (!zcedParsePoint(a, last.data(), p1) || !zcedParsePoint(c, p1, p2)) return -1;
+  } else {
+    if (zcedGetPoint(nullptr, L"\nSpecify first corner: ", p1) != RTNORM) return -2;
+    if (zcedGetCorner(p1, L"\nSpecify opposite corner: ", p2) != RTNORM) return -2;
+  }
+  ZcEdBox w = boxOf(p1, p2);
+  return b.addAll(crossingMode ? crossing(w) : window(w), crossingMode ? kSelCrossing : kSelWindow);
+}
+
+// A pick on nothing starts a window to the opposite corner: rightwards a window, leftwards crossing.
+int pickAction(Builder& b, const ads_point p) {
+  ZcDbObjectId id = zcedPickEntity(p[0], p[1]);
+  if (!id.isNull()) return b.add(id, kSelPick, p);
+  ads_point q;
+  if (zcedGetCorner(p, L"\nSpecify opposite corner: ", q) != RTNORM) return -2;
+  ZcEdBox w = boxOf(p, q);
+  bool cross = q[0] < p[0];
+  return b.addAll(cross ? crossing(w) : window(w), cross ? kSelCrossing : kSelWindow);
+}
+
+std::wstring upperWord(std::wstring_view s) {
+  std::wstring u(s);
+  for (auto& c : u) c = static_cast<wchar_t>(std::towupper(c));
+  return u;
+}
+
+// One answer at "Select objects:". Answers the number added, -1 for an answer not understood, -2 cancel.
+int selectionAction(Builder& b, std::wstring_view answer) {
+  std::wstring_view first = answer.substr(0, answer.find(L' '));
+  std::wstring_view rest = first.size() < answer.size() ? answer.substr(first.size() + 1) : std::wstring_view();
+  std::wstring word = upperWord(first);
+  ZcEdEntityIndex& index = ZcEdEntityIndex::of(drawing());
+  if (word == L"W" || word == L"C") return windowAction(b, word == L"C", rest);
+  if (word == L"ALL") return b.addAll(index.all(), kSelNonSpecific);
+  if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
+  if (word == L"P") {
+    int n = 0;
+    for (const Member& m : sets().previous) n += b.add(m.id, kSelNonSpecific);
+    return n;
+  }
+  ZcDbObjectId id;
+  if (entityByHandle(answer, id)) return b.add(id, kSelPick);
+  ads_point p;
+  ZcEdVarPoint last = zcedVarPoint(L"LASTPOINT");
+  if (zcedParsePoint(answer, last.data(), p)) {
+    zcedSetVarValue(L"LASTPOINT", ZcEdVarPoint{p[0], p[1], p[2]});
+    return pickAction(b, p);
+  }
+  return -1;
+}
+
+// The "Select objects:" loop; `single` ends after the first action that selected something.
+int interactive(Builder& b, bool single) {
+  int total = 0;
+  for (;;) {
+    std::wstring line;
+    if (!zcedReadLine(L"\nSelect objects: ", line) || zcedIsCancel(line)) {
+      zcedClearPendingInput();
+      return RTCAN;
+    }
+    std::wstring_view answer = zcedTrim(line);
+    if (answer.empty()) return RTNORM;
+    int n = selectionAction(b, answer);
+    if (n == -2) return RTCAN;
+    if (n == -1) {
+      zcedWrite(L"\n*Invalid selection*");
+      continue;
+    }
+    total += n;
+    if (total > 0 && n >= 0) zcutPrintf(L"\n%d found, %d total", n, total);
+    else zcutPrintf(L"\n%d found", n);
+    if (single && total > 0) return RTNORM;
+  }
+}
+
+int finish(Builder& b, ads_name ss) {
+  if (b.members().empty()) return RTERROR;
+  sets().previous = b.members();
+  nameNewSet(std::move(b.members()), ss);
+  return RTNORM;
+}
+
+int getPickFirst(Builder& b) {
+  for (const Member& m : sets().pickFirst) b.add(m.id, kSelNonSpecific);
+  return RTNORM;
+}
+
+}  // namespace
+
+double zcedPickHalfSize() {
+  return std::max(1e-9, zcedVarShort(L"PICKBOX") * zcedCurrentView().height() / kViewPixels);
+}
+
+ZcDbObjectId zcedPickEntity(double x, double y) {
+  double h = zcedPickHalfSize();
+  ZcEdBox square{x - h, y - h, x + h, y + h};
+  ZcDbObjectId best;
+  double bestDistance = INFINITY;
+  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(square)) {
+    double d = zcedEntityDistance(entityOf(id), x, y);
+    if (d <= h && d <= bestDistance) {  // on ties the newest (drawn last, on top) wins
+      best = id;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss) {
+  if (!ss) return RTERROR;
+  ZcEdSelFilter f(filter);
+  if (!f.ok()) return RTERROR;
+  Builder b(f);
+  std::wstring m = mode ? upperWord(mode) : L"";
+  const double* a = static_cast<const double*>(pt1);
+  const double* c = static_cast<const double*>(pt2);
+  ZcEdEntityIndex& index = ZcEdEntityIndex::of(drawing());
+  int rc = RTNORM;
+  if (m.empty()) rc = interactive(b, /*single=*/false);
+  else if (m == L":S") rc = interactive(b, /*single=*/true);
+  else if (m == L"X") b.addAll(index.all(), kSelNonSpecific);
+  else if (m == L"I") rc = getPickFirst(b);
+  else if (m == L"L") {
+    if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);
+  } else if (m == L"P") {
+    for (const Member& mem : sets().previous) b.add(mem.id, kSelNonSpecific);
+  } else if (m == L"C" || m == L"W") {
+    if (!a || !c) return RTERROR;
+    ZcEdBox w = boxOf(a, c);
+    b.addAll(m == L"C" ? crossing(w) : window(w), m == L"C" ? kSelCrossing : kSelWindow);
+  } else {
+    return RTERROR;
+  }
+  if (rc != RTNORM) return rc;
+  return finish(b, ss);
+}
+
+int zcedSSFree(const ads_name ss) {
+  if (!setOf(ss)) return RTERROR;
+  sets().live.erase(ss[0]);
+  return RTNORM;
+}
+
+int zcedSSLength(const ads_name ss, int32_t* length) {
+  Set* s = setOf(ss);
+  if (!s || !length) return RTERROR;
+  *length = static_cast<int32_t>(s->size());
+  return RTNORM;
+}
+
+int zcedSSName(const ads_name ss, int32_t i, ads_name entity) {
+  Set* s = setOf(ss);
+  if (!s || i < 0 || static_cast<size_t>(i) >= s->size()) return RTERROR;
+  return zcdbGetAdsName(entity, (*s)[i].id) == Zcad::eOk ? RTNORM : RTERROR;
+}
+
+int zcedSSNameX(resbuf** description, const ads_name ss, int32_t i) {
+  Set* s = setOf(ss);
+  if (!description || !s || i < 0 || static_cast<size_t>(i) >= s->size()) return RTERROR;
+  const Member& m = (*s)[i];
+  ads_name name;
+  zcdbGetAdsName(name, m.id);
+  resbuf* head = zcutNewRb(RTLB);
+  resbuf* tail = head;
+  auto append = [&tail](int type) { return tail = tail->rbnext = zcutNewRb(type); };
+  append(RTSHORT)->resval.rint = static_cast<short>(m.method);
+  resbuf* en = append(RTENAME);
+  en->resval.rlname[0] = name[0];
+  en->resval.rlname[1] = name[1];
+  append(RTSHORT)->resval.rint = 0;
+  if (m.hasPick) {
+    append(RTLB);
+    append(RTSHORT)->resval.rint = 0;
+    resbuf* p = append(RT3DPOINT);
+    std::copy(m.pick, m.pick + 3, p->resval.rpoint);
+    append(RTLE);
+  }
+  append(RTLE);
+  *description = head;
+  return RTNORM;
+}
+
+int zcedSSAdd(const ads_name entity, const ads_name ss, ads_name result) {
+  if (!result) return RTERROR;
+  Set members;
+  if (ss) {
+    Set* s = setOf(ss);
+    if (!s) return RTERROR;
+    members = *s;
+  }
+  if (entity) {
+    ZcDbObjectId id;
+    if (zcdbGetObjectId(id, entity) != Zcad::eOk || !entityOf(id)) return RTERROR;
+    if (!contains(members, id)) members.push_back(Member{id});
+  }
+  if (ss && setOf(ss)) {  // adding to an existing set changes it in place, as the host does
+    *setOf(ss) = std::move(members);
+    result[0] = ss[0];
+    result[1] = ss[1];
+    return RTNORM;
+  }
+  nameNewSet(std::move(members), result);
+  return RTNORM;
+}
+
+int zcedSSDel(const ads_name entity, const ads_name ss) {
+  Set* s = setOf(ss);
+  ZcDbObjectId id;
+  if (!s || !entity || zcdbGetObjectId(id, entity) != Zcad::eOk) return RTERROR;
+  auto it = std::find_if(s->begin(), s->end(), [&](const Member& m) { return m.id == id; });
+  if (it == s->end()) return RTERROR;
+  s->erase(it);
+  return RTNORM;
+}
+
+int zcedSSMemb(const ads_name entity, const ads_name ss) {
+  Set* s = setOf(ss);
+  ZcDbObjectId id;
+  if (!s || !entity || zcdbGetObjectId(id, entity) != Zcad::eOk) return RTERROR;
+  return contains(*s, id) ? RTNORM : RTERROR;
+}
+
+bool zcedSSIds(const ads_name ss, std::vector<ZcDbObjectId>& ids) {
+  Set* s = setOf(ss);
+  if (!s) return false;
+  ids.clear();
+  for (const Member& m : *s) ids.push_back(m.id);
+  return true;
+}
+
+int zcedSSGetFirst(resbuf** gripSet, resbuf** pickSet) {
+  if (gripSet) *gripSet = nullptr;
+  if (!pickSet) return RTERROR;
+  *pickSet = nullptr;
+  Set live;
+  for (const Member& m : sets().pickFirst)
+    if (entityOf(m.id)) live.push_back(m);
+  if (live.empty()) return RTNORM;
+  resbuf* rb = zcutNewRb(RTPICKS);
+  nameNewSet(std::move(live), rb->resval.rlname);
+  *pickSet = rb;
+  return RTNORM;
+}
+
+int zcedSSSetFirst(const ads_name pickSet, const ads_name) {
+  if (!pickSet) {
+    sets().pickFirst.clear();
+    return RTNORM;
+  }
+  Set* s = setOf(pickSet);
+  if (!s) return RTERROR;
+  sets().pickFirst = *s;
+  return RTNORM;
+}
+
+int zcedEntSel(const wchar_t* prompt, ads_name entity, ads_point pickPoint) {
+  ZcEdInitGetState ig = zcedTakeInitGet();
+  for (;;) {
+    std::wstring line;
+    if (!zcedReadLine(prompt ? prompt : L"\nSelect object: ", line) || zcedIsCancel(line)) {
+      zcedClearPendingInput();
+      return RTCAN;
+    }
+    std::wstring_view answer = zcedTrim(line);
+    if (answer.empty()) {
+      if (ig.flags & RSG_NONULL) continue;
+      return RTNONE;
+    }
+    std::wstring keyword;
+    if (ig.keywords.match(answer, keyword)) {
+      zcedSetLastInput(keyword);
+      return RTKWORD;
+    }
+    ZcDbObjectId id;
+    ads_point p = {0, 0, 0};
+    ZcEdVarPoint last = zcedVarPoint(L"LASTPOINT");
+    if (entityByHandle(answer, id)) {
+      ZcEdBox box;
+      if (zcedEntityBox(entityOf(id), box)) p[0] = (box.minX + box.maxX) / 2, p[1] = (box.minY + box.maxY) / 2;
+    } else if (zcedParsePoint(answer, last.data(), p)) {
+      zcedSetVarValue(L"LASTPOINT", ZcEdVarPoint{p[0], p[1], p[2]});
+      id = zcedPickEntity(p[0], p[1]);
+    } else if (ig.flags & RSG_OTHER) {
+      zcedSetLastInput(std::wstring(answer));
+      return RTKWORD;
+    } else {
+      zcedWrite(L"\n*Invalid selection*");
+      continue;
+    }
+    if (id.isNull() || !entityOf(id)) return RTERROR;
+    if (entity && zcdbGetAdsName(entity, id) != Zcad::eOk) return RTERROR;
+    if (pickPoint) std::copy(p, p + 3, pickPoint);
+    return RTNORM;
+  }
+}

@@ -2,12 +2,16 @@
 // status texts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <regex>
 #include <stdexcept>
 
 #include "host/rx/ZcEdCommandStack.h"
 #include "host/rx/ZcRxDictionary.h"
 #include "host/rx/ZcRxDynamicLinker.h"
 #include "host/rx/ZcadErrorStatus.h"
+#include "host/win/CString.h"
 #include "host/win/WinResources.h"
 
 namespace {
@@ -130,4 +134,22 @@ TEST(ErrorStatusText, NamesKnownAndUnknownStatuses) {
   // The same pointer each time, so callers may keep it.
   EXPECT_EQ(zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(433)),
             zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(433)));
+}
+
+// Every status the header defines has its own text (a new number without one would print "Unknown").
+TEST(ErrorStatusText, CoversEveryStatusOfTheHeader) {
+  const char* source = std::getenv("KROJA_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "KROJA_SOURCE_DIR not set";
+  std::ifstream header(std::string(source) + "/host/rx/ZcadErrorStatus.h");
+  ASSERT_TRUE(header);
+  const std::regex row(R"(^\s+(e\w+)\s*=\s*(-?\d+),)");
+  int seen = 0;
+  for (std::string line; std::getline(header, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, row)) continue;
+    ++seen;
+    const auto status = static_cast<Zcad::ErrorStatus>(std::stoi(m[2]));
+    EXPECT_EQ(zcwinToUtf8(zcadErrorStatusText(status)), m[1].str());
+  }
+  EXPECT_GT(seen, 50);
 }

@@ -54,7 +54,7 @@ class ZcGeRegion {
   Zcad::ErrorStatus explode(std::vector<ZcGeCurveData>& curves) const;
   Zcad::ErrorStatus getGeomExtents(ZcGeExtents3d& extents) const;
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m);
-  // Inside, on the boundary counted as inside.
+  // Strictly inside one of its faces (a point on the boundary is not).
   bool contains(const ZcGePoint3d& p) const;
 
   struct Impl;

@@ -1,0 +1,201 @@
+// ZcDbDxfDatabase.cpp: the database adapter: section order for writing; for reading, the section loop into a
+// fresh database, the final fix-ups (handles, defaults by name), and ZcDbDatabase's file operations.
+#include "host/db/dxf/ZcDbDxfDatabase.h"
+
+#include <algorithm>
+
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbEntity.h"
+#include "host/db/dxf/ZcDbDxfFile.h"
+#include "host/db/dxf/ZcDbDxfSections.h"
+#include "host/db/dxf/ZcDbDxfThumbnail.h"
+
+namespace {
+
+bool isZero(const ZcDbDxfItem& item, std::string_view text) {
+  std::string_view t = item.text;
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return item.code == 0 && t == text;
+}
+
+// Kept records grouped by owner, each group in handle order (the file order of kept table records).
+void gatherKeptRecords(ZcDbDxfOutContext& ctx) {
+  ctx.db.forEachObject([&](const ZcDbObjectId& id, const ZcDbObject* obj) {
+    auto* raw = ZcDbDxfRawObject::cast(obj);
+    if (raw && !id.isErased() && raw->section() != ZcDbDxfRawObject::Section::kObjects)
+      ctx.rawChildren[raw->ownerId().stub()].push_back(raw);
+  });
+  for (auto& [owner, records] : ctx.rawChildren)
+    std::sort(records.begin(), records.end(),
+              [](const ZcDbObject* a, const ZcDbObject* b) { return a->handle() < b->handle(); });
+}
+
+bool skipSection(ZcDbDxfInContext& ctx) {
+  ZcDbDxfItem item;
+  while (ctx.in.next(item))
+    if (isZero(item, "ENDSEC")) return true;
+  return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside a section") : false;
+}
+
+bool readSection(ZcDbDxfInContext& ctx, std::string_view name) {
+  if (name == "HEADER") return zcdbDxfReadHeaderSection(ctx);
+  if (name == "TABLES") return zcdbDxfReadTablesSection(ctx);
+  if (name == "BLOCKS") return zcdbDxfReadBlocksSection(ctx);
+  if (name == "ENTITIES") return zcdbDxfReadEntitiesSection(ctx);
+  if (name == "OBJECTS") return zcdbDxfReadObjectsSection(ctx);
+  if (name == "THUMBNAILIMAGE") {
+    std::vector<std::uint8_t> dib;
+    if (!zcdbDxfReadThumbnailSection(ctx.in, dib)) return false;
+    ctx.db.setThumbnailBitmap(std::move(dib));
+    return true;
+  }
+  return skipSection(ctx);  // CLASSES, ACDSDATA and whatever else: not needed
+}
+
+// Records that had no handle of their own get new ones above every handle of the file.
+void placeUnhandled(ZcDbDxfInContext& ctx) {
+  for (auto& [obj, owner] : ctx.unhandled) {
+    ZcDbObjectId ownerId = ctx.db.idForHandle(owner, /*create=*/false);
+    ZcDbObjectId id;
+    bool isEntity = ZcDbEntity::cast(obj.get()) != nullptr;
+    if (ctx.db.addObjectWithHandle(obj.get(), ZcDbHandle(), ownerId, &id) != Zcad::eOk) continue;
+    obj.release();
+    if (isEntity && ownerId.isValid())
+      if (auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(ownerId))) block->appendEntityId(id);
+  }
+  ctx.unhandled.clear();
+}
+
+void applyDefaults(ZcDbDxfInContext& ctx) {
+  if (!ctx.clayer.empty()) {
+    ZcDbObjectId layer = ctx.db.layerId(ctx.clayer.c_str());
+    if (!layer.isNull()) ctx.db.setClayer(layer);
+  }
+  if (ctx.db.clayer().isNull() && !ctx.db.layerZero().isNull()) ctx.db.setClayer(ctx.db.layerZero());
+  if (!ctx.textstyle.empty()) {
+    ZcDbObjectId style = ctx.db.textStyleId(ctx.textstyle.c_str());
+    if (!style.isNull()) ctx.db.setTextstyle(style);
+  }
+  for (const std::wstring& app : ctx.xdataApps)
+    if (!ctx.db.isRegApp(app.c_str())) ctx.db.registerApp(app.c_str());
+}
+
+// What a drawing must have to be usable at all; a file without it is not a drawing.
+bool checkComplete(ZcDbDxfInContext& ctx) {
+  if (ctx.db.blockTableId().isNull() || ctx.db.modelSpaceId().isNull())
+    return ctx.fail(ctx.in.line(), L"the file has no model space: it is not a drawing");
+  if (ctx.db.layerTableId().isNull() || ctx.db.layerZero().isNull())
+    return ctx.fail(ctx.in.line(), L"the file has no layer table with layer 0");
+  return true;
+}
+
+bool readAll(ZcDbDxfInContext& ctx) {
+  ZcDbDxfItem item;
+  bool sawSection = false;
+  while (ctx.in.next(item)) {
+    if (isZero(item, "EOF")) break;
+    if (!isZero(item, "SECTION"))
+      return ctx.fail(item.line, L"a SECTION was expected");
+    if (!ctx.in.next(item) || item.code != 2)
+      return ctx.ok() ? ctx.fail(item.line, L"a SECTION without its name (group 2)") : false;
+    std::string_view name = item.text;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (!readSection(ctx, name)) return false;
+    sawSection = true;
+  }
+  if (!ctx.ok()) return false;
+  if (!sawSection) return ctx.fail(std::max(1, ctx.in.line()), L"the file holds no DXF sections");
+  return checkComplete(ctx);
+}
+
+}  // namespace
+
+Zcad::ErrorStatus zcdbDxfWriteText(ZcDbDatabase& db, std::string& text, std::wstring& error) {
+  if (db.blockTableId().isNull() || db.modelSpaceId().isNull()) {
+    error = L"the drawing has no model space";
+    return Zcad::eNoDatabase;
+  }
+  zcdbDxfEnsureFileStructure(db);
+  ZcDbDxfOutContext ctx(db);
+  ctx.out.reserve(256 * static_cast<std::size_t>(db.numberOfObjects()) + 65536);
+  gatherKeptRecords(ctx);
+  zcdbDxfWriteHeaderSection(ctx);
+  zcdbDxfWriteClassesSection(ctx);
+  zcdbDxfWriteTablesSection(ctx);
+  zcdbDxfWriteBlocksSection(ctx);
+  zcdbDxfWriteEntitiesSection(ctx);
+  zcdbDxfWriteObjectsSection(ctx);
+  zcdbDxfWriteThumbnailSection(ctx.out, db.thumbnailBitmap());
+  ctx.out.writeUtf8(0, "EOF");
+  if (ctx.status != Zcad::eOk) {
+    error = ctx.error;
+    return ctx.status;
+  }
+  text = ctx.out.release();
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus zcdbDxfWriteFile(ZcDbDatabase& db, const wchar_t* path, std::wstring& error) {
+  std::string text;
+  Zcad::ErrorStatus es = zcdbDxfWriteText(db, text, error);
+  if (es != Zcad::eOk) return es;
+  return zcdbDxfWriteFileAtomically(path, text, error);
+}
+
+Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDatabase>& result,
+                                  std::wstring& error, bool sideDatabase) {
+  result.reset();
+  auto db = std::make_unique<ZcDbDatabase>(/*buildDefaultDrawing=*/false, /*noDocument=*/sideDatabase);
+  db->undoJournal().setSuspended(true);
+  ZcDbDxfTokenizer in(text);
+  ZcDbDxfInContext ctx(*db, in);
+  if (!readAll(ctx)) {
+    error = in.errorText();
+    return Zcad::eInvalidDxfCode;
+  }
+  placeUnhandled(ctx);
+  applyDefaults(ctx);
+  std::uint64_t seed = std::max({ctx.handseed, ctx.largestHandle + 1, db->handseed().value()});
+  db->setHandseed(ZcDbHandle(seed));
+  db->undoJournal().setSuspended(false);
+  db->undoJournal().clear();
+  result = std::move(db);
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus zcdbDxfReadFile(const wchar_t* path, std::unique_ptr<ZcDbDatabase>& db, std::wstring& error,
+                                  bool sideDatabase) {
+  db.reset();
+  std::string text;
+  Zcad::ErrorStatus es = zcdbDxfReadFileText(path, text, error);
+  if (es != Zcad::eOk) return es;
+  es = zcdbDxfReadText(text, db, error, sideDatabase);
+  if (es != Zcad::eOk) {
+    error = std::wstring(path) + L": " + error;
+    return es;
+  }
+  db->setFilename(path);
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbDatabase::readDxfFile(const wchar_t* path) {
+  std::unique_ptr<ZcDbDatabase> read;
+  std::wstring error;
+  Zcad::ErrorStatus es = zcdbDxfReadFile(path, read, error, isSideDatabase());
+  if (es != Zcad::eOk) {
+    setLastFileError(error);
+    return es;
+  }
+  // TODO(dxf): hand the drawing over once the database can swap its contents.
+  return Zcad::eNotImplemented;
+  setLastFileError(L"");
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbDatabase::saveAs(const wchar_t* path) {
+  std::wstring error;
+  Zcad::ErrorStatus es = zcdbDxfWriteFile(*this, path, error);
+  setLastFileError(es == Zcad::eOk ? L"" : error);
+  if (es == Zcad::eOk) setFilename(path);
+  return es;
+}

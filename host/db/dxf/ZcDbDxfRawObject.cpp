@@ -1,0 +1,24 @@
+// ZcDbDxfRawObject.cpp: kept records: items in, the same items out.
+// The text of each value is kept exactly, so numbers and handles come back as the other program wrote them.
+#include "host/db/dxf/ZcDbDxfRawObject.h"
+
+#include "host/db/dxf/ZcDbDxfFiler.h"
+#include "host/db/dxf/ZcDbDxfText.h"
+
+ZCRX_DEFINE_MEMBERS(ZcDbDxfRawObject, ZcDbObject, L"")
+
+Zcad::ErrorStatus ZcDbDxfRawObject::dxfOutFields(ZcDbDxfFiler* filer) const {
+  for (const auto& [code, text] : m_items) filer->writeUtf8(code, text);
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus ZcDbDxfRawObject::dxfInFields(ZcDbDxfFiler* filer) {
+  ZcDbDxfItem item;
+  // Kept as decoded text, so that writing (which encodes control characters again) gives the same bytes.
+  while (filer->next(item)) {
+    std::string text(item.text);
+    if (text.find('^') != std::string::npos) text = zcdbDxfCaretDecoded(text);
+    m_items.emplace_back(item.code, std::move(text));
+  }
+  return filer->status();
+}

@@ -1,0 +1,191 @@
+// DxfDrawingTest.cpp: whole drawings through DXF: the round trip of every kind, what the file keeps of groups,
+// extended data and blocks, files of other programs, and malformed files refused with the line.
+#include <gtest/gtest.h>
+
+#include "host/db/ZcDbArc.h"
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbDictionary.h"
+#include "host/db/ZcDbGroup.h"
+#include "host/db/ZcDbLayerTableRecord.h"
+#include "host/db/ZcDbLine.h"
+#include "host/db/ZcDbSpline.h"
+#include "host/db/ZcDbXrecord.h"
+#include "host/db/dxf/ZcDbDxfDatabase.h"
+#include "host/db/dxf/ZcDbDxfRawObject.h"
+#include "tests/host/dxf/DxfSampleDrawing.h"
+
+namespace {
+
+std::string writeText(ZcDbDatabase& db) {
+  std::string text;
+  std::wstring error;
+  EXPECT_EQ(zcdbDxfWriteText(db, text, error), Zcad::eOk) << std::string(error.begin(), error.end());
+  return text;
+}
+
+std::unique_ptr<ZcDbDatabase> readText(const std::string& text) {
+  std::unique_ptr<ZcDbDatabase> db;
+  std::wstring error;
+  Zcad::ErrorStatus es = zcdbDxfReadText(text, db, error);
+  EXPECT_EQ(es, Zcad::eOk) << std::string(error.begin(), error.end());
+  return db;
+}
+
+template <class T>
+T* object(ZcDbDatabase& db, const ZcDbObjectId& id) {
+  return id.isValid() ? T::cast(ZcDbDatabase::objectOf(id)) : nullptr;
+}
+
+ZcDbObjectId entry(ZcDbDatabase& db, const ZcDbObjectId& dict, const wchar_t* key) {
+  ZcDbObjectId id;
+  if (auto* d = object<ZcDbDictionary>(db, dict)) d->getAt(key, id);
+  return id;
+}
+
+TEST(DxfDrawing, EveryKindRoundTripsToTheSameFileAndObjects) {
+  std::unique_ptr<ZcDbDatabase> first = makeSampleDrawing();
+  std::string text = writeText(*first);
+  std::unique_ptr<ZcDbDatabase> second = readText(text);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(writeText(*second), text);
+  EXPECT_EQ(compareDrawings(*first, *second), "");
+  EXPECT_GT(second->handseed().value(), 0u);
+  EXPECT_EQ(second->handseed(), first->handseed());
+}
+
+TEST(DxfDrawing, GroupsXrecordsAndExtendedDataMeanTheSameAfterReading) {
+  std::unique_ptr<ZcDbDatabase> db = readText(writeText(*makeSampleDrawing()));
+  ASSERT_TRUE(db);
+  // The group: members in their order, each with the group among its reactors.
+  ZcDbObjectId groupId = entry(*db, db->groupDictionaryId(), L"Front|0");
+  auto* group = object<ZcDbGroup>(*db, groupId);
+  ASSERT_TRUE(group);
+  EXPECT_STREQ(group->description(), L"the piece Front");
+  ASSERT_EQ(group->memberIds().length(), 3);
+  EXPECT_TRUE(ZcDbSpline::cast(ZcDbDatabase::objectOf(group->memberIds()[0])));
+  EXPECT_TRUE(ZcDbLine::cast(ZcDbDatabase::objectOf(group->memberIds()[1])));
+  for (const ZcDbObjectId& member : group->memberIds())
+    EXPECT_TRUE(ZcDbDatabase::objectOf(member)->hasPersistentReactor(groupId));
+
+  // The piece record and its extended data.
+  ZcDbObjectId recordId = entry(*db, entry(*db, db->namedObjectsDictionaryId(), L"Kroja"), L"Front");
+  auto* record = object<ZcDbXrecord>(*db, recordId);
+  ASSERT_TRUE(record);
+  resbuf* data = nullptr;
+  record->rbChain(&data);
+  ASSERT_TRUE(data && data->rbnext && data->rbnext->rbnext && data->rbnext->rbnext->rbnext);
+  EXPECT_STREQ(data->resval.rstring, L"Front");
+  EXPECT_EQ(data->rbnext->resval.rint, 2);
+  EXPECT_EQ(data->rbnext->rbnext->resval.rreal, 12.5);
+  EXPECT_EQ(data->rbnext->rbnext->rbnext->resval.rpoint[2], 3.0);
+  zcutRelRb(data);
+  resbuf* xdata = record->xData(L"KrojaPart");
+  ASSERT_TRUE(xdata && xdata->rbnext);
+  EXPECT_STREQ(xdata->rbnext->resval.rstring, L"Front");
+  zcutRelRb(xdata);
+
+  // Text with a line break and a caret, a real and a point in an entity's extended data.
+  const ZcDbArc* arc = nullptr;
+  db->forEachObject([&](const ZcDbObjectId&, ZcDbObject* obj) {
+    if (auto* a = ZcDbArc::cast(obj)) arc = a;
+  });
+  ASSERT_TRUE(arc);
+  xdata = arc->xData(L"KrojaPart");
+  ASSERT_TRUE(xdata);
+  std::vector<short> codes;
+  for (resbuf* rb = xdata; rb; rb = rb->rbnext) codes.push_back(rb->restype);
+  EXPECT_EQ(codes, (std::vector<short>{1001, 1002, 1000, 1040, 1010, 1005, 1002}));
+  EXPECT_STREQ(xdata->rbnext->rbnext->resval.rstring, L"line\nbreak ^ caret");
+  EXPECT_EQ(xdata->rbnext->rbnext->rbnext->rbnext->resval.rpoint[1], 6.0);
+  zcutRelRb(xdata);
+}
+
+TEST(DxfDrawing, LayersAndBlocksKeepTheirSettings) {
+  std::unique_ptr<ZcDbDatabase> db = readText(writeText(*makeSampleDrawing()));
+  ASSERT_TRUE(db);
+  auto* locked = object<ZcDbLayerTableRecord>(*db, db->layerId(L"M'"));
+  ASSERT_TRUE(locked);
+  EXPECT_TRUE(locked->isOff());
+  EXPECT_TRUE(locked->isLocked());
+  EXPECT_FALSE(locked->isFrozen());
+  auto* frozen = object<ZcDbLayerTableRecord>(*db, db->layerId(L"Wymiary żółte"));
+  ASSERT_TRUE(frozen);
+  EXPECT_TRUE(frozen->isFrozen());
+  EXPECT_FALSE(db->layerId(L"DEFPOINTS").isNull());
+  auto* block = object<ZcDbBlockTableRecord>(*db, db->blockId(L"GradePoint"));
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->origin(), ZcGePoint3d(1, 2, 0));
+  EXPECT_STREQ(block->comments(), L"a block with two lines");
+  EXPECT_EQ(block->entityIds().length(), 2);
+  EXPECT_EQ(db->insunits(), 4);
+}
+
+// The smallest file this host writes, less what a test removes or breaks.
+std::string skeleton() {
+  ZcDbDatabase db;
+  return writeText(db);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+int lineOf(const std::string& text, const std::string& what) {
+  std::size_t at = text.find(what);
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+TEST(DxfDrawing, MalformedFilesAreRefusedNamingTheLine) {
+  std::string good = skeleton();
+  std::string withLine = replaced(good, "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+                                  "  0\nLINE\n  5\nABC\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n1..5\n"
+                                  "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+    const wchar_t* message;
+  } cases[] = {
+      {"bad number", withLine, lineOf(withLine, " 10\n1..5"), L"group 10 needs a number, found \"1..5\""},
+      {"cut in a section", good.substr(0, good.find("ENDTAB") + 7), 0, L"the file ends inside the"},
+      {"no sections", "  0\nEOF\n", 1, L"the file holds no DXF sections"},
+      {"not DXF", "hello\nworld\n", 1, L"a group code was expected"},
+      {"code without value", good.substr(0, good.size() - 4), 0, L"without its value"},
+      {"no model space", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n", 0, L"no model space"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<ZcDbDatabase> db;
+    std::wstring error;
+    EXPECT_NE(zcdbDxfReadText(c.text, db, error), Zcad::eOk) << c.what;
+    EXPECT_FALSE(db) << c.what;
+    EXPECT_EQ(error.rfind(L"line ", 0), 0u) << c.what;
+    if (c.line) {
+      EXPECT_EQ(error.rfind(L"line " + std::to_wstring(c.line) + L": ", 0), 0u) << c.what;
+    }
+    EXPECT_NE(error.find(c.message), std::wstring::npos) << c.what << ": " << std::string(error.begin(), error.end());
+  }
+}
+
+TEST(DxfDrawing, UnknownRecordsAreKeptOrSkipped) {
+  // An object of a class this host does not know is kept and written back; an unknown entity is skipped.
+  std::string text = replaced(skeleton(), "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+                              "  0\nHATCH\n  5\nA00\n330\n1F\n100\nAcDbEntity\n  8\n0\n  0\n"
+                              "ENDSEC\n  0\nSECTION\n  2\nOBJECTS");
+  text = replaced(text, "  0\nENDSEC\n  0\nEOF", "  0\nSCALE\n  5\nA01\n330\n0\n100\nAcDbScale\n300\n1:1\n  0\nENDSEC\n  0\nEOF");
+  std::unique_ptr<ZcDbDatabase> db = readText(text);
+  ASSERT_TRUE(db);
+  EXPECT_FALSE(db->idForHandle(0xA00, false).isValid());
+  ZcDbObjectId kept = db->idForHandle(0xA01, false);
+  ASSERT_TRUE(kept.isValid());
+  auto* raw = ZcDbDxfRawObject::cast(ZcDbDatabase::objectOf(kept));
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(raw->recordName(), L"SCALE");
+  std::string again = writeText(*db);
+  EXPECT_NE(again.find("  0\nSCALE\n  5\nA01\n330\n0\n100\nAcDbScale\n300\n1:1\n"), std::string::npos);
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 #include <deque>
 #include <optional>
 
+#include "host/db/ZcDbDatabase.h"
 #include "host/ed/ZcEdConsole.h"
+#include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdInputParse.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/rx/ZcEdCommandStack.h"
@@ -80,6 +82,13 @@ class ListInput : public ZcEdInputSource {
   ZcEdInputSource* user_;
 };
 
+// Commands that work on the undo journal itself or replace the drawing run outside an undo group.
+bool runsOutsideUndoGroup(const std::wstring& name) {
+  for (const wchar_t* n : {L"UNDO", L"U", L"NEW", L"OPEN", L"QUIT"})
+    if (name == n) return true;
+  return false;
+}
+
 int runByName(const std::wstring& typed) {
   ZcEdCommandStack* stack = zcedRegisteredCommands();
   const ZcEdCommand* cmd = stack ? stack->lookupCmd(typed.c_str()) : nullptr;
@@ -88,10 +97,17 @@ int runByName(const std::wstring& typed) {
     return RTERROR;
   }
   RunnerState& s = state();
-  s.active.push_back(upper(cmd->globalName()));
+  std::wstring global = upper(cmd->globalName());
+  s.active.push_back(global);
   s.results.push_back(RTNORM);
+  // Every command is one undo step (U takes it back whole); commands run inside it join that step.
+  ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase();
+  bool grouped = db && !runsOutsideUndoGroup(global);
+  if (grouped) db->undoJournal().beginGroup();
   std::wstring error;
   Zcad::ErrorStatus es = stack->executeCommand(cmd->globalName(), &error);
+  if (grouped) db->undoJournal().endGroup();
+  zcedNoteDrawingChanged();
   int result = s.results.back();
   s.active.pop_back();
   s.results.pop_back();

@@ -1,0 +1,10 @@
+// ZcEdHostCommands.h: the host's built-in commands, registered in their own group of the command stack:
+// UNDO and U, ZOOM, -VIEW, REGEN, MOVE, ROTATE, ERASE, SPLINEDIT, MENULOAD, MENUUNLOAD, -TOOLBAR, the
+// drawing commands (LINE, PLINE, ARC, CIRCLE, SPLINE, POINT, TEXT, -LAYER) and the file commands (NEW,
+// OPEN, SAVE, SAVEAS, APPLOAD, QUIT).
+#pragma once
+
+inline constexpr const wchar_t* kZcEdHostGroup = L"ZCAD_HOST";
+
+// Adds the host's commands (once; again after they were removed).
+void zcedRegisterHostCommands();

@@ -77,22 +77,36 @@ const ZcGeSeg& ZcGeCurve::Impl::segAtHost(double host) const {
 
 void ZcGeCurve::Impl::closest(const gp_Pnt2d& q, size_t& seg, double& u, double& d2) const {
   struct Cand { size_t seg, i; double t, d2; };
+  struct Near { double lb; size_t seg, block; };
+  // Blocks nearest first; a block whose box is farther than the best chord so far cannot hold the point.
+  std::vector<Near> order;
+  order.reserve(64);
+  for (size_t k = 0; k < segs.size(); ++k)
+    for (size_t b = 0; b < segs[k].blocks.size(); ++b) {
+      const ZcGeSeg::Block& blk = segs[k].blocks[b];
+      const double dx = std::max({blk.x0 - q.X(), 0.0, q.X() - blk.x1});
+      const double dy = std::max({blk.y0 - q.Y(), 0.0, q.Y() - blk.y1});
+      order.push_back({dx * dx + dy * dy, k, b});
+    }
+  std::sort(order.begin(), order.end(), [](const Near& a, const Near& b) { return a.lb < b.lb; });
   double best = std::numeric_limits<double>::max();
   std::vector<Cand> cands;
-  cands.reserve(8);
-  for (size_t k = 0; k < segs.size(); ++k) {
-    const ZcGeSeg& sg = segs[k];
-    for (size_t i = 0; i + 1 < sg.p.size(); ++i) {
+  cands.reserve(16);
+  for (const Near& n : order) {
+    const ZcGeSeg& sg = segs[n.seg];
+    if (n.lb > reachSq(best, sg.maxDev)) break;
+    const ZcGeSeg::Block& blk = sg.blocks[n.block];
+    for (size_t i = blk.first; i < blk.last; ++i) {
       double t;
       const double dd = chordDist2(q, sg.p[i], sg.p[i + 1], t);
-      if (dd <= reachSq(best, sg.maxDev)) cands.push_back({k, i, t, dd});
+      if (dd <= reachSq(best, sg.dev[i])) cands.push_back({n.seg, i, t, dd});
       best = std::min(best, dd);
     }
   }
   d2 = std::numeric_limits<double>::max();
   for (const Cand& c : cands) {
     const ZcGeSeg& sg = segs[c.seg];
-    if (c.d2 > reachSq(best, sg.maxDev)) continue;
+    if (c.d2 > reachSq(best, sg.dev[c.i])) continue;
     double uu = sg.u[c.i] + c.t * (sg.u[c.i + 1] - sg.u[c.i]);
     double dd = c.d2;
     if (sg.kind == ZcGeSeg::kLine) {

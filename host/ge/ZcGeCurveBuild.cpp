@@ -327,19 +327,36 @@ void sampleSeg(ZcGeSeg& sg, double s0) {
   intervalsOf(sg, sg.u);
   sg.p.clear();
   sg.s.clear();
+  sg.dev.clear();
+  sg.blocks.clear();
   sg.maxDev = 0.0;
   double s = s0;
   for (size_t i = 0; i < sg.u.size(); ++i) {
     sg.p.push_back(sg.curve->Value(sg.u[i]));
     if (i > 0) {
-      s += arcLength(*sg.curve, sg.u[i - 1], sg.u[i]);
+      const double piece = arcLength(*sg.curve, sg.u[i - 1], sg.u[i]);
+      s += piece;
+      // Twice the sagitta at the middle plus a share of the piece: a safe bound for these short arcs.
       const gp_Pnt2d mid = sg.curve->Value((sg.u[i - 1] + sg.u[i]) / 2.0);
       const gp_Pnt2d chordMid((sg.p[i - 1].X() + sg.p[i].X()) / 2.0, (sg.p[i - 1].Y() + sg.p[i].Y()) / 2.0);
-      sg.maxDev = std::max(sg.maxDev, 2.0 * mid.Distance(chordMid) + (s - sg.s.back()) * 0.01);
+      const double dev = sg.kind == ZcGeSeg::kLine ? 0.0 : 2.0 * mid.Distance(chordMid) + piece * 0.01;
+      sg.dev.push_back(dev);
+      sg.maxDev = std::max(sg.maxDev, dev);
     }
     sg.s.push_back(s);
   }
-  if (sg.kind == ZcGeSeg::kLine) sg.maxDev = 0.0;
+  constexpr size_t kBlock = 16;
+  for (size_t b = 0; b < sg.dev.size(); b += kBlock) {
+    ZcGeSeg::Block blk{1e300, 1e300, -1e300, -1e300, b, std::min(b + kBlock, sg.dev.size())};
+    for (size_t i = blk.first; i < blk.last; ++i)
+      for (const gp_Pnt2d& q : {sg.p[i], sg.p[i + 1]}) {
+        blk.x0 = std::min(blk.x0, q.X() - sg.dev[i]);
+        blk.y0 = std::min(blk.y0, q.Y() - sg.dev[i]);
+        blk.x1 = std::max(blk.x1, q.X() + sg.dev[i]);
+        blk.y1 = std::max(blk.y1, q.Y() + sg.dev[i]);
+      }
+    sg.blocks.push_back(blk);
+  }
 }
 
 Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl) {

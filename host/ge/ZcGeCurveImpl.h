@@ -25,7 +25,14 @@ struct ZcGeSeg {
   std::vector<double> u;
   std::vector<gp_Pnt2d> p;
   std::vector<double> s;
-  double maxDev = 0.0;  // bound of the distance between a chord and its arc of curve
+  std::vector<double> dev;  // per chord: a bound of the distance between the chord and its arc of curve
+  double maxDev = 0.0;
+  // Runs of consecutive chords with their box (widened by their deviation), to skip far parts quickly.
+  struct Block {
+    double x0, y0, x1, y1;
+    size_t first, last;  // chord indices [first, last)
+  };
+  std::vector<Block> blocks;
 
   double toHost(double occt) const { return hostStart + (occt - first) * hostPerOcct; }
   double toOcct(double host) const { return first + (host - hostStart) / hostPerOcct; }

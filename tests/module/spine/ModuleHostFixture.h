@@ -34,6 +34,7 @@ class ModuleHostFixture : public ::testing::Test {
     ::setenv("KROJA_APPDATA", (root_ / "appdata").c_str(), 1);
     zcedSetEnvFile(L"");
     zcedClearEnv();
+    clearOutput();
   }
 
   void TearDown() override {
@@ -57,7 +58,11 @@ class ModuleHostFixture : public ::testing::Test {
   }
 
   void load() {
-    ASSERT_TRUE(zcrxDynamicLinker()->loadModule(modulePath().c_str(), /*printit=*/false));
+    std::wstring why;
+    zcrxDynamicLinker()->setPrinter([&why](const std::wstring& text) { why += text; });
+    const bool loaded = zcrxDynamicLinker()->loadModule(modulePath().c_str(), /*printit=*/true);
+    zcrxDynamicLinker()->setPrinter(nullptr);
+    ASSERT_TRUE(loaded) << zcwinToUtf8(why);
     loaded_ = true;
   }
   void unload() {
@@ -75,8 +80,13 @@ class ModuleHostFixture : public ::testing::Test {
     return value;
   }
 
-  const std::wstring& output() const { return out_.text(); }
-  void clearOutput() { out_.clear(); }
+  // What was written since the last clearOutput. The console drops a new line that would open an
+  // empty line, so a mark is written first: a leading "\n" of the code under test stays visible.
+  std::wstring output() const { return out_.text().empty() ? std::wstring() : out_.text().substr(1); }
+  void clearOutput() {
+    out_.clear();
+    zcedWrite(L"|");
+  }
 
   std::filesystem::path root_;
   bool loaded_ = false;

@@ -21,6 +21,7 @@ class ModuleTextFixture : public ::testing::Test {
     zcwinRegisterResources(handle(), &tableHeader_);
     AfxSetResourceHandle(handle());
     zcrxSetLanguage(L"pl");
+    clearOutput();
   }
   void TearDown() override {
     AfxSetResourceHandle(previous_);
@@ -28,8 +29,13 @@ class ModuleTextFixture : public ::testing::Test {
   }
 
   HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&handleTag_); }
-  const std::wstring& output() const { return out_.text(); }
-  void clearOutput() { out_.clear(); }
+  // What was written since the last clearOutput. The console drops a new line that would open an
+  // empty line, so a mark is written first: a leading "\n" of the code under test stays visible.
+  std::wstring output() const { return out_.text().empty() ? std::wstring() : out_.text().substr(1); }
+  void clearOutput() {
+    out_.clear();
+    zcedWrite(L"|");
+  }
 
   static constexpr const char* kDefaultTable =
       "42000\tSprawdź ustawienia.\n"

@@ -154,14 +154,19 @@ bool readEntities(ZcDbDxfInContext& ctx, const ZcDbObjectId& block, std::string_
     ctx.in.next(item);
     if (item.code != 0) return ctx.fail(item.line, std::wstring(L"an entity was expected in ") + where);
     std::wstring name = filer.asString(item);
-    std::unique_ptr<ZcDbObject> obj;
-    if (name == L"SEQEND") {
-      obj = std::make_unique<ZcDbDxfRawObject>(name, ZcDbDxfRawObject::Section::kBlocks);
+    bool isSeqend = name == L"SEQEND";
+    if (isSeqend && complex.isNull()) {  // the end of something skipped, or of nothing
+      zcdbDxfSkipRecord(ctx.in);
+      continue;
     }
+    std::unique_ptr<ZcDbObject> obj;
+    if (isSeqend) obj = std::make_unique<ZcDbDxfRawObject>(name, ZcDbDxfRawObject::Section::kBlocks);
     ZcDbDxfRecordHead head;
     if (!zcdbDxfReadRecord(ctx, name, ZcDbDxfRawObject::Section::kBlocks, obj, head)) return false;
-    if (!obj) continue;  // a kind not understood: skipped
-    bool isSeqend = name == L"SEQEND";
+    if (!obj) {  // a kind not understood: skipped, with its parts
+      complex = ZcDbObjectId();
+      continue;
+    }
     // A SEQEND belongs to the complex entity before it, whatever its owner says.
     if (isSeqend && !complex.isNull()) head.owner = complex.handle().value();
     std::uint64_t owner = block.isNull() ? 0 : block.handle().value();

@@ -3,10 +3,11 @@
 #include "host/db/ZcDbEntity.h"
 #include "host/db/dxf/ZcDbDxfSections.h"
 
-void zcdbDxfSubEntityIds(const ZcDbEntity& ent, std::vector<ZcDbObjectId>& ids) { (void)ent; ids.clear(); }
+void zcdbDxfSubEntityIds(const ZcDbEntity& ent, std::vector<ZcDbObjectId>& ids) {
+  ids.clear();
+  ent.subEntityIds(ids);
+}
 
 bool zcdbDxfAppendSubEntity(ZcDbEntity& owner, const ZcDbObjectId& part) {
-  (void)owner;
-  (void)part;
-  return false;
+  return owner.appendSubEntityFromFile(part);
 }

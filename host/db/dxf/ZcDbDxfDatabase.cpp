@@ -186,8 +186,7 @@ Zcad::ErrorStatus ZcDbDatabase::readDxfFile(const wchar_t* path) {
     setLastFileError(error);
     return es;
   }
-  // TODO(dxf): hand the drawing over once the database can swap its contents.
-  return Zcad::eNotImplemented;
+  swapContents(*read);
   setLastFileError(L"");
   return Zcad::eOk;
 }

@@ -98,9 +98,17 @@ void ensureRootDictionaries(ZcDbDatabase& db) {
   nod->close();
 
   if (needLayouts) {
-    addEntry(layouts, L"Model", addRaw(db, L"LAYOUT", S::kObjects, layouts, layoutItems("Model", 0, db.modelSpaceId())));
-    addEntry(layouts, L"Layout1",
-             addRaw(db, L"LAYOUT", S::kObjects, layouts, layoutItems("Layout1", 1, db.paperSpaceId())));
+    struct {
+      const wchar_t* name;
+      const char* text;
+      ZcDbObjectId block;
+    } pages[] = {{L"Model", "Model", db.modelSpaceId()}, {L"Layout1", "Layout1", db.paperSpaceId()}};
+    int tab = 0;
+    for (const auto& page : pages) {
+      ZcDbObjectId layout = addRaw(db, L"LAYOUT", S::kObjects, layouts, layoutItems(page.text, tab++, page.block));
+      addEntry(layouts, page.name, layout);
+      if (auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(page.block))) block->setLayoutId(layout);
+    }
   }
   if (needStyle) {
     addEntry(styles, L"Standard",

@@ -10,6 +10,7 @@
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbLine.h"
 #include "host/db/ZcDbSpline.h"
+#include "host/db/ZcDbSymbolTables.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfDatabase.h"
 #include "host/db/dxf/ZcDbDxfRawObject.h"
@@ -119,6 +120,16 @@ TEST(DxfDrawing, LayersAndBlocksKeepTheirSettings) {
   EXPECT_STREQ(block->comments(), L"a block with two lines");
   EXPECT_EQ(block->entityIds().length(), 2);
   EXPECT_EQ(db->insunits(), 4);
+  EXPECT_EQ(db->thumbnailBitmap(), makeSampleDrawing()->thumbnailBitmap());
+  ZcDbViewTable* views = nullptr;
+  ASSERT_EQ(db->getViewTable(views, ZcDb::kForRead), Zcad::eOk);
+  ZcDbViewTableRecord* view = nullptr;
+  EXPECT_EQ(views->getAt(L"Front piece", view, ZcDb::kForRead), Zcad::eOk);
+  if (view) {
+    EXPECT_EQ(view->width(), 120);
+    view->close();
+  }
+  views->close();
 }
 
 // The smallest file this host writes, less what a test removes or breaks.

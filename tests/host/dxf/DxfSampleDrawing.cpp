@@ -135,6 +135,23 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
   setXData(recordId, zcutBuildList(1001, L"KrojaPart", 1000, L"Front", 1070, 1, 1071, 2, 0));
   setXData(arc, zcutBuildList(1001, L"KrojaPart", 1002, L"{", 1000, L"line\nbreak ^ caret", 1040, 0.1, 1010, where,
                               1005, L"1F", 1002, L"}", 0));
+  // A saved view.
+  ZcDbViewTable* views = nullptr;
+  d.getViewTable(views, ZcDb::kForWrite);
+  auto* view = new ZcDbViewTableRecord;
+  view->setName(L"Front piece");
+  view->setCenterPoint({50, 25});
+  view->setHeight(80);
+  view->setWidth(120);
+  views->add(view);
+  view->close();
+  views->close();
+
+  // A preview: 2x2 pixels, 24 bits, bottom-up rows padded to 4 bytes.
+  std::vector<std::uint8_t> dib = {40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0};
+  dib.resize(40, 0);
+  for (std::uint8_t v : {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0}) dib.push_back(v);
+  d.setThumbnailBitmap(dib);
   return db;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/win/WinResources.h"
 #include "tests/module/spine/ModuleHostFixture.h"
 
 namespace {
@@ -204,6 +205,22 @@ TEST_F(ModuleLoadTest, CommandsNotBuiltYetSayOneLineByEitherName) {
     EXPECT_EQ(run(c.typed), Zcad::eOk);
     EXPECT_EQ(output(), c.line);
   }
+}
+
+// The texts travel inside the module, one table per language; the host's language picks the table.
+TEST_F(ModuleLoadTest, TheModuleCarriesItsTextsInBothLanguages) {
+  load();
+  HINSTANCE module = zcrxGetModuleHandle(zcrxDynamicLinker()->appIdOf(modulePath().c_str()));
+  ASSERT_NE(module, nullptr);
+  std::wstring polish, english;
+  for (const wchar_t* language : {L"pl", L"en"}) {
+    zcrxSetLanguage(language);
+    const wchar_t* text = zcwinFindString(module, 42011);
+    ASSERT_NE(text, nullptr) << zcwinToUtf8(language);
+    (language[0] == L'p' ? polish : english) = text;
+  }
+  zcrxSetLanguage(L"pl");
+  EXPECT_NE(polish, english);
 }
 
 TEST_F(ModuleLoadTest, AboutPrintsTheVersionLineOnly) {

@@ -17,6 +17,7 @@
 #include "host/db/ZcDbMText.h"
 #include "host/db/ZcDbPoint.h"
 #include "host/db/ZcDbPolyline.h"
+#include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbText.h"
 #include "host/ed/ZcEdColor.h"
 #include "host/win/CString.h"
@@ -151,7 +152,7 @@ void ZcRenderPainter::drawEntity(const ZcDbEntity* entity, const ZcRenderRgb* by
   if (const auto* point = ZcDbPoint::cast(entity)) return drawDot(point->position(), colour);
   if (const auto* curve = ZcDbCurve::cast(entity)) return drawCurve(curve, colour);
   if (ZcDbBlockReference::cast(entity)) return drawBlockReference(entity, colour, depth);
-  if (std::wstring(entity->isA()->name()) == L"ZcDbRegion") return drawRegion(entity, colour);
+  if (ZcDbRegion::cast(entity)) return drawRegion(entity, colour);
   drawExploded(entity, colour, depth);
 }
 

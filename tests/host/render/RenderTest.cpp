@@ -19,6 +19,7 @@
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbLine.h"
 #include "host/db/ZcDbPolyline.h"
+#include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
 #include "host/db/ZcDbText.h"
@@ -192,6 +193,27 @@ TEST_F(Render, TextsPolylinesSplinesAndBlockAttributesLeaveInk) {
   }
   EXPECT_GT(inkIn(595, 195, 615, 205), 10);   // the block's line
   EXPECT_GT(inkIn(595, 215, 660, 240), 30);   // the attribute's text
+}
+
+TEST_F(Render, RegionsAreFilledLightly) {
+  ZcDbCircle boundary({150, 300, 0}, {0, 0, 1}, 30);
+  ZcDbVoidPtrArray curves, regions;
+  curves.append(&boundary);
+  ASSERT_EQ(ZcDbRegion::createFromCurves(curves, regions), Zcad::eOk);
+  ASSERT_EQ(regions.length(), 1);
+  auto* region = static_cast<ZcDbRegion*>(regions[0]);
+  region->setLayer(L"CZERWONA");
+  add(region);
+  ZcRenderOptions window;
+  window.useWindow = true;
+  window.windowMin = {120, 270, 0};
+  window.windowMax = {180, 330, 0};
+  const std::vector<std::uint8_t> rgb = zcrenderPixels(db.get(), 100, 100, window);
+  const std::uint8_t* centre = &rgb[(50 * 100 + 50) * 3];
+  EXPECT_GT(centre[0], 230);  // a light red: red stays high, green and blue drop a little
+  EXPECT_LT(centre[1], 240);
+  EXPECT_GT(centre[1], 150);
+  EXPECT_GT(census(rgb).red, 50);  // the outline in full colour
 }
 
 TEST(RenderPolyline, BulgesBecomeArcsThroughTheRightSide) {

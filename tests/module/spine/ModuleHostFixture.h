@@ -52,10 +52,7 @@ class ModuleHostFixture : public ::testing::Test {
   }
 
   // The built module, from the build's install folder.
-  static std::wstring modulePath() {
-    const char* build = std::getenv("KROJA_BUILD_DIR");
-    return zcwinFromUtf8(std::string(build ? build : ".") + "/kroja/Module_KrojaPL.zrx");
-  }
+  static std::wstring modulePath() { return zcwinFromUtf8(KROJA_MODULE_FILE); }
 
   void load() {
     std::wstring why;

@@ -15,7 +15,7 @@ class ModuleMenuTest : public ModuleHostFixture {
  protected:
   void installMenuFile() {
     std::filesystem::create_directories(root_ / "install" / "Menu");
-    std::filesystem::copy_file(std::filesystem::path(std::getenv("KROJA_SOURCE_DIR")) / "install/Menu/Kroja.mnu",
+    std::filesystem::copy_file(KROJA_MENU_SOURCE,
                                root_ / "install" / "Menu" / "Kroja.mnu");
   }
   void TearDown() override {

@@ -13,6 +13,7 @@
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbEntity.h"
+#include "host/db/ZcDbText.h"
 #include "host/render/ZcRenderPainter.h"
 #include "host/render/ZcRenderView.h"
 #include "host/win/CString.h"
@@ -33,6 +34,15 @@ struct Area {
   ZcGePoint3d min, max;
 };
 
+// Room for a text's descenders and ascenders, which geometric extents may leave out.
+void addTextBox(ZcDbExtents& all, const ZcDbText* text) {
+  const bool atPosition = text->horizontalMode() == ZcDb::kTextLeft && text->verticalMode() == ZcDb::kTextBase;
+  const ZcGePoint3d anchor = atPosition ? text->position() : text->alignmentPoint();
+  const double h = text->height();
+  all.addPoint({anchor.x, anchor.y - 0.35 * h, anchor.z});
+  all.addPoint({anchor.x, anchor.y + 1.1 * h, anchor.z});
+}
+
 // What the page shows: the window asked for, else the extents of the model space's entities.
 Area drawnArea(ZcDbDatabase* db, const ZcRenderOptions& options) {
   if (options.useWindow) {
@@ -48,7 +58,9 @@ Area drawnArea(ZcDbDatabase* db, const ZcRenderOptions& options) {
   for (int i = 0; i < ids.length(); ++i) {
     ZcDbObjectPointer<ZcDbEntity> entity(ids[i], ZcDb::kForRead);
     ZcDbExtents ext;
-    if (entity && !entity->isErased() && entity->getGeomExtents(ext) == Zcad::eOk) all.addExt(ext);
+    if (!entity || entity->isErased()) continue;
+    if (entity->getGeomExtents(ext) == Zcad::eOk) all.addExt(ext);
+    if (const auto* text = ZcDbText::cast(entity.get())) addTextBox(all, text);
   }
   if (!all.isValid()) return {{0, 0, 0}, {297, 210, 0}};  // an empty drawing: a blank sheet
   return {all.minPoint(), all.maxPoint()};

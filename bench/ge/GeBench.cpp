@@ -1,5 +1,6 @@
-// GeBench.cpp: queries per second on fit-point splines of 10 to 500 points (closest point, point at a distance,
-// intersection with a line) and boundary tracing time in grids of 100 to 10,000 cells with a local seed.
+// GeBench.cpp: queries per second on fit-point splines of 10 to 500 points (closest point, point at a
+// distance, intersection with a line) and boundary tracing time in grids of 100 to 10,000 cells with a local
+// seed.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -78,7 +79,13 @@ void BM_TraceBoundary(benchmark::State& state) {
 BENCHMARK(BM_SplineClosestPoint)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_SplinePointAtDist)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_SplineIntersectLine)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
-BENCHMARK(BM_TraceBoundary)->Arg(100)->Arg(200)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(20000)
+BENCHMARK(BM_TraceBoundary)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,9 +1,8 @@
 // ZcGeBoundary.cpp: boundary tracing: the smallest closed area around a seed point among a drawing's curves.
 // Only curves near the seed take part: a window around it grows until the area found lies inside it.
-#include <Bnd_Box.hxx>
 #include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <Standard_Failure.hxx>
-
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +51,8 @@ Zcad::ErrorStatus traceAmong(const std::vector<const ZcGeCurveData*>& curves, do
   std::vector<TopoDS_Edge> edges;
   for (const ZcGeCurveData* c : curves) zcge::edgesOf(*c, edges);
   std::vector<TopoDS_Face> faces;
-  if (zcge::facesFromEdges(edges, /*shared=*/false, faces, /*dropHoleFillers=*/false) != Zcad::eOk) return Zcad::eNotApplicable;
+  if (zcge::facesFromEdges(edges, /*shared=*/false, faces, /*dropHoleFillers=*/false) != Zcad::eOk)
+    return Zcad::eNotApplicable;
   // The smallest face holding the seed: faces of islands come out too, and hold it only inside the island.
   double bestArea = 1e300;
   for (const TopoDS_Face& f : faces) {
@@ -87,7 +87,8 @@ Zcad::ErrorStatus zcgeTraceBoundary(const std::vector<ZcGeCurveData>& curves, co
   try {
     for (;;) {
       const Box window{seed.x - half, seed.y - half, seed.x + half, seed.y + half};
-      const bool everything = window.x0 < all.x0 && window.y0 < all.y0 && window.x1 > all.x1 && window.y1 > all.y1;
+      const bool everything =
+          window.x0 < all.x0 && window.y0 < all.y0 && window.x1 > all.x1 && window.y1 > all.y1;
       std::vector<const ZcGeCurveData*> near;
       for (size_t i = 0; i < curves.size(); ++i)
         if (usable[i] && boxes[i].meets(window)) near.push_back(&curves[i]);

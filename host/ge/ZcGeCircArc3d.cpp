@@ -9,8 +9,9 @@
 ZcGeVector3d zcgeArbitraryXAxis(const ZcGeVector3d& normal) {
   const ZcGeVector3d n = normal.normal();
   const double limit = 1.0 / 64.0;
-  const ZcGeVector3d a = (std::fabs(n.x) < limit && std::fabs(n.y) < limit) ? ZcGeVector3d::kYAxis.crossProduct(n)
-                                                                           : ZcGeVector3d::kZAxis.crossProduct(n);
+  const ZcGeVector3d a = (std::fabs(n.x) < limit && std::fabs(n.y) < limit)
+                             ? ZcGeVector3d::kYAxis.crossProduct(n)
+                             : ZcGeVector3d::kZAxis.crossProduct(n);
   return a.normal();
 }
 
@@ -23,14 +24,16 @@ ZcGeCircArc3d::ZcGeCircArc3d(const ZcGePoint3d& center, const ZcGeVector3d& norm
   set(center, normal, radius, startAngle, endAngle);
 }
 
-Zcad::ErrorStatus ZcGeCircArc3d::set(const ZcGePoint3d& start, const ZcGePoint3d& middle, const ZcGePoint3d& end) {
+Zcad::ErrorStatus ZcGeCircArc3d::set(const ZcGePoint3d& start, const ZcGePoint3d& middle,
+                                     const ZcGePoint3d& end) {
   const ZcGeVector3d a = middle - start, b = end - start;
   const ZcGeVector3d n = a.crossProduct(b);
   const double n2 = n.lengthSqrd();
   const double scale = std::max(a.lengthSqrd(), b.lengthSqrd());
   if (scale == 0.0 || n2 <= 1e-24 * scale * scale) return Zcad::eDegenerateGeometry;
   // Circumcenter: start + (|a|^2 (b x n) + |b|^2 (n x a)) / (2 |n|^2).
-  const ZcGeVector3d off = (b.crossProduct(n) * a.lengthSqrd() + n.crossProduct(a) * b.lengthSqrd()) / (2.0 * n2);
+  const ZcGeVector3d off =
+      (b.crossProduct(n) * a.lengthSqrd() + n.crossProduct(a) * b.lengthSqrd()) / (2.0 * n2);
   center_ = start + off;
   radius_ = off.length();
   normal_ = n.normal();
@@ -41,8 +44,8 @@ Zcad::ErrorStatus ZcGeCircArc3d::set(const ZcGePoint3d& start, const ZcGePoint3d
   return Zcad::eOk;
 }
 
-void ZcGeCircArc3d::set(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius, double startAngle,
-                        double endAngle) {
+void ZcGeCircArc3d::set(const ZcGePoint3d& center, const ZcGeVector3d& normal, double radius,
+                        double startAngle, double endAngle) {
   center_ = center;
   normal_ = normal.normal();
   refVec_ = zcgeArbitraryXAxis(normal_);

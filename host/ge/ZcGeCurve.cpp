@@ -6,7 +6,6 @@
 #include <Bnd_Box2d.hxx>
 #include <Geom2dAPI_ProjectPointOnCurve.hxx>
 #include <Geom2d_Line.hxx>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -42,7 +41,10 @@ void refine(const Geom2d_Curve& c, const gp_Pnt2d& q, double lo, double hi, doub
     c.D2(u, p, v1, v2);
     const gp_Vec2d w(q, p);
     const double dd = w.SquareMagnitude();
-    if (dd < bestD2) { bestD2 = dd; best = u; }
+    if (dd < bestD2) {
+      bestD2 = dd;
+      best = u;
+    }
     const double g = w.Dot(v1), gp = v1.SquareMagnitude() + w.Dot(v2);
     if (gp <= 0.0) break;
     double next = std::clamp(u - g / gp, lo, hi);
@@ -51,7 +53,10 @@ void refine(const Geom2d_Curve& c, const gp_Pnt2d& q, double lo, double hi, doub
   }
   for (double end : {lo, hi}) {
     const double dd = c.Value(end).SquareDistance(q);
-    if (dd < bestD2) { bestD2 = dd; best = end; }
+    if (dd < bestD2) {
+      bestD2 = dd;
+      best = end;
+    }
   }
   u = best;
   d2 = bestD2;
@@ -67,7 +72,8 @@ double reachSq(double bestSq, double maxDev) {
 
 }  // namespace
 
-// ---- Impl helpers -------------------------------------------------------------------------------------------
+// ---- Impl helpers
+// -------------------------------------------------------------------------------------------
 
 const ZcGeSeg& ZcGeCurve::Impl::segAtHost(double host) const {
   auto it = std::upper_bound(segs.begin(), segs.end(), host,
@@ -76,8 +82,14 @@ const ZcGeSeg& ZcGeCurve::Impl::segAtHost(double host) const {
 }
 
 void ZcGeCurve::Impl::closest(const gp_Pnt2d& q, size_t& seg, double& u, double& d2) const {
-  struct Cand { size_t seg, i; double t, d2; };
-  struct Near { double lb; size_t seg, block; };
+  struct Cand {
+    size_t seg, i;
+    double t, d2;
+  };
+  struct Near {
+    double lb;
+    size_t seg, block;
+  };
   // Blocks nearest first; a block whose box is farther than the best chord so far cannot hold the point.
   std::vector<Near> order;
   order.reserve(64);
@@ -88,7 +100,9 @@ void ZcGeCurve::Impl::closest(const gp_Pnt2d& q, size_t& seg, double& u, double&
       const double dy = std::max({blk.y0 - q.Y(), 0.0, q.Y() - blk.y1});
       order.push_back({dx * dx + dy * dy, k, b});
     }
-  std::sort(order.begin(), order.end(), [](const Near& a, const Near& b) { return a.lb < b.lb; });
+  std::stable_sort(order.begin(), order.end(), [](const Near& a, const Near& b) { return a.lb < b.lb; });
+  seg = 0;
+  u = segs.front().first;
   double best = std::numeric_limits<double>::max();
   std::vector<Cand> cands;
   cands.reserve(16);
@@ -115,7 +129,14 @@ void ZcGeCurve::Impl::closest(const gp_Pnt2d& q, size_t& seg, double& u, double&
       const double h = sg.u[c.i + 1] - sg.u[c.i];
       refine(*sg.curve, q, std::max(sg.first, sg.u[c.i] - h), std::min(sg.last, sg.u[c.i + 1] + h), uu, dd);
     }
-    if (dd < d2) { d2 = dd; seg = c.seg; u = uu; }
+    // Of equally near points the one nearer the start wins (a closed curve's start, not its end).
+    const double tie = 1e-20 * std::max(1.0, size() * size());
+    const bool earlier = c.seg < seg || (c.seg == seg && uu < u);
+    if (dd < d2 - tie || (dd <= d2 + tie && earlier)) {
+      d2 = dd;
+      seg = c.seg;
+      u = uu;
+    }
   }
 }
 
@@ -136,7 +157,10 @@ void ZcGeCurve::Impl::atDist(double dist, size_t& seg, double& u) const {
   const ZcGeSeg& sg = segs[seg];
   auto it = std::upper_bound(sg.s.begin(), sg.s.end(), dist);
   size_t i = it == sg.s.begin() ? 0 : static_cast<size_t>(it - sg.s.begin()) - 1;
-  if (i + 1 >= sg.s.size()) { u = sg.last; return; }
+  if (i + 1 >= sg.s.size()) {
+    u = sg.last;
+    return;
+  }
   const double span = sg.s[i + 1] - sg.s[i];
   u = sg.u[i] + (span > 0.0 ? (dist - sg.s[i]) / span : 0.0) * (sg.u[i + 1] - sg.u[i]);
   if (sg.kind == ZcGeSeg::kLine || sg.kind == ZcGeSeg::kCircle) return;  // constant speed
@@ -154,17 +178,20 @@ void ZcGeCurve::Impl::atDist(double dist, size_t& seg, double& u) const {
   }
 }
 
-double ZcGeCurve::Impl::size() const {
+double ZcGeCurve::Impl::measureSize() const {
   double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
   for (const ZcGeSeg& sg : segs)
     for (const gp_Pnt2d& p : sg.p) {
-      lo[0] = std::min(lo[0], p.X()); hi[0] = std::max(hi[0], p.X());
-      lo[1] = std::min(lo[1], p.Y()); hi[1] = std::max(hi[1], p.Y());
+      lo[0] = std::min(lo[0], p.X());
+      hi[0] = std::max(hi[0], p.X());
+      lo[1] = std::min(lo[1], p.Y());
+      hi[1] = std::max(hi[1], p.Y());
     }
   return segs.empty() ? 0.0 : std::hypot(hi[0] - lo[0], hi[1] - lo[1]);
 }
 
-// ---- ZcGeCurve ----------------------------------------------------------------------------------------------
+// ---- ZcGeCurve
+// ----------------------------------------------------------------------------------------------
 
 ZcGeCurve::ZcGeCurve() = default;
 
@@ -206,7 +233,10 @@ double ZcGeCurve::length() const { return isValid() ? impl_->totalLength() : -1.
 static void closestExtended(const ZcGeCurve::Impl& im, const gp_Pnt2d& q, gp_Pnt2d& best, double& bestD2) {
   const bool single = im.segs.size() == 1;
   auto consider = [&](const gp_Pnt2d& p) {
-    if (p.SquareDistance(q) < bestD2) { bestD2 = p.SquareDistance(q); best = p; }
+    if (p.SquareDistance(q) < bestD2) {
+      bestD2 = p.SquareDistance(q);
+      best = p;
+    }
   };
   auto tryLine = [&](const ZcGeSeg& sg, bool before, bool after) {
     const auto line = Handle(Geom2d_Line)::DownCast(sg.basis);
@@ -223,14 +253,15 @@ static void closestExtended(const ZcGeCurve::Impl& im, const gp_Pnt2d& q, gp_Pnt
   }
 }
 
-Zcad::ErrorStatus ZcGeCurve::getClosestPointTo(const ZcGePoint3d& point, ZcGePoint3d& closest, bool extend) const {
+Zcad::ErrorStatus ZcGeCurve::getClosestPointTo(const ZcGePoint3d& point, ZcGePoint3d& closest,
+                                               bool extend) const {
   if (!isValid()) return status();
   const gp_Pnt2d q = xy(point);
   size_t seg = 0;
   double u = 0.0, d2 = 0.0;
   impl_->closest(q, seg, u, d2);
   gp_Pnt2d best = impl_->segs[seg].curve->Value(u);
-  if (extend && !impl_->closed) {
+  if (extend && !impl_->wraps) {
     try {
       closestExtended(*impl_, q, best, d2);
     } catch (const Standard_Failure&) {

@@ -24,7 +24,8 @@ class ZcGeCurve {
  public:
   ZcGeCurve();  // no curve: every query answers eNullObjectPointer
   // Builds the curve. A spline from fit points gets its control points and knots here. Data that make no
-  // curve (zero radius, fewer than two distinct points, bad knots, a normal off the Z axis) leave status() set.
+  // curve (zero radius, fewer than two distinct points, bad knots, a normal off the Z axis) leave status()
+  // set.
   explicit ZcGeCurve(const ZcGeCurveData& data);
   ZcGeCurve(const ZcGeCurve& other);
   ZcGeCurve(ZcGeCurve&& other) noexcept;
@@ -57,15 +58,17 @@ class ZcGeCurve {
   Zcad::ErrorStatus getFirstDeriv(const ZcGePoint3d& pointOnCurve, ZcGeVector3d& deriv) const;
 
   // Curves at the signed distance: a positive distance lies to the right of the direction of travel (for a
-  // circle or arc: outside, away from the center). Splines give a cubic spline within 1e-4 of the true offset.
+  // circle or arc: outside, away from the center). Splines give a cubic spline within 1e-4 of the true
+  // offset.
   Zcad::ErrorStatus getOffsetCurves(double dist, std::vector<ZcGeCurveData>& pieces) const;
   // Pieces between the given params or points, in the order of the curve; pieces keep their kind (a circle
   // gives arcs, a closed curve cut once gives one open piece). Params at the ends are ignored.
-  Zcad::ErrorStatus getSplitCurves(const std::vector<double>& params, std::vector<ZcGeCurveData>& pieces) const;
+  Zcad::ErrorStatus getSplitCurves(const std::vector<double>& params,
+                                   std::vector<ZcGeCurveData>& pieces) const;
   Zcad::ErrorStatus getSplitCurvesAtPoints(const std::vector<ZcGePoint3d>& points,
                                            std::vector<ZcGeCurveData>& pieces) const;
-  // The curve lengthened (or shortened) so that its start (atStart) or end reaches the point: a line along its
-  // direction, an arc along its circle, a polyline's end segment, a spline smoothly. eNotApplicable for
+  // The curve lengthened (or shortened) so that its start (atStart) or end reaches the point: a line along
+  // its direction, an arc along its circle, a polyline's end segment, a spline smoothly. eNotApplicable for
   // circles, ellipses and closed curves.
   Zcad::ErrorStatus extend(bool atStart, const ZcGePoint3d& toPoint, ZcGeCurveData& extended) const;
   // Points where the curves meet; an overlap gives its end points.

@@ -10,10 +10,9 @@
 #include <TColStd_HArray1OfBoolean.hxx>
 #include <TColgp_Array1OfVec2d.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
-#include <gp_Ax22d.hxx>
-
 #include <algorithm>
 #include <cmath>
+#include <gp_Ax22d.hxx>
 #include <numbers>
 
 #include "host/ge/ZcGeCurveImpl.h"
@@ -23,8 +22,10 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // Gauss-Legendre nodes and weights of order 8 on [-1, 1].
-constexpr double kGaussX[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
-constexpr double kGaussW[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+constexpr double kGaussX[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                               0.9602898564975363};
+constexpr double kGaussW[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                               0.1012285362903763};
 
 gp_Pnt2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
 
@@ -54,11 +55,12 @@ Handle(Geom2d_Circle) makeCircle(const gp_Pnt2d& c, const gp_Dir2d& xDir, bool c
 }
 
 // A piece over [u0, u1] of a periodic basis (a whole period when u1 - u0 is 2 pi).
-ZcGeSeg conicSeg(ZcGeSeg::Kind kind, const Handle(Geom2d_Curve)& basis, double u0, double u1) {
+ZcGeSeg conicSeg(ZcGeSeg::Kind kind, const Handle(Geom2d_Curve) & basis, double u0, double u1) {
   ZcGeSeg sg;
   sg.kind = kind;
   sg.basis = basis;
-  sg.curve = (u1 - u0 >= kTwoPi - 1e-12) ? basis : Handle(Geom2d_Curve)(new Geom2d_TrimmedCurve(basis, u0, u1));
+  sg.curve =
+      (u1 - u0 >= kTwoPi - 1e-12) ? basis : Handle(Geom2d_Curve)(new Geom2d_TrimmedCurve(basis, u0, u1));
   sg.first = u0;
   sg.last = u1;
   sg.hostStart = u0;
@@ -103,9 +105,11 @@ void finishSegs(ZcGeCurve::Impl& impl) {
   }
   impl.hostFirst = impl.segs.front().toHost(impl.segs.front().first);
   impl.hostLast = impl.segs.back().toHost(impl.segs.back().last);
+  impl.scale = impl.measureSize();
   const gp_Pnt2d a = impl.segs.front().curve->Value(impl.segs.front().first);
   const gp_Pnt2d b = impl.segs.back().curve->Value(impl.segs.back().last);
   impl.closed = impl.closed || a.Distance(b) <= 1e-9 * std::max(1.0, impl.size());
+  impl.wraps = impl.periodic || (impl.wraps && impl.closed);
 }
 
 Zcad::ErrorStatus buildLine(const ZcGeLineData& d, ZcGeCurve::Impl& impl) {
@@ -196,7 +200,7 @@ Zcad::ErrorStatus buildPolyline(const ZcGePolylineData& d, ZcGeCurve::Impl& impl
       impl.segs.push_back(bulgeSeg(a, b, bulge, static_cast<double>(i)));
   }
   if (impl.segs.empty()) return Zcad::eDegenerateGeometry;
-  impl.closed = d.closed;
+  impl.closed = impl.wraps = d.closed;
   return Zcad::eOk;
 }
 
@@ -262,8 +266,14 @@ Handle(Geom2d_BSplineCurve) splineFromFit(const ZcGeSplineData& d) {
     Handle(TColStd_HArray1OfBoolean) flags = new TColStd_HArray1OfBoolean(1, static_cast<int>(pts.size()));
     flags->Init(Standard_False);
     for (int i = 1; i <= tangents.Length(); ++i) tangents(i) = gp_Vec2d(1, 0);
-    if (has0) { tangents(1) = t0; flags->SetValue(1, Standard_True); }
-    if (has1) { tangents(tangents.Length()) = t1; flags->SetValue(tangents.Length(), Standard_True); }
+    if (has0) {
+      tangents(1) = t0;
+      flags->SetValue(1, Standard_True);
+    }
+    if (has1) {
+      tangents(tangents.Length()) = t1;
+      flags->SetValue(tangents.Length(), Standard_True);
+    }
     interp.Load(tangents, flags, /*Scale=*/Standard_True);
   }
   interp.Perform();
@@ -293,6 +303,7 @@ Zcad::ErrorStatus buildSpline(ZcGeSplineData& d, ZcGeCurve::Impl& impl) {
   sg.hostStart = sg.first;
   impl.periodic = c->IsPeriodic();
   impl.closed = impl.periodic;
+  impl.wraps = d.closed || d.periodic;
   impl.segs.push_back(sg);
   return Zcad::eOk;
 }

@@ -1,5 +1,6 @@
 // ZcGeCurveData.h: the plain records of every curve kind the host stores (what a drawing file holds).
-// Points are world coordinates except polyline vertices, which lie in the polyline's plane (normal, elevation).
+// Points are world coordinates except polyline vertices, which lie in the polyline's plane (normal,
+// elevation).
 #pragma once
 
 #include <variant>
@@ -76,5 +77,5 @@ struct ZcGeSplineData {
   ZcGeVector3d endTangent;
 };
 
-using ZcGeCurveData =
-    std::variant<ZcGeLineData, ZcGeCircleData, ZcGeArcData, ZcGeEllipseData, ZcGePolylineData, ZcGeSplineData>;
+using ZcGeCurveData = std::variant<ZcGeLineData, ZcGeCircleData, ZcGeArcData, ZcGeEllipseData,
+                                   ZcGePolylineData, ZcGeSplineData>;

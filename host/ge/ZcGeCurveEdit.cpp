@@ -1,8 +1,5 @@
-// ZcGeCurveEdit.cpp: operations that make new curve records: split, extend, offset of single curves, transform.
-// Pieces keep the kind and the direction of travel of the curve they come from.
-#include <GeomAPI.hxx>
-#include <GeomLib.hxx>
-#include <Geom_BSplineCurve.hxx>
+// ZcGeCurveEdit.cpp: operations that make new curve records: split, extend, offset of single curves,
+// transform. Pieces keep the kind and the direction of travel of the curve they come from.
 #include <Geom2dConvert.hxx>
 #include <Geom2dConvert_ApproxCurve.hxx>
 #include <Geom2dConvert_CompCurveToBSplineCurve.hxx>
@@ -12,11 +9,13 @@
 #include <Geom2d_Ellipse.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_OffsetCurve.hxx>
+#include <GeomAPI.hxx>
+#include <GeomLib.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
-#include <gp_Pln.hxx>
-
 #include <algorithm>
 #include <cmath>
+#include <gp_Pln.hxx>
 #include <numbers>
 
 #include "host/ge/ZcGeCurveImpl.h"
@@ -31,7 +30,6 @@ double normAngle(double a) {
 }
 
 gp_Pnt2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
-
 
 }  // namespace
 
@@ -75,7 +73,7 @@ ZcGeCurveData ellipsePiece(const ZcGeSeg& sg, double u0, double u1, double z) {
   return d;
 }
 
-ZcGeSplineData splineData(const Handle(Geom2d_BSplineCurve)& built, double z) {
+ZcGeSplineData splineData(const Handle(Geom2d_BSplineCurve) & built, double z) {
   Handle(Geom2d_BSplineCurve) c = Handle(Geom2d_BSplineCurve)::DownCast(built->Copy());
   if (c->IsPeriodic()) c->SetNotPeriodic();
   ZcGeSplineData d;
@@ -134,7 +132,8 @@ ZcGeCurveData polylineRange(const ZcGeCurve::Impl& im, double h0, double h1) {
   return out;
 }
 
-Handle(Geom2d_BSplineCurve) splineRange(const Handle(Geom2d_BSplineCurve)& c, double u0, double u1, bool wrap) {
+Handle(Geom2d_BSplineCurve)
+    splineRange(const Handle(Geom2d_BSplineCurve) & c, double u0, double u1, bool wrap) {
   const double tol = 1e-12;
   if (!wrap) return Geom2dConvert::SplitBSplineCurve(c, u0, u1, tol);
   if (c->IsPeriodic()) return Geom2dConvert::SplitBSplineCurve(c, u0, u1, tol);
@@ -158,8 +157,10 @@ ZcGeCurveData rangePiece(const ZcGeCurve::Impl& im, const ZcGeCurveData& src, Ra
       const gp_Pnt2d a = sg.curve->Value(r.first), b = sg.curve->Value(r.second);
       return ZcGeLineData{{a.X(), a.Y(), im.z}, {b.X(), b.Y(), im.z}};
     }
-    case ZcGeSeg::kCircle: return zcge::arcPiece(sg, r.first, r.second, im.z);
-    case ZcGeSeg::kEllipse: return zcge::ellipsePiece(sg, r.first, r.second, im.z);
+    case ZcGeSeg::kCircle:
+      return zcge::arcPiece(sg, r.first, r.second, im.z);
+    case ZcGeSeg::kEllipse:
+      return zcge::ellipsePiece(sg, r.first, r.second, im.z);
     case ZcGeSeg::kSpline: {
       const auto c = Handle(Geom2d_BSplineCurve)::DownCast(sg.curve);
       return zcge::splineData(splineRange(c, r.first, r.second, wrap), im.z);
@@ -181,15 +182,16 @@ Zcad::ErrorStatus ZcGeCurve::getSplitCurves(const std::vector<double>& params,
     if (im.periodic) p = im.hostFirst + std::fmod(std::fmod(p - im.hostFirst, span) + span, span);
     if (p <= im.hostFirst + eps || p >= im.hostLast - eps) {
       if (p < im.hostFirst - eps || p > im.hostLast + eps) return Zcad::eInvalidInput;
-      if (!im.closed) continue;
+      if (!im.wraps) continue;
       p = im.hostFirst;  // the closing point of a closed curve is a real cut
     }
     cuts.push_back(p);
   }
   std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end(), [&](double a, double b) { return b - a <= eps; }), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [&](double a, double b) { return b - a <= eps; }),
+             cuts.end());
   std::vector<Range> ranges;
-  if (!im.closed) {
+  if (!im.wraps) {
     double from = im.hostFirst;
     for (double c : cuts) ranges.push_back({from, c}), from = c;
     ranges.push_back({from, im.hostLast});
@@ -225,11 +227,13 @@ Zcad::ErrorStatus ZcGeCurve::getSplitCurvesAtPoints(const std::vector<ZcGePoint3
   return getSplitCurves(params, pieces);
 }
 
-// ---- extend ------------------------------------------------------------------------------------------------
+// ---- extend
+// ------------------------------------------------------------------------------------------------
 
 namespace {
 
-// The new end param of a conic piece that reaches the angle of p: u1 in (u0, u0 + 2 pi), or u0 in (u1 - 2 pi, u1).
+// The new end param of a conic piece that reaches the angle of p: u1 in (u0, u0 + 2 pi), or u0 in (u1 - 2 pi,
+// u1).
 double conicParamToward(const ZcGeSeg& sg, const gp_Pnt2d& p, bool atStart, double u0, double u1) {
   const auto c = Handle(Geom2d_Conic)::DownCast(sg.basis);
   const gp_Ax22d ax = c->Position();
@@ -271,7 +275,8 @@ Zcad::ErrorStatus extendSpline(const ZcGeCurve& self, const ZcGeCurve::Impl& im,
   return Zcad::eOk;
 }
 
-Zcad::ErrorStatus extendPolyline(const ZcGeCurve::Impl& im, bool atStart, const gp_Pnt2d& p, ZcGeCurveData& out) {
+Zcad::ErrorStatus extendPolyline(const ZcGeCurve::Impl& im, bool atStart, const gp_Pnt2d& p,
+                                 ZcGeCurveData& out) {
   ZcGePolylineData poly;
   poly.elevation = im.z;
   for (size_t k = 0; k < im.segs.size(); ++k) {
@@ -299,7 +304,7 @@ Zcad::ErrorStatus extendPolyline(const ZcGeCurve::Impl& im, bool atStart, const 
 Zcad::ErrorStatus ZcGeCurve::extend(bool atStart, const ZcGePoint3d& toPoint, ZcGeCurveData& extended) const {
   if (!isValid()) return status();
   const Impl& im = *impl_;
-  if (im.closed) return Zcad::eNotApplicable;
+  if (im.wraps) return Zcad::eNotApplicable;
   const gp_Pnt2d p = xy(toPoint);
   try {
     if (std::holds_alternative<ZcGePolylineData>(im.data)) return extendPolyline(im, atStart, p, extended);
@@ -323,7 +328,8 @@ Zcad::ErrorStatus ZcGeCurve::extend(bool atStart, const ZcGePoint3d& toPoint, Zc
         extended = zcge::ellipsePiece(sg, atStart ? u : sg.first, atStart ? sg.last : u, im.z);
         return Zcad::eOk;
       }
-      case ZcGeSeg::kSpline: return extendSpline(*this, im, atStart, toPoint, extended);
+      case ZcGeSeg::kSpline:
+        return extendSpline(*this, im, atStart, toPoint, extended);
     }
   } catch (const Standard_Failure&) {
     return Zcad::eGeneralModelingFailure;
@@ -331,7 +337,8 @@ Zcad::ErrorStatus ZcGeCurve::extend(bool atStart, const ZcGePoint3d& toPoint, Zc
   return Zcad::eNotApplicable;
 }
 
-// ---- offset ------------------------------------------------------------------------------------------------
+// ---- offset
+// ------------------------------------------------------------------------------------------------
 
 Zcad::ErrorStatus ZcGeCurve::getOffsetCurves(double dist, std::vector<ZcGeCurveData>& pieces) const {
   if (!isValid()) return status();
@@ -365,7 +372,8 @@ Zcad::ErrorStatus ZcGeCurve::getOffsetCurves(double dist, std::vector<ZcGeCurveD
       }
       case ZcGeSeg::kEllipse:
       case ZcGeSeg::kSpline: {
-        Handle(Geom2d_OffsetCurve) off = new Geom2d_OffsetCurve(sg.curve, dist, /*isNotCheckC0=*/Standard_True);
+        Handle(Geom2d_OffsetCurve) off =
+            new Geom2d_OffsetCurve(sg.curve, dist, /*isNotCheckC0=*/Standard_True);
         Geom2dConvert_ApproxCurve approx(off, 1e-6, GeomAbs_C1, 1000, 3);
         if (!approx.HasResult() || approx.MaxError() > 1e-4) return Zcad::eInvalidOffset;
         pieces.push_back(zcge::splineData(approx.Curve(), im.z));

@@ -7,7 +7,6 @@
 #include <Geom2d_Curve.hxx>
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec2d.hxx>
-
 #include <vector>
 
 #include "host/ge/ZcGeCurve.h"
@@ -42,8 +41,9 @@ struct ZcGeSeg {
 struct ZcGeCurve::Impl {
   ZcGeCurveData data;
   Zcad::ErrorStatus status = Zcad::eNullObjectPointer;
-  double z = 0.0;  // world elevation of every point
-  bool closed = false;
+  double z = 0.0;       // world elevation of every point
+  bool closed = false;  // the ends meet
+  bool wraps = false;   // runs on through its closing point: periodic, or flagged closed (polyline, spline)
   bool periodic = false;
   std::vector<ZcGeSeg> segs;
   double hostFirst = 0.0, hostLast = 0.0;
@@ -58,13 +58,16 @@ struct ZcGeCurve::Impl {
   double distAt(const ZcGeSeg& sg, double u) const;
   // OCCT param of a piece at a distance from the curve start (clamped).
   void atDist(double dist, size_t& seg, double& u) const;
-  double size() const;  // a length scale of the curve (for tolerances)
+  double size() const { return scale; }  // a length scale of the curve (for tolerances)
+  double measureSize() const;            // the diagonal of the chord points' box
+  double scale = 0.0;
 };
 
 // Shared helpers of the curve .cpp files.
 namespace zcge {
 Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl);
-// Adds the chord table of a piece whose curve, params and host mapping are set; `s0` is the distance at start.
+// Adds the chord table of a piece whose curve, params and host mapping are set; `s0` is the distance at
+// start.
 void sampleSeg(ZcGeSeg& sg, double s0);
 // Length of a piece between two OCCT params (Gauss-Legendre on the speed).
 double arcLength(const Geom2d_Curve& c, double u0, double u1);
@@ -72,14 +75,14 @@ double arcLength(const Geom2d_Curve& c, double u0, double u1);
 bool normalIsMinusZ(const ZcGeVector3d& n);
 Zcad::ErrorStatus checkNormal(const ZcGeVector3d& n);
 // A conic whose param turns counterclockwise seen from +Z.
-inline bool isCcw(const Handle(Geom2d_Conic)& c) {
+inline bool isCcw(const Handle(Geom2d_Conic) & c) {
   return c->Position().XDirection().Crossed(c->Position().YDirection()) > 0.0;
 }
 
 // Records of the part [u0, u1] (OCCT params) of a piece; whole periods give a circle or a whole ellipse.
 ZcGeCurveData arcPiece(const ZcGeSeg& sg, double u0, double u1, double z);
 ZcGeCurveData ellipsePiece(const ZcGeSeg& sg, double u0, double u1, double z);
-ZcGeSplineData splineData(const Handle(Geom2d_BSplineCurve)& c, double z);
+ZcGeSplineData splineData(const Handle(Geom2d_BSplineCurve) & c, double z);
 // Appends the vertex that starts the part [u0, u1] of a line or arc piece, with its bulge.
 void appendPolyPiece(const ZcGeSeg& sg, double u0, double u1, ZcGePolylineData& out);
 Zcad::ErrorStatus offsetPolyline(const ZcGeCurve::Impl& im, double dist, std::vector<ZcGeCurveData>& pieces);

@@ -7,7 +7,6 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <IntRes2d_IntersectionSegment.hxx>
 #include <Standard_Failure.hxx>
-
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +27,7 @@ std::vector<Piece> piecesOf(const ZcGeCurve::Impl& im, bool extend, double reach
     const ZcGeSeg& sg = im.segs[k];
     Piece p;
     p.curve = sg.curve;
-    if (extend && !im.closed) {
+    if (extend && !im.wraps) {
       if (sg.kind == ZcGeSeg::kLine) {
         const double lo = (k == 0) ? -reach : sg.first;
         const double hi = (k + 1 == im.segs.size()) ? sg.last + reach : sg.last;

@@ -1,7 +1,6 @@
 // ZcGeCurveOffset.cpp: offset of polylines: each segment moved sideways, neighbours trimmed or extended to
 // meet, a round join where they cannot meet; segments that the offset turns inside out are dropped.
 #include <Geom2d_Circle.hxx>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -19,9 +18,9 @@ struct Part {
   gp_Pnt2d a, b, c;
   double r = 0.0;
   bool ccw = true;
-  double sweep = 0.0;   // arcs: the sweep from a to b
-  gp_Vec2d dir;         // lines: the original direction of travel
-  gp_Pnt2d vertexEnd;   // the original vertex at b (centre of a round join)
+  double sweep = 0.0;  // arcs: the sweep from a to b
+  gp_Vec2d dir;        // lines: the original direction of travel
+  gp_Pnt2d vertexEnd;  // the original vertex at b (centre of a round join)
 };
 
 double angleOf(const gp_Pnt2d& c, const gp_Pnt2d& p) { return std::atan2(p.Y() - c.Y(), p.X() - c.X()); }

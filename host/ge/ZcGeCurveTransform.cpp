@@ -2,7 +2,6 @@
 // Circles and arcs stay circular under uniform scaling (a mirror reverses their turn); otherwise ellipses.
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Ellipse.hxx>
-
 #include <cmath>
 #include <numbers>
 
@@ -17,7 +16,9 @@ struct Plane2d {
   double m[2][2];
   double tx, ty;
   double zz, tz;
-  gp_Vec2d apply(const gp_Vec2d& v) const { return {m[0][0] * v.X() + m[0][1] * v.Y(), m[1][0] * v.X() + m[1][1] * v.Y()}; }
+  gp_Vec2d apply(const gp_Vec2d& v) const {
+    return {m[0][0] * v.X() + m[0][1] * v.Y(), m[1][0] * v.X() + m[1][1] * v.Y()};
+  }
   gp_Pnt2d apply(const gp_Pnt2d& p) const {
     return {m[0][0] * p.X() + m[0][1] * p.Y() + tx, m[1][0] * p.X() + m[1][1] * p.Y() + ty};
   }

@@ -58,8 +58,9 @@ bool ZcGeExtents3d::contains(const ZcGeExtents3d& e, double tol) const {
 }
 
 bool ZcGeExtents3d::intersects(const ZcGeExtents3d& e, double tol) const {
-  return valid_ && e.valid_ && e.min_.x <= max_.x + tol && e.max_.x >= min_.x - tol && e.min_.y <= max_.y + tol &&
-         e.max_.y >= min_.y - tol && e.min_.z <= max_.z + tol && e.max_.z >= min_.z - tol;
+  return valid_ && e.valid_ && e.min_.x <= max_.x + tol && e.max_.x >= min_.x - tol &&
+         e.min_.y <= max_.y + tol && e.max_.y >= min_.y - tol && e.min_.z <= max_.z + tol &&
+         e.max_.z >= min_.z - tol;
 }
 
 bool ZcGeExtents3d::isEqualTo(const ZcGeExtents3d& e, const ZcGeTol& tol) const {

@@ -8,7 +8,7 @@ class ZcGeMatrix3d;
 
 class ZcGeExtents3d {
  public:
-  ZcGeExtents3d() = default;  // empty
+  ZcGeExtents3d() = default;                                  // empty
   ZcGeExtents3d(const ZcGePoint3d& a, const ZcGePoint3d& b);  // the box of two corners, in any order
 
   bool isValid() const { return valid_; }

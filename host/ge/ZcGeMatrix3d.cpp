@@ -3,8 +3,8 @@
 #include "host/ge/ZcGeMatrix3d.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -109,7 +109,8 @@ ZcGeMatrix3d& ZcGeMatrix3d::postMultBy(const ZcGeMatrix3d& right) {
 
 double ZcGeMatrix3d::det() const {
   const auto& e = entry;
-  return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) - e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+  return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
+         e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
          e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
 }
 
@@ -142,9 +143,7 @@ ZcGeMatrix3d& ZcGeMatrix3d::invert() {
   return *this;
 }
 
-double ZcGeMatrix3d::scale() const {
-  return ZcGeVector3d(entry[0][0], entry[1][0], entry[2][0]).length();
-}
+double ZcGeMatrix3d::scale() const { return ZcGeVector3d(entry[0][0], entry[1][0], entry[2][0]).length(); }
 
 bool ZcGeMatrix3d::isUniScaledOrtho(const ZcGeTol& tol) const {
   const ZcGeVector3d c0(entry[0][0], entry[1][0], entry[2][0]);

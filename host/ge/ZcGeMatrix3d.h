@@ -19,8 +19,8 @@ class ZcGeMatrix3d {
   static ZcGeMatrix3d scaling(double factor, const ZcGePoint3d& center = ZcGePoint3d::kOrigin);
   // Reflection in the plane through origin with the given normal.
   static ZcGeMatrix3d mirroring(const ZcGePoint3d& origin, const ZcGeVector3d& planeNormal);
-  // Reflection in the line through a and b as a drawing's mirror does it: in the plane that holds the line and
-  // the Z direction (for a line in the XY plane this flips the drawing across the line, z unchanged).
+  // Reflection in the line through a and b as a drawing's mirror does it: in the plane that holds the line
+  // and the Z direction (for a line in the XY plane this flips the drawing across the line, z unchanged).
   static ZcGeMatrix3d mirroringInLine(const ZcGePoint3d& a, const ZcGePoint3d& b);
   // Reflection through a point (a half turn in the plane and z reversed).
   static ZcGeMatrix3d mirroring(const ZcGePoint3d& center);

@@ -80,7 +80,9 @@ Zcad::ErrorStatus ZcGeRegion::createFromCurves(const std::vector<ZcGeCurveData>&
   }
   std::vector<TopoDS_Face> faces;
   try {
-    if (auto es = zcge::facesFromEdges(edges, /*shared=*/false, faces, /*dropHoleFillers=*/true); es != Zcad::eOk) return es;
+    if (auto es = zcge::facesFromEdges(edges, /*shared=*/false, faces, /*dropHoleFillers=*/true);
+        es != Zcad::eOk)
+      return es;
   } catch (const Standard_Failure&) {
     return Zcad::eGeneralModelingFailure;
   }
@@ -163,7 +165,8 @@ Zcad::ErrorStatus ZcGeRegion::getPerimeter(double& perimeter) const {
 
 Zcad::ErrorStatus ZcGeRegion::explode(std::vector<ZcGeCurveData>& curves) const {
   if (status() != Zcad::eOk) return status();
-  for (const ZcGeRegionLoop& loop : data().loops) curves.insert(curves.end(), loop.curves.begin(), loop.curves.end());
+  for (const ZcGeRegionLoop& loop : data().loops)
+    curves.insert(curves.end(), loop.curves.begin(), loop.curves.end());
   return Zcad::eOk;
 }
 

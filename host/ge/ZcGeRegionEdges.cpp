@@ -7,25 +7,24 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <GeomAPI.hxx>
+#include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_TrimmedCurve.hxx>
-#include <GeomConvert.hxx>
-#include <Geom2d_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <cmath>
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
 #include <gp_Pln.hxx>
-
-#include <cmath>
 #include <numbers>
 
 #include "host/ge/ZcGeCurveImpl.h"
@@ -53,8 +52,8 @@ struct Frame {
 };
 
 Frame frameOf(const gp_Ax2& ax, double z) {
-  return {{ax.Location().X(), ax.Location().Y(), z}, ax.XDirection(), ax.YDirection(),
-          ax.Direction().Z() > 0.0};
+  return {
+      {ax.Location().X(), ax.Location().Y(), z}, ax.XDirection(), ax.YDirection(), ax.Direction().Z() > 0.0};
 }
 
 ZcGeCurveData circleEdge(const gp_Circ& circ, double u0, double u1, bool reversed, double z) {
@@ -100,7 +99,7 @@ ZcGeCurveData ellipseEdge(const gp_Elips& e, double u0, double u1, bool reversed
   return d;
 }
 
-ZcGeCurveData splineEdge(const Handle(Geom_Curve)& c, double u0, double u1, bool reversed, double z) {
+ZcGeCurveData splineEdge(const Handle(Geom_Curve) & c, double u0, double u1, bool reversed, double z) {
   Handle(Geom_BSplineCurve) bs = GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(c, u0, u1));
   if (reversed) bs->Reverse();
   const gp_Pln plane(gp::XOY());
@@ -176,14 +175,18 @@ static std::vector<TopoDS_Face> evenDepthFaces(const std::vector<TopoDS_Face>& a
       for (TopExp_Explorer w(all[g], TopAbs_WIRE); w.More() && parent[f] < 0; w.Next()) {
         if (w.Current().IsSame(outer)) continue;
         for (TopExp_Explorer e(w.Current(), TopAbs_EDGE); e.More(); e.Next())
-          if (e.Current().IsSame(edge)) { parent[f] = static_cast<long>(g); break; }
+          if (e.Current().IsSame(edge)) {
+            parent[f] = static_cast<long>(g);
+            break;
+          }
       }
     }
   }
   std::vector<TopoDS_Face> out;
   for (size_t f = 0; f < n; ++f) {
     int depth = 0;
-    for (long p = parent[f]; p >= 0 && depth <= static_cast<int>(n); p = parent[static_cast<size_t>(p)]) ++depth;
+    for (long p = parent[f]; p >= 0 && depth <= static_cast<int>(n); p = parent[static_cast<size_t>(p)])
+      ++depth;
     if (depth % 2 == 0) out.push_back(all[f]);
   }
   return out;
@@ -200,7 +203,8 @@ Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool sha
   if (BOPAlgo_Tools::EdgesToWires(all, wires, shared) != 0) return Zcad::eGeneralModelingFailure;
   if (!BOPAlgo_Tools::WiresToFaces(wires, made)) return Zcad::eInvalidInput;
   std::vector<TopoDS_Face> madeFaces;
-  for (TopExp_Explorer ex(made, TopAbs_FACE); ex.More(); ex.Next()) madeFaces.push_back(TopoDS::Face(ex.Current()));
+  for (TopExp_Explorer ex(made, TopAbs_FACE); ex.More(); ex.Next())
+    madeFaces.push_back(TopoDS::Face(ex.Current()));
   if (dropHoleFillers) madeFaces = evenDepthFaces(madeFaces);
   faces.insert(faces.end(), madeFaces.begin(), madeFaces.end());
   return faces.empty() ? Zcad::eInvalidInput : Zcad::eOk;

@@ -6,7 +6,6 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Wire.hxx>
-
 #include <vector>
 
 #include "host/ge/ZcGeRegion.h"

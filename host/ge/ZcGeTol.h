@@ -1,5 +1,6 @@
 // ZcGeTol.h: the tolerances of geometric comparisons and the global tolerance in ZcGeContext.
-// Points are equal within equalPoint of each other; vectors within equalVector (also for parallel/zero tests).
+// Points are equal within equalPoint of each other; vectors within equalVector (also for parallel/zero
+// tests).
 #pragma once
 
 class ZcGeTol {

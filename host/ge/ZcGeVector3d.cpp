@@ -1,5 +1,5 @@
-// ZcGeVector3d.cpp: unit vectors, perpendiculars, angles, rotation and parallel tests of vectors; the 2D angle.
-// Also the point transformations, which are the matrix applied to a point.
+// ZcGeVector3d.cpp: unit vectors, perpendiculars, angles, rotation and parallel tests of vectors; the 2D
+// angle. Also the point transformations, which are the matrix applied to a point.
 #include "host/ge/ZcGeVector3d.h"
 
 #include <algorithm>

@@ -57,9 +57,24 @@ struct ZcGeVector3d {
   ZcGeVector3d operator-() const { return {-x, -y, -z}; }
   ZcGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
   ZcGeVector3d operator/(double s) const { return {x / s, y / s, z / s}; }
-  ZcGeVector3d& operator+=(const ZcGeVector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
-  ZcGeVector3d& operator-=(const ZcGeVector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-  ZcGeVector3d& operator*=(double s) { x *= s; y *= s; z *= s; return *this; }
+  ZcGeVector3d& operator+=(const ZcGeVector3d& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
+  ZcGeVector3d& operator-=(const ZcGeVector3d& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
+  ZcGeVector3d& operator*=(double s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   bool operator==(const ZcGeVector3d&) const = default;
 };
 

@@ -41,7 +41,11 @@ TEST(GeVector, ParallelAndZeroTestsUseTheGlobalTolerance) {
 
 TEST(GeMatrix, FactoriesMovePointsAsExpected) {
   const ZcGePoint3d p(2, 1, 3);
-  struct Case { const char* name; ZcGeMatrix3d m; ZcGePoint3d expected; };
+  struct Case {
+    const char* name;
+    ZcGeMatrix3d m;
+    ZcGePoint3d expected;
+  };
   const Case cases[] = {
       {"translation", ZcGeMatrix3d::translation({1, -1, 2}), {3, 0, 5}},
       {"rotation about a point", ZcGeMatrix3d::rotation(kPi / 2, {0, 0, 1}, {1, 1, 0}), {1, 2, 3}},

@@ -15,7 +15,12 @@ TEST(GeCurveSplit, PiecesKeepTheirKindAndLengthsAddUp) {
   ellipse.majorAxis = {3, 0, 0};
   ellipse.radiusRatio = 0.5;
   const ZcGePolylineData square = poly({{{0, 0}, 0}, {{2, 0}, 0}, {{2, 2}, 0.4}, {{0, 2}, 0}}, true);
-  struct Case { const char* name; ZcGeCurveData data; std::vector<double> fractions; size_t pieces; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData data;
+    std::vector<double> fractions;
+    size_t pieces;
+  };
   const Case cases[] = {
       {"line", line(0, 0, 10, 0), {0.25, 0.5}, 3},
       {"arc about -Z", arc(1, 1, 2, 0.3, 2.0, -1), {0.5}, 2},
@@ -42,9 +47,9 @@ TEST(GeCurveSplit, PiecesKeepTheirKindAndLengthsAddUp) {
     ASSERT_EQ(pieces.size(), c.pieces);
     double sum = 0.0;
     for (const ZcGeCurveData& piece : pieces) {
-      const bool sameKind = piece.index() == c.data.index() ||
-                            (std::holds_alternative<ZcGeCircleData>(c.data) &&
-                             std::holds_alternative<ZcGeArcData>(piece));
+      const bool sameKind =
+          piece.index() == c.data.index() ||
+          (std::holds_alternative<ZcGeCircleData>(c.data) && std::holds_alternative<ZcGeArcData>(piece));
       EXPECT_TRUE(sameKind) << piece.index();
       sum += lengthOf(piece);
     }
@@ -52,8 +57,10 @@ TEST(GeCurveSplit, PiecesKeepTheirKindAndLengthsAddUp) {
     // Pieces follow the curve's direction: the first cut point ends the first piece.
     ZcGePoint3d cut;
     curve.getPointAtParam(params.front(), cut);
-    if (!curve.isClosed()) expectNear(ZcGeCurve(pieces.front()).endPoint(), cut, 1e-8);
-    else expectNear(ZcGeCurve(pieces.front()).startPoint(), cut, 1e-8);
+    if (!curve.isClosed())
+      expectNear(ZcGeCurve(pieces.front()).endPoint(), cut, 1e-8);
+    else
+      expectNear(ZcGeCurve(pieces.front()).startPoint(), cut, 1e-8);
   }
 }
 
@@ -66,6 +73,16 @@ TEST(GeCurveSplit, AtPointsAndAtTheEnds) {
   pieces.clear();
   EXPECT_EQ(ZcGeCurve(ZcGeCircleData{{0, 0, 0}, 1.0, {0, 0, 1}}).getSplitCurves({1.0}, pieces),
             Zcad::eInvalidInput);
+  // An open polyline whose ends meet is cut in two; one flagged closed runs on through its start.
+  const ZcGePolylineData ring = poly({{{0, 0}, 0}, {{2, 0}, 0}, {{2, 2}, 0}, {{0, 0}, 0}});
+  ZcGePolylineData flagged = ring;
+  flagged.vertices.pop_back();
+  flagged.closed = true;
+  for (const auto& [data, count] : {std::pair{ring, 2u}, std::pair{flagged, 1u}}) {
+    pieces.clear();
+    ASSERT_EQ(ZcGeCurve(data).getSplitCurves({1.5}, pieces), Zcad::eOk);
+    EXPECT_EQ(pieces.size(), count);
+  }
 }
 
 // Samples an offset and checks distance and side: +d lies to the right of the direction of travel. Beside a
@@ -107,7 +124,8 @@ TEST(GeCurveOffset, OnTheCorrectSideAtTheRightDistance) {
       {"circle", ZcGeCircleData{{0, 0, 0}, 5.0, {0, 0, 1}}},
       {"polyline with a bulge", hook()},
       {"closed polyline", poly({{{0, 0}, 0}, {{10, 0}, 0.3}, {{10, 10}, 0}, {{0, 10}, 0}}, true)},
-      {"polyline turning both ways", poly({{{0, 0}, 0}, {{10, 0}, 0}, {{12, 6}, -0.5}, {{20, 6}, 0}, {{20, 12}, 0}})},
+      {"polyline turning both ways",
+       poly({{{0, 0}, 0}, {{10, 0}, 0}, {{12, 6}, -0.5}, {{20, 6}, 0}, {{20, 12}, 0}})},
       {"ellipse arc", ellipse},
       {"spline", wave(20)},
   };
@@ -128,7 +146,13 @@ TEST(GeCurveOffset, TooFarInsideAnArcHasNoOffset) {
 }
 
 TEST(GeCurveExtend, EachKindReachesThePoint) {
-  struct Case { const char* name; ZcGeCurveData data; bool atStart; ZcGePoint3d to; double length; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData data;
+    bool atStart;
+    ZcGePoint3d to;
+    double length;
+  };
   const Case cases[] = {
       {"line end", line(0, 0, 10, 0), false, {14, 0, 0}, 14},
       {"line start", line(0, 0, 10, 0), true, {-3, 0, 0}, 13},
@@ -137,7 +161,11 @@ TEST(GeCurveExtend, EachKindReachesThePoint) {
       {"arc start about -Z", arc(0, 0, 2, 0, kPi / 2, -1), true, {0, -2, 0}, 2 * kPi},
       {"polyline end line", hook(), false, {-4, 10, 0}, 24 + 5 * kPi},
       {"polyline start line", hook(), true, {-1, 0, 0}, 21 + 5 * kPi},
-      {"polyline end arc", poly({{{0, 0}, 0}, {{10, 0}, 1}, {{10, 10}, 0}}), false, {5, 5, 0}, 10 + 7.5 * kPi},
+      {"polyline end arc",
+       poly({{{0, 0}, 0}, {{10, 0}, 1}, {{10, 10}, 0}}),
+       false,
+       {5, 5, 0},
+       10 + 7.5 * kPi},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,7 +201,11 @@ TEST(GeCurveExtend, SplineRunsOnSmoothlyToThePoint) {
 TEST(GeCurveIntersect, FourExtendModes) {
   using ZcGe::Intersect;
   const ZcGeLineData base = line(0, 0, 10, 0);
-  struct Case { const char* name; ZcGeCurveData a, b; size_t none, extThis, extArg, both; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData a, b;
+    size_t none, extThis, extArg, both;
+  };
   const Case cases[] = {
       {"crossing lines", base, line(5, -5, 5, 5), 1, 1, 1, 1},
       {"the other stops short", base, line(5, 2, 5, 5), 0, 0, 1, 1},
@@ -219,7 +251,11 @@ TEST(GeCurveTransform, MirrorScaleAndMove) {
   ellipse.radiusRatio = 0.4;
   ellipse.startParam = 0.5;
   ellipse.endParam = 4.0;
-  struct Case { const char* name; ZcGeCurveData data; ZcGeMatrix3d m; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData data;
+    ZcGeMatrix3d m;
+  };
   const Case cases[] = {
       {"mirrored arc", arc(3, 1, 2, 0.2, 1.4), mirror},
       {"mirrored arc about -Z", arc(3, 1, 2, 0.2, 1.4, -1), mirror},
@@ -247,7 +283,8 @@ TEST(GeCurveTransform, MirrorScaleAndMove) {
     }
     const ZcGePoint3d s = src.startPoint().transformedBy(c.m), e = src.endPoint().transformedBy(c.m);
     EXPECT_LT(std::min(t.startPoint().distanceTo(s) + t.endPoint().distanceTo(e),
-                       t.startPoint().distanceTo(e) + t.endPoint().distanceTo(s)), 1e-9);
+                       t.startPoint().distanceTo(e) + t.endPoint().distanceTo(s)),
+              1e-9);
   }
   ZcGeCurveData out;
   ASSERT_EQ(ZcGeCurve(arc(0, 0, 1, 0, 1)).transformBy(mirror, out), Zcad::eOk);

@@ -1,5 +1,5 @@
-// GeCurveTest.cpp: curve queries on every kind: lengths, params, distances along, closest points, derivatives,
-// extents, and what invalid records answer.
+// GeCurveTest.cpp: curve queries on every kind: lengths, params, distances along, closest points,
+// derivatives, extents, and what invalid records answer.
 #include <gtest/gtest.h>
 
 #include "GeCurveFixtures.h"
@@ -14,7 +14,11 @@ TEST(GeCurve, LengthsOfEveryKind) {
   ellipse.radiusRatio = 0.5;
   ZcGeEllipseData quarterEllipse = ellipse;
   quarterEllipse.endParam = kPi / 2;
-  struct Case { const char* name; ZcGeCurveData data; double length; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData data;
+    double length;
+  };
   const Case cases[] = {
       {"line", line(0, 0, 3, 4), 5.0},
       {"quarter circle", arc(0, 0, 2, 0, kPi / 2), kPi},
@@ -36,13 +40,25 @@ TEST(GeCurve, LengthsOfEveryKind) {
 }
 
 TEST(GeCurve, EndsParamsAndClosure) {
-  struct Case { const char* name; ZcGeCurveData data; ZcGePoint3d start, end; double p0, p1; bool closed; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData data;
+    ZcGePoint3d start, end;
+    double p0, p1;
+    bool closed;
+  };
   const Case cases[] = {
       {"line: params are distances", line(1, 1, 4, 5), {1, 1, 0}, {4, 5, 0}, 0, 5, false},
       {"arc: params are angles", arc(0, 0, 1, kPi / 2, kPi), {0, 1, 0}, {-1, 0, 0}, kPi / 2, kPi, false},
       {"arc about -Z runs clockwise", arc(0, 0, 1, 0, kPi / 2, -1), {-1, 0, 0}, {0, 1, 0}, 0, kPi / 2, false},
       {"polyline: params count vertices", hook(), {0, 0, 0}, {0, 10, 0}, 0, 3, false},
-      {"closed polyline", poly({{{0, 0}, 0}, {{2, 0}, 0}, {{2, 2}, 0}}, true), {0, 0, 0}, {0, 0, 0}, 0, 3, true},
+      {"closed polyline",
+       poly({{{0, 0}, 0}, {{2, 0}, 0}, {{2, 2}, 0}}, true),
+       {0, 0, 0},
+       {0, 0, 0},
+       0,
+       3,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,15 +74,57 @@ TEST(GeCurve, EndsParamsAndClosure) {
   EXPECT_FALSE(ZcGeCurve(hook()).isPeriodic());
 }
 
+TEST(GeCurve, ClosedCurvesMeasureFromTheirStart) {
+  const Named cases[] = {
+      {"circle", ZcGeCircleData{{0, 0, 0}, 2.0, {0, 0, 1}}},
+      {"closed polyline", poly({{{0, 0}, 0}, {{2, 0}, 0}, {{2, 2}, 0}}, true)},
+      {"closed fit spline", fitSpline({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, true)},
+  };
+  for (const Named& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZcGeCurve curve(c.data);
+    double d = -1, param = -1;
+    ASSERT_EQ(curve.getDistAtPoint(curve.startPoint(), d), Zcad::eOk);
+    EXPECT_NEAR(d, 0.0, 1e-9);
+    ASSERT_EQ(curve.getParamAtPoint(curve.startPoint(), param), Zcad::eOk);
+    EXPECT_NEAR(param, curve.startParam(), 1e-9);
+  }
+}
+
+TEST(GeCurve, ElevationIsKept) {
+  ZcGePolylineData p = hook();
+  p.elevation = 2.5;
+  ZcGeCurve c(p);
+  ZcGePoint3d q;
+  ASSERT_EQ(c.getPointAtDist(3.0, q), Zcad::eOk);
+  expectNear(q, {3, 0, 2.5});
+  ZcGePolylineData down = p;
+  down.normal = {0, 0, -1};  // seen from below: x mirrored, elevation along -Z
+  ZcGeCurve m(down);
+  expectNear(m.startPoint(), {0, 0, -2.5});
+  ASSERT_EQ(m.getPointAtDist(10 + 5 * kPi / 2, q), Zcad::eOk);
+  expectNear(q, {-15, 5, -2.5});
+  std::vector<ZcGeCurveData> pieces;
+  ASSERT_EQ(ZcGeCurve(ZcGeLineData{{0, 0, 7}, {4, 0, 7}}).getSplitCurves({1.0}, pieces), Zcad::eOk);
+  expectNear(std::get<ZcGeLineData>(pieces[1]).end, {4, 0, 7});
+}
+
 TEST(GeCurve, PointsAtDistancesAndBack) {
-  struct Case { const char* name; ZcGeCurveData data; double dist; ZcGePoint3d point; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData data;
+    double dist;
+    ZcGePoint3d point;
+  };
   const Case cases[] = {
       {"line", line(0, 0, 10, 0), 9.99, {9.99, 0, 0}},
       {"quarter circle", arc(0, 0, 1, 0, kPi / 2), kPi / 4, {std::sqrt(0.5), std::sqrt(0.5), 0}},
       {"arc about -Z", arc(0, 0, 1, 0, kPi / 2, -1), kPi / 4, {-std::sqrt(0.5), std::sqrt(0.5), 0}},
       {"polyline, in the half circle", hook(), 10 + 5 * kPi / 2, {15, 5, 0}},
       {"polyline, past the half circle", hook(), 12 + 5 * kPi, {8, 10, 0}},
-      {"straight fit spline", fitSpline({{0, 0, 0}, {1, 1, 0}, {3, 3, 0}, {4, 4, 0}}), std::sqrt(2.0) * 2.5,
+      {"straight fit spline",
+       fitSpline({{0, 0, 0}, {1, 1, 0}, {3, 3, 0}, {4, 4, 0}}),
+       std::sqrt(2.0) * 2.5,
        {2.5, 2.5, 0}},
   };
   for (const Case& c : cases) {
@@ -113,7 +171,11 @@ TEST(GeCurve, SplineDistancesRoundTripAndAgreeWithChords) {
 }
 
 TEST(GeCurve, ClosestPointsWithAndWithoutExtending) {
-  struct Case { const char* name; ZcGeCurveData data; ZcGePoint3d q, plain, extended; };
+  struct Case {
+    const char* name;
+    ZcGeCurveData data;
+    ZcGePoint3d q, plain, extended;
+  };
   const Case cases[] = {
       {"line, beside", line(0, 0, 10, 0), {4, 3, 0}, {4, 0, 0}, {4, 0, 0}},
       {"line, beyond the end", line(0, 0, 10, 0), {13, 2, 0}, {10, 0, 0}, {13, 0, 0}},
@@ -122,7 +184,10 @@ TEST(GeCurve, ClosestPointsWithAndWithoutExtending) {
       {"arc, inside", arc(0, 0, 2, 0, kPi), {0, 1, 0}, {0, 2, 0}, {0, 2, 0}},
       {"polyline, beyond the last line", hook(), {-5, 11, 0}, {0, 10, 0}, {-5, 10, 0}},
       {"polyline, in the half circle", hook(), {13, 5, 0}, {15, 5, 0}, {15, 5, 0}},
-      {"polyline, past the first line's end", hook(), {16, -1, 0}, {10 + 5 / std::sqrt(2.0), 5 - 5 / std::sqrt(2.0), 0},
+      {"polyline, past the first line's end",
+       hook(),
+       {16, -1, 0},
+       {10 + 5 / std::sqrt(2.0), 5 - 5 / std::sqrt(2.0), 0},
        {10 + 5 / std::sqrt(2.0), 5 - 5 / std::sqrt(2.0), 0}},
   };
   for (const Case& c : cases) {

@@ -27,11 +27,24 @@ double polylineArea(const ZcGePolylineData& p) {
 }
 
 TEST(GeRegion, FromClosedLoopsWithHolesFound) {
-  struct Case { const char* name; std::vector<ZcGeCurveData> curves; size_t regions; double area; size_t loops; };
+  struct Case {
+    const char* name;
+    std::vector<ZcGeCurveData> curves;
+    size_t regions;
+    double area;
+    size_t loops;
+  };
   const Case cases[] = {
-      {"square with a round hole", {rect(0, 0, 10, 10), ZcGeCircleData{{5, 5, 0}, 2, {0, 0, 1}}}, 1,
-       100 - 4 * kPi, 2},
-      {"four lines end to end", {line(0, 0, 4, 0), line(4, 0, 4, 3), line(4, 3, 0, 3), line(0, 3, 0, 0)}, 1, 12, 1},
+      {"square with a round hole",
+       {rect(0, 0, 10, 10), ZcGeCircleData{{5, 5, 0}, 2, {0, 0, 1}}},
+       1,
+       100 - 4 * kPi,
+       2},
+      {"four lines end to end",
+       {line(0, 0, 4, 0), line(4, 0, 4, 3), line(4, 3, 0, 3), line(0, 3, 0, 0)},
+       1,
+       12,
+       1},
       {"a dangling line is left out", {rect(0, 0, 2, 2), line(5, 5, 8, 8)}, 1, 4, 1},
       {"two separate squares", {rect(0, 0, 1, 1), rect(3, 0, 5, 2)}, 2, 5, 2},
       {"half disc from an arc and a line", {arc(0, 0, 1, 0, kPi), line(-1, 0, 1, 0)}, 1, kPi / 2, 1},
@@ -137,7 +150,7 @@ TEST(GeBoundary, TracesTheCellAroundTheSeed) {
 
 TEST(GeBoundary, IslandsAndDanglingEdges) {
   std::vector<ZcGeCurveData> curves = {rect(0, 0, 10, 10), rect(4, 4, 6, 6),
-                                       line(0, 5, 2, 5),  // dangling from the outline into the area
+                                       line(0, 5, 2, 5),   // dangling from the outline into the area
                                        line(8, 8, 9, 9)};  // loose inside the area
   std::vector<ZcGeRegionLoop> loops;
   ASSERT_EQ(zcgeTraceBoundary(curves, {1, 1, 0}, /*detectIslands=*/true, loops), Zcad::eOk);

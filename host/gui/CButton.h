@@ -29,6 +29,9 @@ class CButton : public CWnd {
 
  protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void CopyKindState(const CWnd& from) override {
+    if (const auto* button = dynamic_cast<const CButton*>(&from)) check_ = button->check_;
+  }
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonUp(UINT flags, CPoint point) override;

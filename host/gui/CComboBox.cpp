@@ -32,6 +32,14 @@ int CComboBox::DeleteString(UINT index) {
   return GetCount();
 }
 
+void CComboBox::CopyKindState(const CWnd& from) {
+  if (const auto* combo = dynamic_cast<const CComboBox*>(&from)) {
+    items_ = combo->items_;
+    selection_ = combo->selection_;
+    minVisible_ = combo->minVisible_;
+  }
+}
+
 void CComboBox::ResetContent() {
   items_.clear();
   selection_ = -1;

@@ -50,6 +50,7 @@ class CComboBox : public CWnd {
 
  protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void CopyKindState(const CWnd& from) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   void OnChar(UINT ch, UINT repeat, UINT flags) override;

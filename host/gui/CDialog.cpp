@@ -81,6 +81,7 @@ BOOL CDialog::CreateFromTemplate(const ZcGuiDialogTemplate& t, CWnd* parent) {
     if (!control) continue;
     control->CWnd::Create(nullptr, TakesCaption(c.kind) ? c.caption.c_str() : L"", c.style, c.rect, this,
                           static_cast<UINT>(c.id));
+    if (auto* list = dynamic_cast<CListCtrl*>(control.get()); list && c.exStyle) list->SetExtendedStyle(c.exStyle);
     templateControls_.push_back(std::move(control));
   }
   if (SendMessage(WM_INITDIALOG)) SetFocusToFirstControl();

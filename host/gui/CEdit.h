@@ -29,6 +29,9 @@ class CEdit : public CWnd {
 
  protected:
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void CopyKindState(const CWnd& from) override {
+    if (const auto* edit = dynamic_cast<const CEdit*>(&from)) anchor_ = edit->anchor_, caret_ = edit->caret_, limit_ = edit->limit_;
+  }
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   void OnChar(UINT ch, UINT repeat, UINT flags) override;
   void OnLButtonDown(UINT flags, CPoint point) override;

@@ -21,6 +21,13 @@ void CListCtrl::InitWindowState() {
   LayoutHeader();
 }
 
+void CListCtrl::CopyKindState(const CWnd& from) {
+  if (const auto* list = dynamic_cast<const CListCtrl*>(&from)) {
+    listExStyle_ = list->listExStyle_;
+    iconSpacing_ = list->iconSpacing_;
+  }
+}
+
 int CListCtrl::HeaderHeight() const {
   return IsReportView() && !(GetStyle() & LVS_NOCOLUMNHEADER) ? kHeaderHeight : 0;
 }

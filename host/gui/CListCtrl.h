@@ -175,6 +175,7 @@ class CListCtrl : public CWnd {
 
  protected:
   void InitWindowState() override;
+  void CopyKindState(const CWnd& from) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;

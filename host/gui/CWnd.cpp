@@ -116,6 +116,7 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
   Attach(hwnd);
   if (System().focus == hwnd) System().focus = hwnd;  // the handle keeps the focus
   InitWindowState();
+  CopyKindState(*old);
   PreSubclassWindow();
   return TRUE;
 }

@@ -143,6 +143,8 @@ class CWnd {
   virtual void PreSubclassWindow() {}
   // Called whenever the window gets its handle (created or subclassed): kind-specific set-up.
   virtual void InitWindowState() {}
+  // Subclassing: takes the kind-specific state of the object that held the window before.
+  virtual void CopyKindState(const CWnd&) {}
   virtual void OnSetFocus(CWnd* oldWnd);
   virtual void OnKillFocus(CWnd* newWnd);
   virtual void OnKeyDown(UINT ch, UINT repeat, UINT flags);

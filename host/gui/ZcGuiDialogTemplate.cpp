@@ -130,11 +130,15 @@ bool ReadRect(LineReader& reader, CRect& rect) {
   return true;
 }
 
-bool ApplyStyleWords(const std::wstring& list, DWORD& style, std::wstring& bad) {
+bool ApplyStyleWords(const std::wstring& list, DWORD& style, DWORD& exStyle, std::wstring& bad) {
   std::wstringstream words(list);
   std::wstring word;
   while (std::getline(words, word, L',')) {
     if (word.empty()) continue;
+    if (word == L"fullrow" || word == L"gridlines") {
+      exStyle |= word == L"fullrow" ? LVS_EX_FULLROWSELECT : LVS_EX_GRIDLINES;
+      continue;
+    }
     auto it = StyleWords().find(word);
     if (it == StyleWords().end()) {
       bad = word;
@@ -155,7 +159,7 @@ std::wstring ParseControl(LineReader& reader, ZcGuiDialogTemplate& dialog) {
   if (!reader.Quoted(control.caption)) return L"quoted caption expected";
   control.style = WS_CHILD | WS_VISIBLE | kind->second.style;
   std::wstring words, bad;
-  if (reader.Word(words) && !ApplyStyleWords(words, control.style, bad)) return L"unknown style \"" + bad + L"\"";
+  if (reader.Word(words) && !ApplyStyleWords(words, control.style, control.exStyle, bad)) return L"unknown style \"" + bad + L"\"";
   if (!reader.AtEnd()) return L"unexpected text after the control";
   dialog.controls.push_back(control);
   return {};

@@ -11,7 +11,7 @@
 // Control kinds: static button check radio group ownerdraw edit combo list propgrid browse.
 // Style words (comma-separated, optional): hidden disabled notab group border vscroll hscroll
 // default manual multiline readonly number password wantreturn dropdown dropdownlist simple sort
-// report icon smallicon listview singlesel showselalways noheader center right.
+// report icon smallicon listview singlesel showselalways noheader fullrow gridlines center right.
 // Captions are in double quotes with \" \\ \n escapes.
 #pragma once
 
@@ -26,7 +26,8 @@ struct ZcGuiControlTemplate {
   int id = 0;
   CRect rect;
   std::wstring caption;
-  DWORD style = 0;  // the full window style, kind defaults included
+  DWORD style = 0;    // the full window style, kind defaults included
+  DWORD exStyle = 0;  // list controls: LVS_EX_* (fullrow, gridlines)
 };
 
 struct ZcGuiDialogTemplate {

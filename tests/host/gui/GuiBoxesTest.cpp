@@ -1,0 +1,93 @@
+// Message boxes, the file dialog and the colour dialog, each answered from the input source.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "host/gui/CFileDialog.h"
+#include "host/gui/ZcEdColorDialog.h"
+#include "host/gui/ZcGuiMessageBox.h"
+
+namespace {
+
+struct BoxCase {
+  UINT type;
+  std::vector<std::wstring> answers;
+  int expected;
+};
+
+TEST(GuiMessageBox, AnswersPickButtonsOfTheBox) {
+  const BoxCase cases[] = {
+      {MB_OK, {L"ok"}, IDOK},
+      {MB_YESNO, {L"YES"}, IDYES},
+      {MB_YESNO, {L"cancel", L"no"}, IDNO},          // not a button of this box: asked again
+      {MB_YESNO, {L"^C"}, IDNO},                      // escape without a cancel button
+      {MB_YESNOCANCEL, {L"^C"}, IDCANCEL},
+      {MB_YESNO | MB_DEFBUTTON2, {L""}, IDNO},        // Enter takes the default button
+      {MB_OKCANCEL, {}, IDCANCEL},                    // no input left
+      {MB_ABORTRETRYIGNORE, {L"retry"}, IDRETRY},
+  };
+  for (const BoxCase& c : cases) {
+    ScriptedConsole console{};
+    for (const auto& a : c.answers) console.queue.push(a);
+    EXPECT_EQ(ZcGuiMessageBox(L"Replace it?", L"Kroja", c.type | MB_ICONEXCLAMATION), c.expected)
+        << "type " << c.type;
+    EXPECT_TRUE(console.Printed(L"[Kroja] (warning)\nReplace it?\n"));
+  }
+}
+
+class FileDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("kroja-gui-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "model.dxf") << "0\nEOF\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder;
+};
+
+TEST_F(FileDialog, APathIsTakenAndCancelGivesNothing) {
+  ScriptedConsole console{(folder / "model").wstring(), L"^C"};
+  CFileDialog open(TRUE, L"dxf", nullptr, OFN_FILEMUSTEXIST, L"Drawings (*.dxf)|*.dxf|All files (*.*)|*.*||");
+  ASSERT_EQ(open.DoModal(), IDOK);
+  EXPECT_EQ(open.GetPathName(), (folder / "model.dxf").wstring());  // the default extension added
+  EXPECT_EQ(open.GetFileTitle(), L"model");
+  EXPECT_EQ(open.GetFileExt(), L"dxf");
+  EXPECT_TRUE(console.Printed(L"Files of type: Drawings (*.dxf); All files (*.*)"));
+  CFileDialog again(TRUE);
+  EXPECT_EQ(again.DoModal(), IDCANCEL);
+  EXPECT_EQ(again.GetPathName(), L"");
+}
+
+TEST_F(FileDialog, RulesAskAgainUntilAnAnswerKeepsThem) {
+  ScriptedConsole console{L"missing.dxf", L"model.dxf", L"model.dxf", L"no", L"model.dxf", L"yes"};
+  const std::wstring initial = folder.wstring();
+  CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST);
+  open.m_ofn.lpstrInitialDir = initial.c_str();
+  ASSERT_EQ(open.DoModal(), IDOK);  // relative names are taken from the initial folder
+  EXPECT_TRUE(console.Printed(L"File not found."));
+  EXPECT_EQ(open.GetPathName(), initial + L"\\model.dxf");
+  CFileDialog save(FALSE, L"dxf", nullptr, OFN_OVERWRITEPROMPT);
+  save.m_ofn.lpstrInitialDir = initial.c_str();
+  ASSERT_EQ(save.DoModal(), IDOK);  // "no" to replacing asks for another name; "yes" takes it
+  EXPECT_TRUE(console.Printed(L"model.dxf already exists.\nDo you want to replace it?"));
+  EXPECT_TRUE(console.queue.empty());
+}
+
+TEST(GuiColorDialog, TakesAnIndexWithinTheAllowedRange) {
+  ScriptedConsole console{L"300", L"bylayer", L"12", L"", L"^C"};
+  int colour = 7;
+  EXPECT_TRUE(zcedSetColorDialog(colour, /*allowMetaColor=*/FALSE, 7));  // 300 and ByLayer refused, 12 taken
+  EXPECT_EQ(colour, 12);
+  EXPECT_TRUE(zcedSetColorDialog(colour, /*allowMetaColor=*/TRUE, 7));   // Enter keeps the colour
+  EXPECT_EQ(colour, 12);
+  EXPECT_FALSE(zcedSetColorDialog(colour, /*allowMetaColor=*/TRUE, 7));  // ^C
+  EXPECT_EQ(colour, 12);
+  EXPECT_TRUE(console.Printed(L"Not a colour index: bylayer"));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "host/win/CString.h"
 #include "host/win/CStringArray.h"
+#include "host/win/WinCrt.h"
 #include "host/win/WinResources.h"
 
 TEST(CString, FormatUsesWindowsMeaningsOfConversions) {
@@ -192,4 +193,25 @@ TEST(CStringArray, EditingKeepsOrder) {
   EXPECT_EQ(a.GetCount(), 0);
   EXPECT_EQ(c.GetCount(), 3);
   EXPECT_EQ(c[1], L"D");
+}
+
+TEST(WinCrt, BufferFunctionsUseWindowsFormatsAndNeverOverflow) {
+  wchar_t buf[8];
+  EXPECT_EQ(swprintf_s(buf, L"%s-%d", L"ab", 5), 4);
+  EXPECT_STREQ(buf, L"ab-5");
+  EXPECT_EQ(swprintf_s(buf, L"%s", L"too long text"), -1);
+  EXPECT_STREQ(buf, L"");
+  EXPECT_EQ(wcscpy_s(buf, L"1234567"), 0);
+  EXPECT_NE(wcscat_s(buf, L"8"), 0);
+  EXPECT_STREQ(buf, L"");
+  EXPECT_EQ(wcscpy_s(buf, L"ab"), 0);
+  EXPECT_EQ(wcscat_s(buf, L"cd"), 0);
+  EXPECT_STREQ(buf, L"abcd");
+  EXPECT_EQ(_wcsicmp(L"Łódź", L"ŁÓDŹ"), 0);
+  EXPECT_EQ(_wcsnicmp(L"KrojaX", L"krojaY", 5), 0);
+  EXPECT_DOUBLE_EQ(_wtof(L"12.5abc"), 12.5);
+  EXPECT_EQ(_wtoi(L"-3x"), -3);
+  EXPECT_EQ(_wtoi(L"abc"), 0);
+  EXPECT_STREQ(_itow(-42, buf, 10), L"-42");
+  EXPECT_STREQ(_itow(255, buf, 16), L"ff");
 }

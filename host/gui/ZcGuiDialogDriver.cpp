@@ -22,11 +22,16 @@ std::wstring IdText(int id) { return id == IDC_STATIC || id == 0xFFFF ? L"-" : s
 void DescribeWindow(const CWnd& window, std::wstring& out, const std::wstring& indent) {
   for (CWnd* child : window.GetChildren()) {
     if (dynamic_cast<CHeaderCtrl*>(child)) continue;
-    out += L"\n" + indent + IdText(child->GetDlgCtrlID()) + L" " + child->KindName();
-    child->DescribeState(out, indent + L"  ");
-    if (!(child->GetStyle() & WS_VISIBLE)) out += L" (hidden)";
-    if (!child->IsWindowEnabled()) out += L" (disabled)";
-    if (CWnd::GetFocus() == child) out += L" (focus)";
+    std::wstring state;
+    child->DescribeState(state, indent + L"  ");
+    // Flags go on the control's own line, before any table or tree its state spans.
+    std::wstring flags;
+    if (!(child->GetStyle() & WS_VISIBLE)) flags += L" (hidden)";
+    if (!child->IsWindowEnabled()) flags += L" (disabled)";
+    if (CWnd::GetFocus() == child) flags += L" (focus)";
+    const size_t lineEnd = state.find(L'\n');
+    state.insert(lineEnd == std::wstring::npos ? state.size() : lineEnd, flags);
+    out += L"\n" + indent + IdText(child->GetDlgCtrlID()) + L" " + child->KindName() + state;
     DescribeWindow(*child, out, indent + L"    ");
   }
 }

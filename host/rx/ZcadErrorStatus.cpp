@@ -78,6 +78,9 @@ constexpr StatusText kStatusTexts[] = {
     {Zcad::eSelfReference, L"eSelfReference"},
     {Zcad::eNoThumbnailBitmap, L"eNoThumbnailBitmap"},
     {Zcad::eInvalidOffset, L"eInvalidOffset"},
+    {Zcad::eFileUnreadable, L"eFileUnreadable"},
+    {Zcad::eFileMissing, L"eFileMissing"},
+    {Zcad::eFileNotWritable, L"eFileNotWritable"},
 };
 
 }  // namespace

@@ -68,6 +68,9 @@ enum ErrorStatus : int {
   eSelfReference = 102,
   eNoThumbnailBitmap = 103,
   eInvalidOffset = 157,  // the curve has no offset at that distance
+  eFileUnreadable = 72,    // a file is there but cannot be read
+  eFileMissing = 76,       // no file at the path
+  eFileNotWritable = 433,  // a file cannot be created or replaced
 };
 
 }  // namespace Zcad

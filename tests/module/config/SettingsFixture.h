@@ -1,0 +1,69 @@
+// SettingsFixture.h: a private install folder and user folder for settings tests — the host environment
+// variables pointing at them, the shared settings forgotten, the command line captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "construction/Kroja_Settings.h"
+#include "grading/Kroja_Sizes_Sorters.h"
+#include "host/ed/ZcEdConsole.h"
+#include "host/ed/ZcEdEnv.h"
+#include "host/win/CString.h"
+#include "toolkit/ModuleFolders.h"
+
+class SettingsFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    root_ = fs::temp_directory_path() /
+            ("kroja-settings-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "install" / "Config");
+    fs::create_directories(root_ / "appdata" / "Config");
+    zcedSetEnvFile(L"");
+    zcedClearEnv();
+    zcedSetEnv(L"Kroja_Construction_Path", install().c_str());
+    zcedSetEnv(L"Kroja_Construction_AppdataPath", appdata().c_str());
+    Forget();
+  }
+
+  void TearDown() override {
+    Forget();
+    zcedClearEnv();
+    std::filesystem::remove_all(root_);
+  }
+
+  static void Forget() {
+    ForgetModuleFolders();
+    Kroja_Settings::ReleaseTable();
+    Kroja_Sizes_Sorters::Release();
+  }
+
+  std::wstring install() const { return (root_ / "install").wstring(); }
+  std::wstring appdata() const { return (root_ / "appdata").wstring(); }
+  std::filesystem::path shippedIni() const { return root_ / "install" / "Config" / "Construction.ini"; }
+  std::filesystem::path userIni() const { return root_ / "appdata" / "Config" / "Construction.ini"; }
+
+  // Writes UTF-8 text as it is (no byte-order mark).
+  static void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  const std::wstring& output() const { return out_.text(); }
+  void clearOutput() { out_.clear(); }
+
+  std::filesystem::path root_;
+  ZcEdStringOutput out_;
+  ZcEdOutputScope outScope_{&out_};
+};

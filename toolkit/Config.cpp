@@ -1,0 +1,81 @@
+// Config.cpp: reading and writing settings files, the typed getters and setters, and the merge of the
+// shipped and the user's copy that every settings class performs when it is built.
+#include "toolkit/Config.h"
+
+#include "host/win/WinFiles.h"
+#include "toolkit/ModuleFolders.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Printer.h"
+#include "toolkit/TextLines.h"
+#include "toolkit/UI_Path.h"
+#include "toolkit/UI_StringArray.h"
+
+namespace {
+
+constexpr const wchar_t* kConfigFolder = L"\\Config\\";
+
+}  // namespace
+
+int Config::Load(const CString& path) {
+  if (path.IsEmpty() || !zcwinFileExists(path)) return kFileMissing;
+  UI_StringArray lines;
+  if (!ReadLines(path, lines)) {
+    PrintText(path);
+    PrintStatus(kFileUnreadable);
+    return kFileUnreadable;
+  }
+  UI_StringArray tokens;
+  for (const CString& line : lines) {
+    Split(line, separator, /*trim=*/true, tokens);
+    if (tokens.GetSize() == 2) SetValue(tokens[0], tokens[1]);
+  }
+  return 0;
+}
+
+int Config::Save(const CString& path) {
+  UI_StringArray lines;
+  GetLines(lines);
+  if (zcwinFileExists(path)) DeleteFile(path);
+  return WriteLines(lines, path) == 1 ? 0 : kFileNotWritable;
+}
+
+void Config::SetSeparator(const CString& text) { separator = text; }
+
+int Config::GetInt(const CString& key) { return LeadingInt(GetValue(key)); }
+
+bool Config::GetBool(const CString& key) { return GetValue(key).CompareNoCase(L"T") == 0; }
+
+double Config::GetReal(const CString& key) {
+  double value = 0.0;
+  return ParseReal(GetValue(key), value) ? value : 0.0;
+}
+
+void Config::SetBool(const CString& key, bool flag) { SetValue(key, flag ? L"T" : L"N"); }
+
+void Config::SetReal(const CString& key, double value) { SetValue(key, FormatReal(6, value)); }
+
+CString Config::ShippedPath(const CString& fileName) {
+  const CString folder = GetModulePath();
+  return folder.IsEmpty() ? CString() : folder + kConfigFolder + fileName;
+}
+
+CString Config::UserPath(const CString& fileName) {
+  const CString folder = GetModuleDataPath();
+  return folder.IsEmpty() ? CString() : folder + kConfigFolder + fileName;
+}
+
+void Config::LoadShippedAndUserCopy(const CString& fileName) {
+  const int shipped = Load(ShippedPath(fileName));
+  if (shipped != 0) {
+    PrintStatus(shipped);
+    return;
+  }
+  const CString user = UserPath(fileName);
+  if (user.IsEmpty()) return;
+  Load(user);
+  UI_Path folder(user);
+  folder.Normalize();
+  zcwinCreateDirectories(folder.GetDirectory());
+  const int saved = Save(user);
+  if (saved != 0) PrintStatus(saved);
+}

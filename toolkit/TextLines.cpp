@@ -1,0 +1,21 @@
+// TextLines.cpp: reading and writing the module's text files line by line through the host's text files.
+#include "toolkit/TextLines.h"
+
+#include "host/win/WinText.h"
+
+bool ReadLines(const CString& path, CStringArray& lines) {
+  ZcwinTextFile file;
+  if (!file.Open(path, L"r, ccs=UNICODE")) return false;
+  for (CString line; file.ReadString(line);) lines.Add(line);
+  file.Close();
+  return true;
+}
+
+int WriteLines(const CStringArray& lines, const CString& path) {
+  ZcwinTextFile file;
+  if (!file.Open(path, L"wt,ccs=UNICODE")) return -1;
+  bool written = true;
+  for (const CString& line : lines) written = file.Write(line + L"\n") && written;
+  written = file.Close() && written;
+  return written ? 1 : -1;
+}

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/db/ZcDbDatabase.h"
+#include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/ed/ZcGsView.h"
 #include "host/win/WinFiles.h"
@@ -77,6 +78,7 @@ void ZcApDocManager::makeCurrent(std::unique_ptr<ZcApDocument> doc) {
   doc_ = std::move(doc);
   zcdbHostApplicationServices()->setWorkingDatabase(doc_ ? doc_->database() : nullptr);
   zcedCurrentView().reset();
+  zcedNoteDrawingChanged();  // a new drawing may sit where the old one was freed
 }
 
 ZcApDocument* ZcApDocManager::newDocument() {

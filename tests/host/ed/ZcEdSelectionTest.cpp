@@ -1,0 +1,233 @@
+// ZcEdSelectionTest.cpp: selection modes and filters on a small drawing, picks, group picking, the
+// pick-first set, and the spatial index against a plain scan.
+#include <random>
+#include <set>
+
+#include "host/db/ZcDbDictionary.h"
+#include "host/db/ZcDbGroup.h"
+#include "host/ed/ZcEdSpatialIndex.h"
+#include "host/ed/ZcEdWcMatch.h"
+#include "tests/host/ed/DrawingFixture.h"
+
+namespace {
+
+using SelectionTest = DrawingFixture;
+
+// A filter of (code, text) items. Built by hand: the list builder does not take -4 as a text code.
+resbuf* filter(std::initializer_list<std::pair<short, const wchar_t*>> items) {
+  resbuf* head = nullptr;
+  resbuf** tail = &head;
+  for (const auto& [code, text] : items) {
+    *tail = zcutNewRb(code);
+    (*tail)->resval.rstring = zcutNewString(text);
+    tail = &(*tail)->rbnext;
+  }
+  return head;
+}
+
+void releaseFilter(resbuf* rb) {
+  for (resbuf* r = rb; r; r = r->rbnext)
+    if (r->restype == -4) {  // texts under -4 are not released by zcutRelRb
+      delete[] r->resval.rstring;
+      r->resval.rstring = nullptr;
+    }
+  zcutRelRb(rb);
+}
+
+// Three lines: `inside` lies in the window (0,0)-(10,10), `across` crosses its edge, `away` is far off;
+// `diagonal` has a box that meets the window while the line itself passes by it.
+struct Scene {
+  ZcDbObjectId inside, across, away, diagonal;
+};
+
+Scene makeScene(DrawingFixture& f) {
+  return {f.line(2, 2, 8, 8, L"Cut"), f.line(5, 5, 20, 5, L"Base"), f.line(100, 100, 110, 100, L"Cut'"),
+          f.line(12, 9, 19, -12, L"Base")};
+}
+
+TEST_F(SelectionTest, WindowCrossingAllAndLast) {
+  Scene s = makeScene(*this);
+  ads_name ss;
+  const ads_point a = {0, 0, 0}, b = {10, 10, 0};
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across}));  // not the diagonal
+  ASSERT_EQ(zcedSSGet(L"W", b, a, nullptr, ss), RTNORM);  // corners in any order
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss).size(), 4u);
+  ASSERT_EQ(zcedSSGet(L"L", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.diagonal}));
+  const ads_point far1 = {500, 500, 0}, far2 = {600, 600, 0};
+  EXPECT_EQ(zcedSSGet(L"C", far1, far2, nullptr, ss), RTERROR);  // nothing there
+  EXPECT_EQ(zcedSSGet(L"C", a, nullptr, nullptr, ss), RTERROR);  // a corner missing
+  EXPECT_EQ(zcedSSGet(L"Q", nullptr, nullptr, nullptr, ss), RTERROR);
+}
+
+TEST_F(SelectionTest, FiltersWithWildcardsAndLogic) {
+  Scene s = makeScene(*this);
+  struct Case {
+    const char* what;
+    resbuf* filter;
+    std::vector<ZcDbObjectId> expected;
+  } cases[] = {
+      {"layer", filter({{8, L"Cut"}}), {s.inside}},
+      {"layer wildcard", filter({{8, L"Cut*"}}), {s.inside, s.away}},
+      {"escaped quote", filter({{8, L"*`'"}}), {s.away}},
+      {"type list", filter({{0, L"CIRCLE,*LINE"}}), {s.inside, s.across, s.away, s.diagonal}},
+      {"or", filter({{-4, L"<OR"}, {8, L"Cut"}, {8, L"Cut'"}, {-4, L"OR>"}}), {s.inside, s.away}},
+      {"not", filter({{-4, L"<NOT"}, {8, L"Base"}, {-4, L"NOT>"}}), {s.inside, s.away}},
+      {"and", filter({{-4, L"<AND"}, {0, L"LINE"}, {8, L"Base"}, {-4, L"AND>"}}), {s.across, s.diagonal}},
+      {"or of types", filter({{-4, L"<OR"}, {0, L"CIRCLE"}, {0, L"LINE"}, {-4, L"OR>"}, {8, L"Cut"}}), {s.inside}},
+      {"no match", filter({{0, L"SPLINE"}}), {}},
+  };
+  for (auto& c : cases) {
+    ads_name ss;
+    int rc = zcedSSGet(L"X", nullptr, nullptr, c.filter, ss);
+    releaseFilter(c.filter);
+    if (c.expected.empty()) {
+      EXPECT_EQ(rc, RTERROR) << c.what;
+      continue;
+    }
+    ASSERT_EQ(rc, RTNORM) << c.what;
+    EXPECT_EQ(members(ss), c.expected) << c.what;
+  }
+  resbuf* unbalanced = filter({{-4, L"<OR"}, {8, L"Cut"}});
+  ads_name ss;
+  EXPECT_EQ(zcedSSGet(L"X", nullptr, nullptr, unbalanced, ss), RTERROR);
+  releaseFilter(unbalanced);
+}
+
+TEST(WcMatch, Patterns) {
+  struct Case {
+    const wchar_t *text, *pattern;
+    bool match;
+  } cases[] = {{L"LWPOLYLINE", L"*POLYLINE", true}, {L"line", L"LINE", true},   {L"A12", L"A##", true},
+               {L"A1B", L"A##", false},              {L"x", L"~x", false},         {L"y", L"~x", true},
+               {L"B", L"[A-C]", true},               {L"D", L"[~A-C]", true},     {L"a,b", L"a`,b", true},
+               {L"S-1", L"@.#", true},               {L"", L"*", true},            {L"abc", L"a?c,zzz", true}};
+  for (const auto& c : cases) EXPECT_EQ(zcedWcMatch(c.text, c.pattern), c.match) << c.text << L" ~ " << c.pattern;
+}
+
+TEST_F(SelectionTest, InteractiveSelectionAndPickPoints) {
+  Scene s = makeScene(*this);
+  answer({L"W 0,0 10,10", L"#" + handleOf(s.away).substr(1), L"nonsense", L"20,5", L""});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTNORM);
+  int32_t n = 0;
+  zcedSSLength(ss, &n);
+  ASSERT_EQ(n, 3);
+  resbuf* desc = nullptr;
+  ASSERT_EQ(zcedSSNameX(&desc, ss, 2), RTNORM);  // picked at 20,5 on `across`
+  const resbuf* point = desc;
+  while (point && point->restype != RT3DPOINT) point = point->rbnext;
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->resval.rpoint[0], 20);
+  zcutRelRb(desc);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.away, s.across}));
+  EXPECT_NE(transcript().find(L"*Invalid selection*"), std::wstring::npos);
+
+  answer({L"^C"});
+  EXPECT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTCAN);
+  answer({L"200,200", L"300,300"});  // a pick on nothing opens a window: empty
+  EXPECT_EQ(zcedSSGet(L":S", nullptr, nullptr, nullptr, ss), RTCAN);  // the input ran out meanwhile
+}
+
+TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {
+  Scene s = makeScene(*this);
+  ads_name name;
+  ads_point p;
+  answer({L"5.2,5.1", L"50,50", L"x", L""});
+  ASSERT_EQ(zcedEntSel(nullptr, name, p), RTNORM);
+  ZcDbObjectId id;
+  zcdbGetObjectId(id, name);
+  EXPECT_EQ(id, s.inside);  // 0.07 from `inside`, 0.1 from `across`
+  EXPECT_EQ(zcedEntSel(nullptr, name, p), RTERROR);  // nothing under the pick box
+  zcedInitGet(0, L"eXit");
+  EXPECT_EQ(zcedEntSel(nullptr, name, p), RTKWORD);
+  EXPECT_EQ(zcedEntSel(nullptr, name, p), RTNONE);
+}
+
+TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
+  ZcDbObjectId a = line(0, 0, 1, 0), b = line(50, 50, 60, 60);
+  ZcDbDictionary* groups = nullptr;
+  ASSERT_EQ(db()->getGroupDictionary(groups, ZcDb::kForWrite), Zcad::eOk);
+  auto* group = new ZcDbGroup(L"piece");
+  ZcDbObjectId gid;
+  ASSERT_EQ(groups->setAt(L"P|0", group, gid), Zcad::eOk);
+  group->append(a);
+  group->append(b);
+  group->close();
+  groups->close();
+  const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};
+  ads_name ss;
+  zcedSetVarValue(L"PICKSTYLE", short{1});
+  ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss).size(), 2u);
+  zcedSetVarValue(L"PICKSTYLE", short{0});
+  ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss).size(), 1u);
+}
+
+TEST_F(SelectionTest, PickFirstSet) {
+  Scene s = makeScene(*this);
+  resbuf* pick = reinterpret_cast<resbuf*>(1);
+  ASSERT_EQ(zcedSSGetFirst(nullptr, &pick), RTNORM);
+  EXPECT_EQ(pick, nullptr);
+  ads_name ss, ent;
+  zcdbGetAdsName(ent, s.across);
+  ASSERT_EQ(zcedSSAdd(ent, nullptr, ss), RTNORM);
+  zcedSSSetFirst(ss, nullptr);
+  zcedSSFree(ss);
+  ASSERT_EQ(zcedSSGetFirst(nullptr, &pick), RTNORM);
+  ASSERT_NE(pick, nullptr);
+  EXPECT_EQ(members(pick->resval.rlname), (std::vector<ZcDbObjectId>{s.across}));
+  zcutRelRb(pick);
+  ASSERT_EQ(zcedSSGet(L"I", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across}));
+}
+
+TEST_F(SelectionTest, IndexFollowsMovesAndErasures) {
+  Scene s = makeScene(*this);
+  const ads_point a = {99, 99, 0}, b = {111, 103, 0};
+  answer({L"#" + handleOf(s.inside).substr(1), L"", L"_D", L"100,100"});
+  ASSERT_EQ(zcedCommand(RTSTR, L"_MOVE", 0), RTNORM);  // `inside` now at 102..108: partly in the window
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.away}));
+  answer({L"#" + handleOf(s.away).substr(1), L""});
+  ASSERT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside}));
+}
+
+TEST(SpatialIndex, AgreesWithAPlainScan) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> pos(-500, 500), size(0, 20);
+  ZcEdSpatialIndex index;
+  std::vector<ZcEdBox> boxes;
+  for (int i = 0; i < 3000; ++i) {
+    double x = pos(rng), y = pos(rng);
+    boxes.push_back(ZcEdBox::of(x, y, x + size(rng), y + size(rng)));
+    index.insert(i, boxes.back());
+  }
+  boxes.push_back(ZcEdBox::of(-1000, -1000, 1000, 1000));  // one huge item
+  index.insert(3000, boxes.back());
+  for (int i = 0; i < 3000; i += 3) index.remove(i);  // every third one goes
+  for (int i = 1; i < 3000; i += 3) {                  // and every third one moves
+    boxes[i] = ZcEdBox::of(boxes[i].minX + 40, boxes[i].minY, boxes[i].maxX + 40, boxes[i].maxY);
+    index.insert(i, boxes[i]);
+  }
+  for (int q = 0; q < 200; ++q) {
+    double x = pos(rng), y = pos(rng), w = q % 10 == 0 ? 2000 : size(rng) * 5;
+    ZcEdBox window = ZcEdBox::of(x, y, x + w, y + w);
+    std::vector<ZcEdSpatialIndex::Key> got;
+    index.query(window, got);
+    std::set<ZcEdSpatialIndex::Key> expected, found(got.begin(), got.end());
+    for (int i = 0; i <= 3000; ++i)
+      if (!(i < 3000 && i % 3 == 0) && boxes[i].meets(window)) expected.insert(i);
+    ASSERT_EQ(found.size(), got.size()) << "a key answered twice";
+    ASSERT_EQ(found, expected) << "query " << q;
+  }
+}
+
+}  // namespace

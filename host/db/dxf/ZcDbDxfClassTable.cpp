@@ -4,17 +4,24 @@
 #include <unordered_map>
 
 #include "host/db/ZcDbArc.h"
+#include "host/db/ZcDbAttribute.h"
+#include "host/db/ZcDbAttributeDefinition.h"
+#include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbDictionary.h"
 #include "host/db/ZcDbEllipse.h"
 #include "host/db/ZcDbGroup.h"
 #include "host/db/ZcDbLayerTableRecord.h"
+#include "host/db/ZcDbLeader.h"
 #include "host/db/ZcDbLine.h"
+#include "host/db/ZcDbMText.h"
 #include "host/db/ZcDbPoint.h"
 #include "host/db/ZcDbPolyline.h"
+#include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbText.h"
 #include "host/db/ZcDbTextStyleTableRecord.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfSections.h"
@@ -39,7 +46,9 @@ const ClassEntry kRecordClasses[] = {
     entry<ZcDbBlockTableRecord>(),
     entry<ZcDbLine>(),                entry<ZcDbCircle>(),           entry<ZcDbArc>(),
     entry<ZcDbEllipse>(),             entry<ZcDbPolyline>(),         entry<ZcDbSpline>(),
-    entry<ZcDbPoint>(),
+    entry<ZcDbPoint>(),               entry<ZcDbText>(),             entry<ZcDbMText>(),
+    entry<ZcDbBlockReference>(),      entry<ZcDbAttribute>(),        entry<ZcDbAttributeDefinition>(),
+    entry<ZcDbLeader>(),              entry<ZcDbRegion>(),
 };
 
 const ClassEntry kTables[] = {

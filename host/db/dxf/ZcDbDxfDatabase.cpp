@@ -6,6 +6,7 @@
 
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbEntity.h"
+#include "host/db/ZcDbGroup.h"
 #include "host/db/dxf/ZcDbDxfFile.h"
 #include "host/db/dxf/ZcDbDxfSections.h"
 #include "host/db/dxf/ZcDbDxfThumbnail.h"
@@ -64,6 +65,22 @@ void placeUnhandled(ZcDbDxfInContext& ctx) {
       if (auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(ownerId))) block->appendEntityId(id);
   }
   ctx.unhandled.clear();
+}
+
+// Group membership lives in the members' reactors as well; files of other programs often leave them out.
+void repairGroupReactors(ZcDbDatabase& db) {
+  db.forEachObject([](const ZcDbObjectId& groupId, ZcDbObject* obj) {
+    auto* group = ZcDbGroup::cast(obj);
+    if (!group) return;
+    for (const ZcDbObjectId& member : group->memberIds()) {
+      if (!member.isValid()) continue;
+      ZcDbObject* ent = ZcDbDatabase::objectOf(member);
+      if (ent->hasPersistentReactor(groupId)) continue;
+      ZcDbObjectIdArray reactors = ent->persistentReactors();
+      reactors.append(groupId);
+      ent->setReactors(reactors);
+    }
+  });
 }
 
 void applyDefaults(ZcDbDxfInContext& ctx) {
@@ -154,6 +171,7 @@ Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDat
     return Zcad::eInvalidDxfCode;
   }
   placeUnhandled(ctx);
+  repairGroupReactors(*db);
   applyDefaults(ctx);
   std::uint64_t seed = std::max({ctx.handseed, ctx.largestHandle + 1, db->handseed().value()});
   db->setHandseed(ZcDbHandle(seed));

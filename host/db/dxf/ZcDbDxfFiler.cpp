@@ -141,10 +141,7 @@ int ZcDbDxfFiler::asInt16(const ZcDbDxfItem& item) {
 
 bool ZcDbDxfFiler::asBool(const ZcDbDxfItem& item) { return asInt64(item) != 0; }
 
-std::wstring ZcDbDxfFiler::asString(const ZcDbDxfItem& item) {
-  if (item.text.find('^') == std::string_view::npos) return zcdbDxfDecodeUtf8(item.text);
-  return zcdbDxfDecodeUtf8(zcdbDxfCaretDecoded(item.text));
-}
+std::wstring ZcDbDxfFiler::asString(const ZcDbDxfItem& item) { return zcdbDxfDecodeUtf8(item.text); }
 
 std::uint64_t ZcDbDxfFiler::asHandle(const ZcDbDxfItem& item) {
   std::uint64_t value = 0;

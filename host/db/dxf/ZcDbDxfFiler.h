@@ -36,8 +36,8 @@ class ZcDbDxfFiler {
   // The database being written or read (for handle <-> id lookups); may be null in unit tests.
   ZcDbDatabase* database() const { return db_; }
 
-  // ---- Writing. Numbers in the "C" locale at round-trip precision; text as UTF-8, control characters in
-  // caret notation (^J, ^M, ^I; "^ " for a caret).
+  // ---- Writing. Numbers in the "C" locale at round-trip precision; text as UTF-8 with control characters
+  // in caret notation (^J for a line break), so that a value never splits its line.
   void writeInt16(int code, int value);         // 60-79, 170-179, 270-289, 370-389, 400-409, 1060-1070
   void writeInt32(int code, std::int32_t value); // 90-99, 420-429, 440-449, 450-459, 1071
   void writeInt64(int code, std::int64_t value); // 160-169
@@ -71,7 +71,9 @@ class ZcDbDxfFiler {
   std::int32_t asInt32(const ZcDbDxfItem& item);
   std::int64_t asInt64(const ZcDbDxfItem& item);
   bool asBool(const ZcDbDxfItem& item);
-  std::wstring asString(const ZcDbDxfItem& item);  // caret notation decoded
+  // Text as written: caret pairs are not decoded, since names such as "^M" are common and other programs
+  // write them literally.
+  std::wstring asString(const ZcDbDxfItem& item);
   std::uint64_t asHandle(const ZcDbDxfItem& item); // hexadecimal; 0 for null
   // Appends the bytes of a hex value (310-319, 1004).
   void appendBinary(const ZcDbDxfItem& item, std::vector<std::uint8_t>& bytes);

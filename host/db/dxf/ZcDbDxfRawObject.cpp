@@ -3,7 +3,6 @@
 #include "host/db/dxf/ZcDbDxfRawObject.h"
 
 #include "host/db/dxf/ZcDbDxfFiler.h"
-#include "host/db/dxf/ZcDbDxfText.h"
 
 ZCRX_DEFINE_MEMBERS(ZcDbDxfRawObject, ZcDbObject, L"")
 
@@ -14,11 +13,6 @@ Zcad::ErrorStatus ZcDbDxfRawObject::dxfOutFields(ZcDbDxfFiler* filer) const {
 
 Zcad::ErrorStatus ZcDbDxfRawObject::dxfInFields(ZcDbDxfFiler* filer) {
   ZcDbDxfItem item;
-  // Kept as decoded text, so that writing (which encodes control characters again) gives the same bytes.
-  while (filer->next(item)) {
-    std::string text(item.text);
-    if (text.find('^') != std::string::npos) text = zcdbDxfCaretDecoded(text);
-    m_items.emplace_back(item.code, std::move(text));
-  }
+  while (filer->next(item)) m_items.emplace_back(item.code, std::string(item.text));
   return filer->status();
 }

@@ -93,33 +93,8 @@ void zcdbDxfAppendCaretEncoded(std::string& out, std::string_view utf8) {
     if (u < 0x20) {
       out.push_back('^');
       out.push_back(static_cast<char>(u + 0x40));
-    } else if (c == '^') {
-      out.append("^ ");
     } else {
       out.push_back(c);
     }
   }
-}
-
-std::string zcdbDxfCaretDecoded(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '^' && i + 1 < text.size()) {
-      char n = text[i + 1];
-      if (n == ' ') {
-        out.push_back('^');
-        ++i;
-        continue;
-      }
-      if (n >= '@' && n <= '_') {
-        out.push_back(static_cast<char>(n - 0x40));
-        ++i;
-        continue;
-      }
-    }
-    out.push_back(c);
-  }
-  return out;
 }

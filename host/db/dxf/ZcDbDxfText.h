@@ -11,7 +11,6 @@ std::wstring zcdbDxfDecodeUtf8(std::string_view utf8);
 void zcdbDxfAppendUtf8(std::string& out, std::wstring_view text);
 std::string zcdbDxfEncodeUtf8(std::wstring_view text);
 
-// Control characters as ^@..^_ ("^J" for a line feed) and a caret as "^ ", so every value stays on one line.
+// Control characters as ^@..^_ ("^J" for a line feed), so every value stays on one line. A caret itself is
+// written as it is: readers take names like "^M" literally.
 void zcdbDxfAppendCaretEncoded(std::string& out, std::string_view utf8);
-// The inverse; a lone trailing caret or an unknown pair is kept as written.
-std::string zcdbDxfCaretDecoded(std::string_view text);

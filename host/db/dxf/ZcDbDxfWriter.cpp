@@ -63,7 +63,7 @@ void ZcDbDxfWriter::writeUtf8(int code, std::string_view value) {
 void ZcDbDxfWriter::writeWide(int code, std::wstring_view value) {
   bool plain = true;
   for (wchar_t c : value) {
-    if (c < 0x20 || c >= 0x80 || c == '^') {
+    if (c < 0x20 || c >= 0x80) {
       plain = false;
       break;
     }

@@ -2,6 +2,9 @@
 // extended data and blocks, files of other programs, and malformed files refused with the line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbDatabase.h"
@@ -86,7 +89,7 @@ TEST(DxfDrawing, GroupsXrecordsAndExtendedDataMeanTheSameAfterReading) {
   EXPECT_STREQ(xdata->rbnext->resval.rstring, L"Front");
   zcutRelRb(xdata);
 
-  // Text with a line break and a caret, a real and a point in an entity's extended data.
+  // Text with a caret, a real and a point in an entity's extended data.
   const ZcDbArc* arc = nullptr;
   db->forEachObject([&](const ZcDbObjectId&, ZcDbObject* obj) {
     if (auto* a = ZcDbArc::cast(obj)) arc = a;
@@ -97,7 +100,7 @@ TEST(DxfDrawing, GroupsXrecordsAndExtendedDataMeanTheSameAfterReading) {
   std::vector<short> codes;
   for (resbuf* rb = xdata; rb; rb = rb->rbnext) codes.push_back(rb->restype);
   EXPECT_EQ(codes, (std::vector<short>{1001, 1002, 1000, 1040, 1010, 1005, 1002}));
-  EXPECT_STREQ(xdata->rbnext->rbnext->resval.rstring, L"line\nbreak ^ caret");
+  EXPECT_STREQ(xdata->rbnext->rbnext->resval.rstring, L"the ^M size");
   EXPECT_EQ(xdata->rbnext->rbnext->rbnext->rbnext->resval.rpoint[1], 6.0);
   zcutRelRb(xdata);
 }
@@ -197,6 +200,47 @@ TEST(DxfDrawing, UnknownRecordsAreKeptOrSkipped) {
   EXPECT_EQ(raw->recordName(), L"SCALE");
   std::string again = writeText(*db);
   EXPECT_NE(again.find("  0\nSCALE\n  5\nA01\n330\n0\n100\nAcDbScale\n300\n1:1\n"), std::string::npos);
+}
+
+TEST(DxfDrawing, ReadsAFileWrittenByAnotherProgram) {
+  std::string path = std::string(std::getenv("KROJA_SOURCE_DIR") ? std::getenv("KROJA_SOURCE_DIR") : ".") +
+                     "/tests/host/dxf/data/ezdxf-drawing.dxf";
+  std::unique_ptr<ZcDbDatabase> db;
+  std::wstring error;
+  ASSERT_EQ(zcdbDxfReadFile(std::wstring(path.begin(), path.end()).c_str(), db, error), Zcad::eOk)
+      << std::string(error.begin(), error.end());
+  std::map<std::wstring, int> kinds;
+  auto* model = object<ZcDbBlockTableRecord>(*db, db->modelSpaceId());
+  ASSERT_TRUE(model);
+  for (const ZcDbObjectId& id : model->entityIds()) ++kinds[ZcDbDatabase::objectOf(id)->dxfName()];
+  EXPECT_EQ(kinds[L"LINE"], 1);
+  EXPECT_EQ(kinds[L"CIRCLE"], 1);
+  EXPECT_EQ(kinds[L"LWPOLYLINE"], 1);
+  EXPECT_EQ(kinds[L"SPLINE"], 1);
+
+  auto* line = object<ZcDbLine>(*db, model->entityIds()[0]);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->layer(), L"^M");
+  EXPECT_EQ(line->endPoint(), ZcGePoint3d(100, 50, 0));
+  resbuf* xdata = line->xData(L"KrojaPart");
+  ASSERT_TRUE(xdata && xdata->rbnext && xdata->rbnext->rbnext);
+  EXPECT_EQ(xdata->rbnext->rbnext->resval.rint, 3);
+  zcutRelRb(xdata);
+  auto* group = object<ZcDbGroup>(*db, entry(*db, db->groupDictionaryId(), L"Front|0"));
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->memberIds().length(), 1);
+  EXPECT_EQ(group->memberIds()[0], line->objectId());
+  EXPECT_TRUE(line->hasPersistentReactor(group->objectId()));
+  EXPECT_TRUE(object<ZcDbXrecord>(*db, entry(*db, entry(*db, db->namedObjectsDictionaryId(), L"Kroja"), L"Front")));
+  auto* block = object<ZcDbBlockTableRecord>(*db, db->blockId(L"GradePoint"));
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->origin(), ZcGePoint3d(1, 2, 0));
+
+  // What we write of it reads back the same.
+  std::string text = writeText(*db);
+  std::unique_ptr<ZcDbDatabase> again = readText(text);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(writeText(*again), text);
 }
 
 }  // namespace

@@ -99,18 +99,26 @@ TEST(DxfWriter, LinesHaveRightAlignedCodesAndNoTrailingBlanks) {
   EXPECT_EQ(out.text(), "  0\nLINE\n  5\n2AF\n 62\n256\n1071\n-7\n290\n1\n 10\n1.0\n 20\n2.5\n 30\n0.0\n1000\n\n");
 }
 
-TEST(DxfText, WideTextSurvivesUtf8AndCaretNotation) {
-  for (std::wstring text : {std::wstring(L"Zażółć gęślą jaźń"), std::wstring(L"two\nlines\r\tand ^ caret ^J"),
-                            std::wstring(L"\U0001F600 beyond the basic plane"), std::wstring()}) {
+TEST(DxfText, WideTextSurvivesUtf8AndStaysOnItsLine) {
+  struct Case {
+    std::wstring text, back;
+  } cases[] = {
+      {L"Zażółć gęślą jaźń", L"Zażółć gęślą jaźń"},
+      {L"\U0001F600 beyond the basic plane", L"\U0001F600 beyond the basic plane"},
+      {L"^M and ^ stay as written", L"^M and ^ stay as written"},  // size layers are named "^" + size
+      {L"two\nlines\tand a tab", L"two^Jlines^Iand a tab"},      // control characters in caret notation
+      {L"", L""},
+  };
+  for (const Case& c : cases) {
     ZcDbDxfWriter out;
     ZcDbDxfFiler writer(out);
-    writer.writeString(1, text);
+    writer.writeString(1, c.text);
     EXPECT_EQ(std::count(out.text().begin(), out.text().end(), '\n'), 2) << out.text();
     ZcDbDxfTokenizer in(out.text());
     ZcDbDxfFiler reader(in);
     ZcDbDxfItem item;
     ASSERT_TRUE(reader.next(item));
-    EXPECT_EQ(reader.asString(item), text);
+    EXPECT_EQ(reader.asString(item), c.back);
   }
   // Bytes that are not UTF-8 (a code-page file) still read as text, byte by byte.
   EXPECT_EQ(zcdbDxfDecodeUtf8("caf\xE9 \xC3"), L"caf\u00E9 \u00C3");

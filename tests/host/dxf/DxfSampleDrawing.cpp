@@ -133,7 +133,7 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
   record->close();
   double where[3] = {5, 6, 7};
   setXData(recordId, zcutBuildList(1001, L"KrojaPart", 1000, L"Front", 1070, 1, 1071, 2, 0));
-  setXData(arc, zcutBuildList(1001, L"KrojaPart", 1002, L"{", 1000, L"line\nbreak ^ caret", 1040, 0.1, 1010, where,
+  setXData(arc, zcutBuildList(1001, L"KrojaPart", 1002, L"{", 1000, L"the ^M size", 1040, 0.1, 1010, where,
                               1005, L"1F", 1002, L"}", 0));
   // A saved view.
   ZcDbViewTable* views = nullptr;

@@ -2,6 +2,9 @@
 // status texts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -10,7 +13,9 @@
 #include "host/rx/ZcEdCommandStack.h"
 #include "host/rx/ZcRxDictionary.h"
 #include "host/rx/ZcRxDynamicLinker.h"
+#include "host/rx/ZcadAppInfo.h"
 #include "host/rx/ZcadErrorStatus.h"
+#include "host/win/WinRegistry.h"
 #include "host/win/CString.h"
 #include "host/win/WinResources.h"
 
@@ -130,10 +135,10 @@ TEST(ErrorStatusText, NamesKnownAndUnknownStatuses) {
   EXPECT_STREQ(zcadErrorStatusText(Zcad::eOk), L"eOk");
   EXPECT_STREQ(zcadErrorStatusText(Zcad::eWasOpenForWrite), L"eWasOpenForWrite");
   EXPECT_STREQ(zcadErrorStatusText(Zcad::eGeneralError), L"eGeneralError");
-  EXPECT_STREQ(zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(433)), L"Unknown status 433");
+  EXPECT_STREQ(zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(9999)), L"Unknown status 9999");
   // The same pointer each time, so callers may keep it.
-  EXPECT_EQ(zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(433)),
-            zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(433)));
+  EXPECT_EQ(zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(9999)),
+            zcadErrorStatusText(static_cast<Zcad::ErrorStatus>(9999)));
 }
 
 // Every status the header defines has its own text (a new number without one would print "Unknown").
@@ -152,4 +157,29 @@ TEST(ErrorStatusText, CoversEveryStatusOfTheHeader) {
     EXPECT_EQ(zcwinToUtf8(zcadErrorStatusText(status)), m[1].str());
   }
   EXPECT_GT(seen, 50);
+}
+
+TEST(AppInfo, WritesDemandLoadEntriesToTheRegistry) {
+  const std::string file = ::testing::TempDir() + "/kroja-appinfo-" + std::to_string(::getpid()) + ".txt";
+  setenv("KROJA_REGISTRY", file.c_str(), 1);
+  ZcadAppInfo info;
+  EXPECT_EQ(info.writeGroupNameToRegistry(L"Kroja"), ZcadApp::eInvalidKey);  // no application name yet
+  info.setAppName(L"KrojaPL");
+  info.setModuleName(L"C:\\Kroja\\Module_KrojaPL.zrx");
+  info.setLoadReason(static_cast<ZcadApp::LoadReasons>(ZcadApp::kOnCommandInvocation | ZcadApp::kOnLoadRequest));
+  EXPECT_EQ(info.writeToRegistry(), ZcadApp::eOk);
+  EXPECT_EQ(info.writeGroupNameToRegistry(L"Kroja_Plot"), ZcadApp::eOk);
+  EXPECT_EQ(info.writeCommandNameToRegistry(L"Kroja:Magazyn", L"Kroja:Repository"), ZcadApp::eOk);
+  EXPECT_EQ(info.writeCommandNameToRegistry(L"", L"x"), ZcadApp::eInvalidValue);
+
+  const std::wstring key = L"SOFTWARE\\Kroja\\Applications\\KrojaPL";
+  EXPECT_EQ(zcwinRegGetString(HKEY_CURRENT_USER, key + L"\\Commands", L"Kroja:Magazyn"), L"Kroja:Repository");
+  EXPECT_EQ(zcwinRegGetString(HKEY_CURRENT_USER, key + L"\\Groups", L"Kroja_Plot"), L"Kroja_Plot");
+  ZcadAppInfo back;
+  back.setAppName(L"KrojaPL");
+  ASSERT_EQ(back.readFromRegistry(), ZcadApp::eOk);
+  EXPECT_STREQ(back.moduleName(), L"C:\\Kroja\\Module_KrojaPL.zrx");
+  EXPECT_EQ(back.loadReason(), ZcadApp::kOnCommandInvocation | ZcadApp::kOnLoadRequest);
+  unsetenv("KROJA_REGISTRY");
+  std::remove(file.c_str());
 }

@@ -270,3 +270,23 @@ TEST_F(WinServices, AppendingKeepsASingleMark) {
   ASSERT_TRUE(zcwinReadLines(path("log.txt").c_str(), lines));
   EXPECT_EQ(lines, (std::vector<std::wstring>{L"one", L"two"}));
 }
+
+#ifdef KROJA_CMAKE_COMMAND
+// The build writes the install folder with kroja_write_registry; the host must read what it wrote.
+TEST_F(WinServices, RegistryReadsWhatTheBuildFunctionWrites) {
+  const fs::path script = dir / "write.cmake";
+  std::ofstream(script) << "list(APPEND CMAKE_MODULE_PATH \"" KROJA_CMAKE_MODULES "\")\n"
+                        << "include(KrojaRegistry)\n"
+                        << "kroja_write_registry(FILE \"" << (dir / "registry.txt").string()
+                        << "\" KEY \"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\KALVORY\\\\Kroja\\\\2017\\\\Kroja\""
+                        << " NAME Path VALUE \"C:\\\\Kroja\\\\build=1\")\n";
+  const std::string run = std::string(KROJA_CMAKE_COMMAND) + " -P " + script.string();
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  ASSERT_EQ(std::system(run.c_str()), 0);  // a second run adds nothing
+  std::wstring value;
+  ASSERT_EQ(readPath(value), ERROR_SUCCESS);
+  EXPECT_EQ(value, L"C:\\Kroja\\build=1");
+  const std::string text = read("registry.txt");
+  EXPECT_EQ(text.find("Path="), text.rfind("Path="));
+}
+#endif

@@ -11,7 +11,8 @@
 template <typename T>
 class ZcArray {
  public:
-  explicit ZcArray(int physicalLength = 0, int growLength = 8) : m_grow(growLength > 0 ? growLength : 8) {
+  ZcArray() = default;
+  explicit ZcArray(int physicalLength, int growLength = 8) : m_grow(growLength > 0 ? growLength : 8) {
     m_items.reserve(physicalLength > 0 ? static_cast<size_t>(physicalLength) : 0);
   }
   ZcArray(std::initializer_list<T> items) : m_items(items) {}

@@ -24,46 +24,64 @@ Zcad::ErrorStatus ZcDbRegion::createFromCurves(const ZcDbVoidPtrArray& curves, Z
   if (es != Zcad::eOk) return es;
   for (ZcGeRegion& r : made) {
     auto* region = new ZcDbRegion;
-    region->m_region = std::move(r);
+    region->setLoops(r.data());
     regions.append(region);
   }
   return Zcad::eOk;
 }
 
+void ZcDbRegion::setLoops(ZcGeRegionData data) {
+  m_loops = std::move(data);
+  m_built = false;
+}
+
+const ZcGeRegion& ZcDbRegion::geRegion() const {
+  if (!m_built) {
+    m_region = m_loops.loops.empty() ? ZcGeRegion() : ZcGeRegion(m_loops);
+    m_built = true;
+  }
+  return m_region;
+}
+
 Zcad::ErrorStatus ZcDbRegion::setGeRegion(const ZcGeRegion& region) {
   assertWriteEnabled();
-  m_region = region;
+  setLoops(region.isNull() ? ZcGeRegionData() : region.data());
   return Zcad::eOk;
 }
 
 Zcad::ErrorStatus ZcDbRegion::booleanOper(ZcGe::BoolOperType op, ZcDbRegion* other) {
   if (!other) return Zcad::eNullEntityPointer;
   assertWriteEnabled();
-  Zcad::ErrorStatus es = m_region.booleanOper(op, other->m_region);
+  ZcGeRegion result = geRegion();
+  Zcad::ErrorStatus es = result.booleanOper(op, other->geRegion());
   if (es != Zcad::eOk) return es;
+  setLoops(result.isNull() ? ZcGeRegionData() : result.data());
   other->assertWriteEnabled();
-  other->m_region = ZcGeRegion();
+  other->setLoops(ZcGeRegionData());
   return Zcad::eOk;
 }
 
-Zcad::ErrorStatus ZcDbRegion::getArea(double& area) const { return m_region.getArea(area); }
-Zcad::ErrorStatus ZcDbRegion::getPerimeter(double& p) const { return m_region.getPerimeter(p); }
+Zcad::ErrorStatus ZcDbRegion::getArea(double& area) const { return geRegion().getArea(area); }
+Zcad::ErrorStatus ZcDbRegion::getPerimeter(double& p) const { return geRegion().getPerimeter(p); }
 
 Zcad::ErrorStatus ZcDbRegion::getGeomExtents(ZcDbExtents& extents) const {
   ZcGeExtents3d box;
-  Zcad::ErrorStatus es = m_region.getGeomExtents(box);
+  Zcad::ErrorStatus es = geRegion().getGeomExtents(box);
   if (es == Zcad::eOk) extents = ZcDbExtents(box);
   return es;
 }
 
 Zcad::ErrorStatus ZcDbRegion::transformBy(const ZcGeMatrix3d& m) {
   assertWriteEnabled();
-  return m_region.transformBy(m);
+  ZcGeRegion moved = geRegion();
+  Zcad::ErrorStatus es = moved.transformBy(m);
+  if (es == Zcad::eOk) setLoops(moved.data());
+  return es;
 }
 
 Zcad::ErrorStatus ZcDbRegion::explode(ZcDbVoidPtrArray& entities) const {
   std::vector<ZcGeCurveData> pieces;
-  Zcad::ErrorStatus es = m_region.explode(pieces);
+  Zcad::ErrorStatus es = geRegion().explode(pieces);
   if (es != Zcad::eOk) return es;
   for (const ZcGeCurveData& d : pieces) {
     ZcDbCurve* c = zcdbCurveFromData(d);
@@ -201,7 +219,7 @@ Zcad::ErrorStatus ZcDbRegion::dxfOutFields(ZcDbDxfFiler* f) const {
   ZcDbEntity::dxfOutFields(f);
   f->writeString(100, L"AcDbModelerGeometry");
   f->writeInt16(70, 1);
-  ZcGeRegionData data = m_region.data();
+  const ZcGeRegionData& data = m_loops;
   for (const ZcGeRegionLoop& loop : data.loops) {
     f->writeUtf8(1, "loop " + std::string(loop.isHole ? "1 " : "0 ") + std::to_string(loop.curves.size()));
     for (const ZcGeCurveData& piece : loop.curves) {
@@ -238,6 +256,6 @@ Zcad::ErrorStatus ZcDbRegion::dxfInFields(ZcDbDxfFiler* f) {
     }
     data.loops.back().curves.push_back(piece);
   }
-  m_region = data.loops.empty() ? ZcGeRegion() : ZcGeRegion(data);
+  setLoops(std::move(data));
   return f->status();
 }

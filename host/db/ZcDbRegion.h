@@ -14,12 +14,12 @@ class ZcDbRegion : public ZcDbEntity {
   // The new regions are not resident; the caller owns them. eInvalidInput when no region is formed.
   static Zcad::ErrorStatus createFromCurves(const ZcDbVoidPtrArray& curves, ZcDbVoidPtrArray& regions);
 
-  bool isNull() const { return m_region.isNull(); }
+  bool isNull() const { return m_loops.loops.empty() || geRegion().isNull(); }
   // this = this op other; `other` is emptied (a united region leaves nothing behind in it).
   Zcad::ErrorStatus booleanOper(ZcGe::BoolOperType op, ZcDbRegion* other);
   Zcad::ErrorStatus getArea(double& area) const;
   Zcad::ErrorStatus getPerimeter(double& perimeter) const;
-  const ZcGeRegion& geRegion() const { return m_region; }
+  const ZcGeRegion& geRegion() const;
   Zcad::ErrorStatus setGeRegion(const ZcGeRegion& region);
 
   Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
@@ -32,5 +32,9 @@ class ZcDbRegion : public ZcDbEntity {
   Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
 
  private:
-  ZcGeRegion m_region;
+  // The loops as stored (what files hold, exactly) and the kernel region built from them on demand.
+  void setLoops(ZcGeRegionData data);
+  ZcGeRegionData m_loops;
+  mutable ZcGeRegion m_region;
+  mutable bool m_built = false;
 };

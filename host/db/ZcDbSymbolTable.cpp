@@ -16,7 +16,7 @@ bool zcdbIsValidSymbolName(const wchar_t* name, bool allowAnonymousStar) {
   if (n > 255 || std::iswspace(name[0]) || std::iswspace(name[n - 1])) return false;
   for (size_t i = 0; i < n; ++i) {
     wchar_t c = name[i];
-    if (c < 32 || std::wcschr(L"<>/\\\":;?,|=`", c)) return false;
+    if (c < 32 || std::wcschr(L"<>/\\\":;?,=`", c)) return false;
     if (c == L'*' && !(allowAnonymousStar && i == 0)) return false;
   }
   return true;

@@ -20,7 +20,7 @@ class ZcDbSymbolTableRecord : public ZcDbObject {
     name = m_name;
     return Zcad::eOk;
   }
-  // eInvalidSymbolTableName for an empty name or one with characters names may not hold (<>/\":;?*|,=`);
+  // eInvalidSymbolTableName for an empty name or one with characters names may not hold (<>/\":;?*,=`; "|" is allowed: layout piece blocks are named with it);
   // eDuplicateRecordName when another record of the owning table has the name.
   Zcad::ErrorStatus setName(const wchar_t* name);
   int flags() const { return m_flags; }
@@ -136,5 +136,6 @@ class ZcDbSymbolTableIterator {
     }                                                                        \
   };
 
-// Record names may hold neither these characters nor leading or trailing blanks... nor be empty.
+// Whether a record name is acceptable: not empty, no control or forbidden characters, no blanks at either end,
+// '*' only first (anonymous blocks).
 bool zcdbIsValidSymbolName(const wchar_t* name, bool allowAnonymousStar = true);

@@ -1,0 +1,159 @@
+// ZcEdHostCommandsTest.cpp: the host's commands as the module sends them — undo groups and U restoring the
+// drawing, views saved and deleted, zoom, MOVE with a displacement, ROTATE with a reference and a pause —
+// and the drawing commands typed at the command line.
+#include <cmath>
+#include <numbers>
+
+#include "host/db/ZcDbCircle.h"
+#include "host/db/ZcDbPolyline.h"
+#include "host/db/ZcDbSpline.h"
+#include "host/db/ZcDbSymbolTables.h"
+#include "host/ed/ZcEdMenu.h"
+#include "host/ed/ZcGsView.h"
+#include "tests/host/ed/DrawingFixture.h"
+
+namespace {
+
+using HostCommandTest = DrawingFixture;
+
+std::wstring name(const ZcDbObjectId& id) { return DrawingFixture::handleOf(id); }
+
+TEST_F(HostCommandTest, UndoGroupsAndUTakeBackWholeSteps) {
+  ZcDbObjectId keep = line(0, 0, 1, 0);
+  int before = modelSpaceCount();
+  // LINE (two segments) and CIRCLE inside one group.
+  ASSERT_EQ(zcedCommand(RTSTR, L"_UNDO", RTSTR, L"_BEGIN", 0), RTNORM);
+  ASSERT_EQ(zcedCommand(RTSTR, L"LINE", RTSTR, L"0,0", RTSTR, L"5,0", RTSTR, L"5,5", RTSTR, L"", 0), RTNORM);
+  ads_point c = {10, 10, 0};
+  ASSERT_EQ(zcedCommand(RTSTR, L"CIRCLE", RT3DPOINT, c, RTREAL, 3.0, 0), RTNORM);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_UNDO", RTSTR, L"_END", 0), RTNORM);
+  EXPECT_EQ(modelSpaceCount(), before + 3);
+  ASSERT_EQ(zcedCommand(RTSTR, L"U", 0), RTNORM);
+  EXPECT_EQ(modelSpaceCount(), before);  // the whole group went at once
+  EXPECT_FALSE(keep.isErased());
+  // A moved line comes back to where it was.
+  ASSERT_EQ(zcedCommand(RTSTR, L"_MOVE", RTSTR, name(keep).c_str(), RTSTR, L"", RTSTR, L"_D", RTSTR, L"4,0", 0),
+            RTNORM);
+  EXPECT_DOUBLE_EQ(startOf(keep).x, 4);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_U", 0), RTNORM);
+  EXPECT_DOUBLE_EQ(startOf(keep).x, 0);
+}
+
+TEST_F(HostCommandTest, UndoMarkAndBack) {
+  ZcDbObjectId a = line(0, 0, 1, 0);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_UNDO", RTSTR, L"_M", 0), RTNORM);
+  for (int i = 1; i <= 3; ++i)
+    zcedCommand(RTSTR, L"_MOVE", RTSTR, name(a).c_str(), RTSTR, L"", RTSTR, L"_D", RTSTR, L"1,0", 0);
+  EXPECT_DOUBLE_EQ(startOf(a).x, 3);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_UNDO", RTSTR, L"2", 0), RTNORM);
+  EXPECT_DOUBLE_EQ(startOf(a).x, 1);
+  zcedCommand(RTSTR, L"_MOVE", RTSTR, name(a).c_str(), RTSTR, L"", RTSTR, L"_D", RTSTR, L"5,0", 0);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_UNDO", RTSTR, L"_BACK", 0), RTNORM);
+  EXPECT_DOUBLE_EQ(startOf(a).x, 0);
+}
+
+TEST_F(HostCommandTest, MoveZeroAndRotateWithReferenceAndPause) {
+  ZcDbObjectId a = line(10, 0, 20, 0);
+  ads_name en;
+  zcdbGetAdsName(en, a);
+  const ads_point zero = {0, 0, 0}, base = {10, 0, 0}, ref = {10, 1, 0};
+  ASSERT_EQ(zcedCommand(RTSTR, L"_MOVE", RTENAME, en, RTSTR, L"", RTSTR, L"_D", RT3DPOINT, zero, 0), RTNORM);
+  EXPECT_DOUBLE_EQ(startOf(a).x, 10);
+  // Reference angle 90 (the vector (0,1)); the user gives 180 at the pause: a turn of +90 about the base.
+  answer({L"180"});
+  ASSERT_EQ(zcedCommand(RTSTR, L"_ROTATE", RTENAME, en, RTSTR, L"", RT3DPOINT, base, RTSTR, L"_R", RT3DPOINT, base,
+                        RT3DPOINT, ref, RTSTR, L"\\", 0),
+            RTNORM);
+  ZcDbLine* l = nullptr;
+  zcdbOpenObject(l, a, ZcDb::kForRead);
+  ZcGePoint3d end = l->endPoint();
+  l->close();
+  EXPECT_NEAR(end.x, 10, 1e-9);
+  EXPECT_NEAR(end.y, 10, 1e-9);
+  EXPECT_TRUE(input_.empty());
+  // Without a reference: the angle straight from the user.
+  answer({L"^C"});
+  EXPECT_EQ(zcedCommand(RTSTR, L"_ROTATE", RTENAME, en, RTSTR, L"", RT3DPOINT, base, RTSTR, L"\\", 0), RTCAN);
+}
+
+TEST_F(HostCommandTest, ViewsSavedRestoredAndDeleted) {
+  ZcGsView& view = zcedCurrentView();
+  const ads_point p1 = {0, 0, 0}, p2 = {16, 10, 0};
+  ASSERT_EQ(zcedCommand(RTSTR, L"_Zoom", RTSTR, L"_W", RT3DPOINT, p1, RT3DPOINT, p2, 0), RTNORM);
+  EXPECT_DOUBLE_EQ(view.height(), 10);
+  view.setMode(ZcGsView::kGouraudShadedWithWireframe);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_-view", RTSTR, L"_save", RTSTR, L"Kroja_Cut", 0), RTNORM);
+  line(100, 100, 300, 200);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_Zoom", RTSTR, L"_E", 0), RTNORM);
+  EXPECT_GT(view.height(), 100);
+  view.setMode(0);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_-view", RTSTR, L"_restore", RTSTR, L"Kroja_Cut", 0), RTNORM);
+  EXPECT_DOUBLE_EQ(view.height(), 10);
+  EXPECT_EQ(view.mode(), ZcGsView::kGouraudShadedWithWireframe);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_-view", RTSTR, L"_D", RTSTR, L"Kroja_Cut", 0), RTNORM);
+  ZcDbViewTable* table = nullptr;
+  ASSERT_EQ(db()->getViewTable(table, ZcDb::kForRead), Zcad::eOk);
+  ZcDbObjectId id;
+  EXPECT_NE(table->getAt(L"Kroja_Cut", id), Zcad::eOk);
+  table->close();
+  EXPECT_EQ(zcedCommand(RTSTR, L"_-view", RTSTR, L"_restore", RTSTR, L"Kroja_Cut", 0), RTERROR);
+}
+
+TEST_F(HostCommandTest, DrawingCommandsAtTheCommandLine) {
+  answer({L"PLINE", L"0,0", L"10,0", L"A", L"10,10", L"", L"SPLINE", L"0,0", L"5,5", L"10,0", L"",
+          L"-LAYER", L"M", L"Sizes", L"C", L"3", L"Sizes", L"", L"POINT", L"1,1", L"ARC", L"0,0", L"1,1", L"2,0",
+          L"ERASE", L"1,1", L""});
+  zcedCommandLoop();
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  std::vector<ZcDbObjectId> all = members(ss);
+  ASSERT_EQ(all.size(), 3u);  // the point was erased by the pick at 1,1 (the arc passes 1,1 too: newest wins)
+  ZcDbPolyline* pl = nullptr;
+  ASSERT_EQ(zcdbOpenObject(pl, all[0], ZcDb::kForRead), Zcad::eOk);
+  double bulge = 0;
+  pl->getBulgeAt(1, bulge);
+  pl->close();
+  EXPECT_NEAR(bulge, 1.0, 1e-9);  // a tangent half circle from (10,0) up to (10,10)
+  ZcDbSpline* sp = nullptr;
+  ASSERT_EQ(zcdbOpenObject(sp, all[1], ZcDb::kForRead), Zcad::eOk);
+  EXPECT_EQ(sp->numFitPoints(), 3);
+  sp->close();
+  EXPECT_FALSE(db()->layerId(L"Sizes").isNull());
+  EXPECT_EQ(db()->clayer(), db()->layerId(L"Sizes"));
+}
+
+TEST_F(HostCommandTest, SplineditMovesTheNearestFitPoint) {
+  ZcGePoint3dArray fit;
+  for (double x : {0.0, 5.0, 10.0}) fit.append(ZcGePoint3d(x, x == 5.0 ? 5.0 : 0.0, 0));
+  ZcDbObjectId id = zced_kit::addToModelSpace(new ZcDbSpline(fit));
+  const ads_point near = {9.5, 0.2, 0}, target = {12, 1, 0};
+  ASSERT_EQ(zcedCommand(RTSTR, L"_SPLINEDIT", RTSTR, name(id).c_str(), RTSTR, L"_M", RTSTR, L"_S", RT3DPOINT, near,
+                        RT3DPOINT, target, RTSTR, L"_X", RTSTR, L"_X", 0),
+            RTNORM);
+  ZcDbSpline* sp = nullptr;
+  zcdbOpenObject(sp, id, ZcDb::kForRead);
+  ZcGePoint3d p;
+  sp->getFitPointAt(2, p);
+  sp->close();
+  EXPECT_DOUBLE_EQ(p.x, 12);
+  EXPECT_DOUBLE_EQ(p.y, 1);
+}
+
+TEST_F(HostCommandTest, MenuLoadUnloadAndToolbars) {
+  std::string src = std::getenv("KROJA_SOURCE_DIR") ? std::getenv("KROJA_SOURCE_DIR") : ".";
+  std::wstring menu(src.begin(), src.end());
+  menu += L"/install/Menu/Kroja.mnu";
+  zcedUnloadAllMenuGroups();
+  ASSERT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, menu.c_str(), 0), RTNORM);
+  EXPECT_EQ(zcedIsMenuGroupLoaded(L"kroja_kroja"), 1);
+  EXPECT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, menu.c_str(), 0), RTERROR);  // loaded already
+  for (const wchar_t* tb : {L"Kroja", L"Kroja_Plot", L"Corners", L"MultiCorners"})
+    EXPECT_EQ(zcedCommand(RTSTR, L"_-TOOLBAR", RTSTR, tb, RTSTR, L"_S", 0), RTNORM) << tb;
+  EXPECT_EQ(zcedMenuGroups()[0].shown.size(), 4u);
+  EXPECT_EQ(zcedCommand(RTSTR, L"_-TOOLBAR", RTSTR, L"NoSuchBar", RTSTR, L"_S", 0), RTERROR);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_MENUUNLOAD", RTSTR, L"Kroja_Kroja", 0), RTNORM);
+  EXPECT_EQ(zcedIsMenuGroupLoaded(L"Kroja_Kroja"), 0);
+  EXPECT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, L"/no/such/menu.mnu", 0), RTERROR);
+}
+
+}  // namespace

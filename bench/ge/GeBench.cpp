@@ -72,6 +72,7 @@ void BM_TraceBoundary(benchmark::State& state) {
     benchmark::DoNotOptimize(loops.data());
   }
   state.counters["cells"] = side * side;
+  state.SetComplexityN(side * side);
 }
 
 }  // namespace
@@ -86,6 +87,7 @@ BENCHMARK(BM_TraceBoundary)
     ->Arg(2000)
     ->Arg(10000)
     ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();  // fits the growth with the cells: O(1), O(N), O(N log N) ...
 
 BENCHMARK_MAIN();

@@ -164,17 +164,18 @@ void ZcGeCurve::Impl::atDist(double dist, size_t& seg, double& u) const {
   const double span = sg.s[i + 1] - sg.s[i];
   u = sg.u[i] + (span > 0.0 ? (dist - sg.s[i]) / span : 0.0) * (sg.u[i + 1] - sg.u[i]);
   if (sg.kind == ZcGeSeg::kLine || sg.kind == ZcGeSeg::kCircle) return;  // constant speed
+  // Newton on s(u) = dist; after the first full integral only the small step between guesses is integrated.
   gp_Pnt2d p;
   gp_Vec2d v;
-  for (int it2 = 0; it2 < 12; ++it2) {
-    const double f = sg.s[i] + zcge::arcLength(*sg.curve, sg.u[i], u) - dist;
+  double f = sg.s[i] + zcge::arcLength(*sg.curve, sg.u[i], u) - dist;
+  for (int it = 0; it < 12; ++it) {
     sg.curve->D1(u, p, v);
     const double speed = v.Magnitude();
     if (speed <= 0.0) break;
     const double next = std::clamp(u - f / speed, sg.u[i], sg.u[i + 1]);
-    const bool done = std::fabs(next - u) <= 1e-14 * std::max(1.0, std::fabs(u));
+    if (std::fabs(next - u) <= 1e-14 * std::max(1.0, std::fabs(u))) break;
+    f += zcge::arcLengthShort(*sg.curve, u, next);
     u = next;
-    if (done) break;
   }
 }
 

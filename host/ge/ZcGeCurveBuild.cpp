@@ -334,6 +334,21 @@ double arcLength(const Geom2d_Curve& c, double u0, double u1) {
   return sum * h;
 }
 
+double arcLengthShort(const Geom2d_Curve& c, double u0, double u1) {
+  constexpr double x = 0.7745966692414834, w0 = 8.0 / 9.0, w1 = 5.0 / 9.0;
+  const double h = (u1 - u0) / 2.0, m = (u0 + u1) / 2.0;
+  gp_Pnt2d p;
+  gp_Vec2d v;
+  double sum = 0.0;
+  c.D1(m, p, v);
+  sum += w0 * v.Magnitude();
+  c.D1(m - h * x, p, v);
+  sum += w1 * v.Magnitude();
+  c.D1(m + h * x, p, v);
+  sum += w1 * v.Magnitude();
+  return sum * h;
+}
+
 void sampleSeg(ZcGeSeg& sg, double s0) {
   intervalsOf(sg, sg.u);
   sg.p.clear();

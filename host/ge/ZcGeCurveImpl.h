@@ -71,6 +71,8 @@ Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl);
 void sampleSeg(ZcGeSeg& sg, double s0);
 // Length of a piece between two OCCT params (Gauss-Legendre on the speed).
 double arcLength(const Geom2d_Curve& c, double u0, double u1);
+// The same for a short step (3-point Gauss-Legendre; signed when u1 < u0).
+double arcLengthShort(const Geom2d_Curve& c, double u0, double u1);
 // Normals must lie along Z (eNotApplicable otherwise); a -Z normal mirrors x and the turn of arcs.
 bool normalIsMinusZ(const ZcGeVector3d& n);
 Zcad::ErrorStatus checkNormal(const ZcGeVector3d& n);

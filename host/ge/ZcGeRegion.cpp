@@ -60,9 +60,11 @@ ZcGeRegion::ZcGeRegion(const ZcGeRegionData& data) : impl_(std::make_unique<Impl
   if (impl_->status == Zcad::eOk) impl_->shape = compoundOf(faces);
 }
 
-ZcGeRegion::ZcGeRegion(const ZcGeRegion& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+// A moved-from region copies as an empty one.
+ZcGeRegion::ZcGeRegion(const ZcGeRegion& other)
+    : impl_(other.impl_ ? std::make_unique<Impl>(*other.impl_) : std::make_unique<Impl>()) {}
 ZcGeRegion& ZcGeRegion::operator=(const ZcGeRegion& other) {
-  if (this != &other) impl_ = std::make_unique<Impl>(*other.impl_);
+  if (this != &other) impl_ = other.impl_ ? std::make_unique<Impl>(*other.impl_) : std::make_unique<Impl>();
   return *this;
 }
 ZcGeRegion::ZcGeRegion(ZcGeRegion&&) noexcept = default;

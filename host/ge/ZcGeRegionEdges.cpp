@@ -116,12 +116,18 @@ bool edgesOf(const ZcGeCurveData& data, std::vector<TopoDS_Edge>& edges, double*
   if (buildCurve(data, im) != Zcad::eOk) return false;
   if (z) *z = im.z;
   const gp_Pln plane(gp::XOY());
-  for (const ZcGeSeg& sg : im.segs) {
-    Handle(Geom_Curve) c3 = GeomAPI::To3d(sg.basis, plane);
-    BRepBuilderAPI_MakeEdge make(c3, sg.first, sg.last);
-    if (!make.IsDone()) return false;
-    edges.push_back(make.Edge());
+  std::vector<TopoDS_Edge> made;
+  try {
+    for (const ZcGeSeg& sg : im.segs) {
+      Handle(Geom_Curve) c3 = GeomAPI::To3d(sg.basis, plane);
+      BRepBuilderAPI_MakeEdge make(c3, sg.first, sg.last);
+      if (!make.IsDone()) return false;
+      made.push_back(make.Edge());
+    }
+  } catch (const Standard_Failure&) {
+    return false;
   }
+  edges.insert(edges.end(), made.begin(), made.end());
   return true;
 }
 

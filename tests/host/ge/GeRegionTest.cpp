@@ -67,7 +67,16 @@ TEST(GeRegion, FromClosedLoopsWithHolesFound) {
   }
   std::vector<ZcGeRegion> none;
   EXPECT_EQ(ZcGeRegion::createFromCurves({line(0, 0, 1, 1)}, none), Zcad::eInvalidInput);
+  EXPECT_EQ(ZcGeRegion::createFromCurves({rect(0, 0, 1, 1), line(2, 2, 2, 2)}, none), Zcad::eInvalidInput);
   EXPECT_TRUE(none.empty());
+  ZcGeRegionData open;
+  open.loops.push_back({{line(0, 0, 1, 0), line(1, 0, 1, 1)}, false});
+  EXPECT_EQ(ZcGeRegion(open).status(), Zcad::eInvalidInput);
+  ZcGeRegion moved(ZcGeRegionData{{{{rect(0, 0, 1, 1)}, false}}});
+  ZcGeRegion taker = std::move(moved);
+  EXPECT_NEAR(areaOf(taker), 1.0, 1e-12);
+  EXPECT_TRUE(
+      ZcGeRegion(moved).isNull());  // NOLINT(bugprone-use-after-move): a moved-from region copies empty
 }
 
 TEST(GeRegion, HoleLoopIsMarkedAndExplodesBackToCurves) {

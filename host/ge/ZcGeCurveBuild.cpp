@@ -97,12 +97,14 @@ int intervalsOf(const ZcGeSeg& sg, std::vector<double>& breaks) {
   return static_cast<int>(breaks.size()) - 1;
 }
 
-void finishSegs(ZcGeCurve::Impl& impl) {
+Zcad::ErrorStatus finishSegs(ZcGeCurve::Impl& impl) {
   double s = 0.0;
   for (ZcGeSeg& sg : impl.segs) {
     zcge::sampleSeg(sg, s);
     s = sg.s.back();
   }
+  if (!std::isfinite(s)) return Zcad::eInvalidInput;
+  if (s <= ZcGeContext::gTol.equalPoint()) return Zcad::eDegenerateGeometry;
   impl.hostFirst = impl.segs.front().toHost(impl.segs.front().first);
   impl.hostLast = impl.segs.back().toHost(impl.segs.back().last);
   impl.scale = impl.measureSize();
@@ -110,6 +112,45 @@ void finishSegs(ZcGeCurve::Impl& impl) {
   const gp_Pnt2d b = impl.segs.back().curve->Value(impl.segs.back().last);
   impl.closed = impl.closed || a.Distance(b) <= 1e-9 * std::max(1.0, impl.size());
   impl.wraps = impl.periodic || (impl.wraps && impl.closed);
+  return Zcad::eOk;
+}
+
+bool finite(const ZcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finite(const ZcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Every number of the record is finite (records read from files may hold anything).
+bool allFinite(const ZcGeCurveData& data) {
+  struct Check {
+    bool operator()(const ZcGeLineData& d) const { return finite(d.start) && finite(d.end); }
+    bool operator()(const ZcGeCircleData& d) const {
+      return finite(d.center) && std::isfinite(d.radius) && finite(d.normal);
+    }
+    bool operator()(const ZcGeArcData& d) const {
+      return finite(d.center) && std::isfinite(d.radius) && std::isfinite(d.startAngle) &&
+             std::isfinite(d.endAngle) && finite(d.normal);
+    }
+    bool operator()(const ZcGeEllipseData& d) const {
+      return finite(d.center) && finite(d.majorAxis) && std::isfinite(d.radiusRatio) &&
+             std::isfinite(d.startParam) && std::isfinite(d.endParam) && finite(d.normal);
+    }
+    bool operator()(const ZcGePolylineData& d) const {
+      for (const ZcGePolylineVertex& v : d.vertices)
+        if (!std::isfinite(v.point.x) || !std::isfinite(v.point.y) || !std::isfinite(v.bulge)) return false;
+      return std::isfinite(d.elevation) && finite(d.normal);
+    }
+    bool operator()(const ZcGeSplineData& d) const {
+      for (const ZcGePoint3d& p : d.controlPoints)
+        if (!finite(p)) return false;
+      for (const ZcGePoint3d& p : d.fitPoints)
+        if (!finite(p)) return false;
+      for (double k : d.knots)
+        if (!std::isfinite(k)) return false;
+      for (double w : d.weights)
+        if (!std::isfinite(w)) return false;
+      return finite(d.startTangent) && finite(d.endTangent);
+    }
+  };
+  return std::visit(Check{}, data);
 }
 
 Zcad::ErrorStatus buildLine(const ZcGeLineData& d, ZcGeCurve::Impl& impl) {
@@ -389,6 +430,10 @@ Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl) {
   impl.data = data;
   impl.segs.clear();
   Zcad::ErrorStatus es = Zcad::eInvalidInput;
+  if (!allFinite(data)) {
+    impl.status = es;
+    return es;
+  }
   try {
     es = std::visit(
         [&](auto& d) -> Zcad::ErrorStatus {
@@ -401,7 +446,7 @@ Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl) {
           if constexpr (std::is_same_v<T, ZcGeSplineData>) return buildSpline(d, impl);
         },
         impl.data);
-    if (es == Zcad::eOk) finishSegs(impl);
+    if (es == Zcad::eOk) es = finishSegs(impl);
   } catch (const Standard_Failure&) {
     es = Zcad::eInvalidInput;
   }

@@ -281,6 +281,16 @@ TEST(GeCurve, InvalidRecordsAnswerAStatus) {
       {"one-vertex polyline", poly({{{0, 0}, 0}})},
       {"bad knots", badKnots},
       {"one fit point", fitSpline({{1, 1, 0}})},
+      {"not a number", line(0, 0, std::nan(""), 1)},
+      {"infinite radius", arc(0, 0, HUGE_VAL, 0, 1)},
+      {"huge bulge", poly({{{0, 0}, HUGE_VAL}, {{1, 0}, 0}})},
+      {"all control points at one place",
+       [] {
+         ZcGeSplineData s;
+         s.controlPoints = {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}};
+         s.knots = {0, 0, 0, 0, 1, 1, 1, 1};
+         return ZcGeCurveData(s);
+       }()},
   };
   for (const auto& [name, data] : cases) {
     SCOPED_TRACE(name);

@@ -57,9 +57,10 @@ class ZcGeCurve {
   Zcad::ErrorStatus getFirstDeriv(double param, ZcGeVector3d& deriv) const;
   Zcad::ErrorStatus getFirstDeriv(const ZcGePoint3d& pointOnCurve, ZcGeVector3d& deriv) const;
 
-  // Curves at the signed distance: a positive distance lies to the right of the direction of travel (for a
-  // circle or arc: outside, away from the center). Splines give a cubic spline within 1e-4 of the true
-  // offset.
+  // Curves at the signed distance: a positive distance lies to the right of the direction of travel seen
+  // from +Z (outside a circle or arc about +Z, inside one about -Z). Polylines give one polyline whose
+  // segments meet at their corners (a round join where they cannot); ellipses and splines give a cubic
+  // spline within 1e-4 of the true offset. eInvalidOffset when nothing is left (an arc shrunk to nothing).
   Zcad::ErrorStatus getOffsetCurves(double dist, std::vector<ZcGeCurveData>& pieces) const;
   // Pieces between the given params or points, in the order of the curve; pieces keep their kind (a circle
   // gives arcs, a closed curve cut once gives one open piece). Params at the ends are ignored.

@@ -139,6 +139,23 @@ TEST(GeCurveOffset, OnTheCorrectSideAtTheRightDistance) {
     }
 }
 
+TEST(GeCurveOffset, SegmentsTurnedInsideOutAreDropped) {
+  // A V with a short flat bottom: one unit inside, the offsets of the slopes meet above the bottom.
+  const ZcGePolylineData v = poly({{{0, 10}, 0}, {{4.5, 0}, 0}, {{5.5, 0}, 0}, {{10, 10}, 0}});
+  std::vector<ZcGeCurveData> out;
+  ASSERT_EQ(ZcGeCurve(v).getOffsetCurves(-1.0, out), Zcad::eOk);
+  ASSERT_EQ(out.size(), 1u);
+  const auto& off = std::get<ZcGePolylineData>(out[0]);
+  ASSERT_EQ(off.vertices.size(), 3u);
+  const ZcGePoint3d apex(off.vertices[1].point.x, off.vertices[1].point.y, 0);
+  EXPECT_NEAR(apex.x, 5.0, 1e-9);
+  for (const ZcGeLineData& slope : {line(0, 10, 4.5, 0), line(5.5, 0, 10, 10)}) {
+    ZcGePoint3d foot;
+    ZcGeCurve(slope).getClosestPointTo(apex, foot, /*extend=*/true);
+    EXPECT_NEAR(apex.distanceTo(foot), 1.0, 1e-9);
+  }
+}
+
 TEST(GeCurveOffset, TooFarInsideAnArcHasNoOffset) {
   std::vector<ZcGeCurveData> out;
   EXPECT_EQ(ZcGeCurve(arc(0, 0, 1, 0, 1)).getOffsetCurves(-2.0, out), Zcad::eInvalidOffset);

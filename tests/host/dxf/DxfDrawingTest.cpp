@@ -6,12 +6,16 @@
 #include <map>
 
 #include "host/db/ZcDbArc.h"
+#include "host/db/ZcDbAttribute.h"
+#include "host/db/ZcDbAttributeDefinition.h"
+#include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbDictionary.h"
 #include "host/db/ZcDbGroup.h"
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbLine.h"
+#include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
 #include "host/db/ZcDbXrecord.h"
@@ -121,7 +125,7 @@ TEST(DxfDrawing, LayersAndBlocksKeepTheirSettings) {
   ASSERT_TRUE(block);
   EXPECT_EQ(block->origin(), ZcGePoint3d(1, 2, 0));
   EXPECT_STREQ(block->comments(), L"a block with two lines");
-  EXPECT_EQ(block->entityIds().length(), 2);
+  EXPECT_EQ(block->entityIds().length(), 5);  // two lines, three attribute definitions
   EXPECT_EQ(db->insunits(), 4);
   EXPECT_EQ(db->thumbnailBitmap(), makeSampleDrawing()->thumbnailBitmap());
   ZcDbViewTable* views = nullptr;
@@ -133,6 +137,39 @@ TEST(DxfDrawing, LayersAndBlocksKeepTheirSettings) {
     view->close();
   }
   views->close();
+}
+
+TEST(DxfDrawing, ReferencesAttributesAndRegionsKeepTheirData) {
+  std::unique_ptr<ZcDbDatabase> db = readText(writeText(*makeSampleDrawing()));
+  ASSERT_TRUE(db);
+  const ZcDbBlockReference* ref = nullptr;
+  const ZcDbRegion* region = nullptr;
+  std::vector<const ZcDbAttributeDefinition*> defs;
+  db->forEachObject([&](const ZcDbObjectId&, ZcDbObject* obj) {
+    if (auto* r = ZcDbBlockReference::cast(obj)) ref = r;
+    if (auto* r = ZcDbRegion::cast(obj)) region = r;
+    if (auto* a = ZcDbAttributeDefinition::cast(obj)) defs.push_back(a);
+  });
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(ref->blockTableRecord(), db->blockId(L"GradePoint"));
+  std::vector<ZcDbObjectId> parts;
+  ref->subEntityIds(parts);
+  ASSERT_EQ(parts.size(), 2u);
+  auto* first = ZcDbAttribute::cast(ZcDbDatabase::objectOf(parts[0]));
+  auto* second = ZcDbAttribute::cast(ZcDbDatabase::objectOf(parts[1]));
+  ASSERT_TRUE(first && second);
+  EXPECT_STREQ(first->tag(), L"NR");
+  EXPECT_STREQ(first->textString(), L"7");
+  EXPECT_STREQ(second->textString(), L"for the cutter");
+  EXPECT_EQ(first->ownerId(), ref->objectId());
+  ASSERT_EQ(defs.size(), 3u);
+  EXPECT_TRUE(defs[1]->isInvisible());
+  EXPECT_TRUE(defs[2]->isConstant());
+
+  ASSERT_TRUE(region);
+  double area = 0;
+  EXPECT_EQ(region->getArea(area), Zcad::eOk);
+  EXPECT_NEAR(area, 1200.0, 1e-9);
 }
 
 // The smallest file this host writes, less what a test removes or breaks.

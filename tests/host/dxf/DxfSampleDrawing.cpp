@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "host/db/ZcDbArc.h"
+#include "host/db/ZcDbAttribute.h"
+#include "host/db/ZcDbAttributeDefinition.h"
+#include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbDatabase.h"
@@ -13,11 +16,15 @@
 #include "host/db/ZcDbEllipse.h"
 #include "host/db/ZcDbGroup.h"
 #include "host/db/ZcDbLayerTableRecord.h"
+#include "host/db/ZcDbLeader.h"
 #include "host/db/ZcDbLine.h"
+#include "host/db/ZcDbMText.h"
 #include "host/db/ZcDbPoint.h"
 #include "host/db/ZcDbPolyline.h"
+#include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbText.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfFiler.h"
 #include "host/db/dxf/ZcDbDxfRawObject.h"
@@ -105,6 +112,53 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
   ZcDbObjectId block = addBlock(d, L"GradePoint", {1, 2, 0});
   append(d, block, new ZcDbLine({-1, 0, 0}, {1, 0, 0}));
   append(d, block, new ZcDbLine({0, -1, 0}, {0, 1, 0}));
+  append(d, block, new ZcDbAttributeDefinition({0, 0, 0}, L"0", L"NR", L"Number"));
+  auto* hidden = new ZcDbAttributeDefinition({0, 1, 0}, L"secret", L"NOTE");
+  hidden->setInvisible(true);
+  append(d, block, hidden);
+  auto* fixed = new ZcDbAttributeDefinition({0, 2, 0}, L"K", L"KIND");
+  fixed->setConstant(true);
+  append(d, block, fixed);
+
+  // A reference with its attributes, in order.
+  auto* ref = new ZcDbBlockReference({50, 50, 0}, block);
+  ZcDbObjectId refId = append(d, model, ref);
+  for (auto [tag, text] : {std::pair{L"NR", L"7"}, std::pair{L"NOTE", L"for the cutter"}}) {
+    ZcDbBlockReference* open = nullptr;
+    zcdbOpenObject(open, refId, ZcDb::kForWrite);
+    auto* attribute = new ZcDbAttribute;
+    attribute->setTag(tag);
+    attribute->setTextString(text);
+    attribute->setPosition({50, 50, 0});
+    attribute->setHeight(2.5);
+    ZcDbObjectId attributeId;
+    open->appendAttribute(attributeId, attribute);
+    attribute->close();
+    open->close();
+  }
+
+  append(d, model, new ZcDbText({5, 5, 0}, L"Przód – rozmiar M", ZcDbObjectId(), 3.5, 0.25));
+  auto* mtext = new ZcDbMText;
+  mtext->setLocation({5, 20, 0});
+  mtext->setContents(L"Line one\\PLine two");
+  mtext->setTextHeight(2.5);
+  append(d, model, mtext);
+  auto* leader = new ZcDbLeader;
+  for (ZcGePoint3d p : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(10, 10, 0), ZcGePoint3d(20, 10, 0)}) leader->appendVertex(p);
+  leader->setDimasz(3.0);
+  append(d, model, leader);
+
+  // A region from a closed outline, with its loop and area.
+  ZcDbPolyline square;
+  square.addVertexAt(0, {100, 0});
+  square.addVertexAt(1, {140, 0});
+  square.addVertexAt(2, {140, 30});
+  square.addVertexAt(3, {100, 30});
+  square.setClosed(true);
+  ZcDbVoidPtrArray curves, regions;
+  curves.append(&square);
+  if (ZcDbRegion::createFromCurves(curves, regions) == Zcad::eOk)
+    for (void* r : regions) append(d, model, static_cast<ZcDbRegion*>(r));
 
   // A group whose members keep it among their reactors.
   ZcDbDictionary* groups = nullptr;

@@ -149,4 +149,20 @@ TEST_F(SizeFileChoiceTest, ReadsLegacyAndUtf8Text) {
   EXPECT_TRUE(read[1].base);
 }
 
+TEST_F(SizeFileChoiceTest, SaveDialogTakesTheFolderAndTheOwnExtension) {
+  Kroja_Sizes_ToFile files;
+  files.initialFolder = CString(root_.wstring());
+  EXPECT_EQ(files.FilterText(), files.filterNames[0] + L" (*.krs)|*.krs||");
+  {
+    ZcEdQueueInput input{L"^C"};
+    ZcEdInputScope scope(&input);
+    EXPECT_FALSE(files.SaveTable(numeric_));
+  }
+  ZcEdQueueInput input{L"table"};
+  ZcEdInputScope scope(&input);
+  ASSERT_TRUE(files.SaveTable(numeric_));
+  EXPECT_EQ(files.openMode, Kroja_Sizes_ToFile::kSaveMode);
+  EXPECT_EQ(readBytes(root_ / "table.krs"), "36 1\r\n*38 5\r\n40 3\r\n");
+}
+
 }  // namespace

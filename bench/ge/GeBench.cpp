@@ -56,14 +56,16 @@ void BM_SplineIntersectLine(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// A square grid of about `cells` unit cells drawn with full-length lines; the seed sits in a middle cell.
+// A square grid of about `cells` unit cells drawn with unit lines (two per cell, so the drawing grows with
+// the cells); the seed sits in a middle cell.
 void BM_TraceBoundary(benchmark::State& state) {
   const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
   std::vector<ZcGeCurveData> curves;
-  for (int i = 0; i <= side; ++i) {
-    curves.push_back(ZcGeLineData{{0, i * 1.0, 0}, {side * 1.0, i * 1.0, 0}});
-    curves.push_back(ZcGeLineData{{i * 1.0, 0, 0}, {i * 1.0, side * 1.0, 0}});
-  }
+  for (int i = 0; i <= side; ++i)
+    for (int j = 0; j < side; ++j) {
+      curves.push_back(ZcGeLineData{{j * 1.0, i * 1.0, 0}, {j + 1.0, i * 1.0, 0}});
+      curves.push_back(ZcGeLineData{{i * 1.0, j * 1.0, 0}, {i * 1.0, j + 1.0, 0}});
+    }
   const ZcGePoint3d seed(side / 2 + 0.5, side / 2 + 0.5, 0);
   for (auto _ : state) {
     std::vector<ZcGeRegionLoop> loops;
@@ -72,6 +74,7 @@ void BM_TraceBoundary(benchmark::State& state) {
     benchmark::DoNotOptimize(loops.data());
   }
   state.counters["cells"] = side * side;
+  state.counters["curves"] = static_cast<double>(curves.size());
   state.SetComplexityN(side * side);
 }
 

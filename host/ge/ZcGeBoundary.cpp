@@ -23,6 +23,12 @@ struct Box {
 
 // A box around the curve from its chord table, widened by the chords' deviation.
 bool boxOf(const ZcGeCurveData& data, Box& box) {
+  if (const auto* l = std::get_if<ZcGeLineData>(&data)) {  // most of a drawing: no kernel curve needed
+    box = {std::min(l->start.x, l->end.x), std::min(l->start.y, l->end.y), std::max(l->start.x, l->end.x),
+           std::max(l->start.y, l->end.y)};
+    return std::isfinite(box.x0 + box.x1 + box.y0 + box.y1) &&
+           !(l->start.x == l->end.x && l->start.y == l->end.y);
+  }
   ZcGeCurve::Impl im;
   if (zcge::buildCurve(data, im) != Zcad::eOk) return false;
   box = {1e300, 1e300, -1e300, -1e300};

@@ -173,6 +173,9 @@ TEST(GeBoundary, IslandsAndDanglingEdges) {
   EXPECT_NEAR(polylineArea(island), 4.0, 1e-9);
   EXPECT_NEAR(ZcGeCurve(outer).length(), 40.0, 1e-9);  // the dangling line is not part of the outline
 
+  // The traced loops make a region with the island as its hole.
+  EXPECT_NEAR(areaOf(ZcGeRegion(ZcGeRegionData{loops})), 96.0, 1e-9);
+
   loops.clear();
   ASSERT_EQ(zcgeTraceBoundary(curves, {1, 1, 0}, /*detectIslands=*/false, loops), Zcad::eOk);
   EXPECT_EQ(loops.size(), 1u);

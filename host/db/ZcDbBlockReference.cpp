@@ -66,11 +66,47 @@ ZcGeMatrix3d ZcDbBlockReference::blockTransform() const {
          ZcGeMatrix3d::translation(-origin.asVector());
 }
 
+ZcDbBlockReference::Pending::Pending(const Pending& other) { *this = other; }
+
+ZcDbBlockReference::Pending& ZcDbBlockReference::Pending::operator=(const Pending& other) {
+  if (this == &other) return *this;
+  items.clear();
+  for (const auto& a : other.items) items.emplace_back(static_cast<ZcDbAttribute*>(a->copyState()));
+  return *this;
+}
+
+ZcDbBlockReference::Pending::~Pending() = default;
+
+ZcRxObject* ZcDbBlockReference::clone() const {
+  auto* copy = static_cast<ZcDbBlockReference*>(ZcDbEntity::clone());
+  copy->m_attributes.removeAll();
+  for (const ZcDbObjectId& id : m_attributes) {
+    if (!id.isValid() || id.isErased()) continue;
+    copy->m_pending.items.emplace_back(static_cast<ZcDbAttribute*>(ZcDbDatabase::objectOf(id)->clone()));
+  }
+  return copy;
+}
+
+void ZcDbBlockReference::subAddedToDatabase() {
+  for (auto& a : m_pending.items) {
+    ZcDbObjectId id;
+    ZcDbAttribute* att = a.release();
+    database()->addZcDbObject(id, att);
+    att->setOwnerId(objectId());
+    att->close();
+    m_attributes.append(id);
+  }
+  m_pending.items.clear();
+}
+
 Zcad::ErrorStatus ZcDbBlockReference::appendAttribute(ZcDbObjectId& id, ZcDbAttribute* attribute) {
   id = ZcDbObjectId();
   if (!attribute) return Zcad::eNullObjectPointer;
-  if (!isDatabaseResident()) return Zcad::eNotInDatabase;
   if (attribute->isDatabaseResident()) return Zcad::eAlreadyInDb;
+  if (!isDatabaseResident()) {
+    m_pending.items.emplace_back(attribute);
+    return Zcad::eOk;
+  }
   assertWriteEnabled();
   Zcad::ErrorStatus es = database()->addZcDbObject(id, attribute);
   if (es != Zcad::eOk) return es;
@@ -82,6 +118,7 @@ Zcad::ErrorStatus ZcDbBlockReference::appendAttribute(ZcDbObjectId& id, ZcDbAttr
 ZcDbObjectIterator* ZcDbBlockReference::attributeIterator() const { return new ZcDbObjectIterator(m_attributes); }
 
 void ZcDbBlockReference::forEachSubentity(const std::function<void(ZcDbEntity*)>& fn) {
+  for (auto& a : m_pending.items) fn(a.get());
   for (const ZcDbObjectId& id : m_attributes) {
     if (!id.isValid()) continue;
     auto* a = static_cast<ZcDbEntity*>(ZcDbDatabase::objectOf(id));

@@ -2,6 +2,9 @@
 // their attributes in order.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "host/db/ZcDbEntity.h"
 #include "host/db/ZcGeScale3d.h"
 
@@ -27,8 +30,8 @@ class ZcDbBlockReference : public ZcDbEntity {
   // From block coordinates (origin of the block at the position) to world coordinates.
   ZcGeMatrix3d blockTransform() const;
 
-  // Adds an attribute (it becomes resident, owned by the reference; open for write: close it). The
-  // reference must be resident.
+  // Adds an attribute, owned by the reference. For a resident reference the attribute becomes resident and
+  // stays open for write (close it); a reference not yet in a database keeps it until it is added.
   Zcad::ErrorStatus appendAttribute(ZcDbObjectId& id, ZcDbAttribute* attribute);
   Zcad::ErrorStatus appendAttribute(ZcDbAttribute* attribute) {
     ZcDbObjectId id;
@@ -37,6 +40,13 @@ class ZcDbBlockReference : public ZcDbEntity {
   // The attributes in order (the caller deletes the iterator).
   ZcDbObjectIterator* attributeIterator() const;
   const ZcDbObjectIdArray& attributeIds() const { return m_attributes; }
+  // Attributes kept by a reference that is not resident yet (a clone's copies), in order.
+  int numPendingAttributes() const { return static_cast<int>(m_pending.items.size()); }
+  const ZcDbAttribute* pendingAttribute(int i) const { return m_pending.items[size_t(i)].get(); }
+
+  // A copy outside the database: its attributes are copies too, added with it.
+  ZcRxObject* clone() const override;
+  void subAddedToDatabase() override;
 
   Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;
@@ -61,6 +71,14 @@ class ZcDbBlockReference : public ZcDbEntity {
   double m_rotation = 0.0;
   ZcGeVector3d m_normal{0, 0, 1};
   ZcDbObjectIdArray m_attributes;
+  // Owned attributes of a reference outside any database; copies copy them.
+  struct Pending {
+    std::vector<std::unique_ptr<ZcDbAttribute>> items;
+    Pending() = default;
+    Pending(const Pending& other);
+    Pending& operator=(const Pending& other);
+    ~Pending();
+  } m_pending;
 };
 
 // Walks a list of objects (attributes of a reference), skipping erased ones.

@@ -65,6 +65,7 @@ Zcad::ErrorStatus ZcDbDatabase::addZcDbObject(ZcDbObjectId& id, ZcDbObject* obj)
   obj->setOpenForWriteByDatabase();
   m_journal->recordCreated(stub);
   id = ZcDbObjectId::fromStub(stub);
+  obj->subAddedToDatabase();
   return Zcad::eOk;
 }
 

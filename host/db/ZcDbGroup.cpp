@@ -166,3 +166,7 @@ void ZcDbGroup::translateIds(const ZcDbIdTranslator& xlate) {
   }
   m_ids = kept;
 }
+
+void ZcDbGroup::subErase(bool erasing) {
+  for (const ZcDbObjectId& id : m_ids) setReactorOn(id, !erasing);
+}

@@ -50,6 +50,8 @@ class ZcDbGroup : public ZcDbObject {
   Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
   Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
   void translateIds(const ZcDbIdTranslator& xlate) override;
+  // An erased group lets go of its members (their reactors); unerased, it takes them back.
+  void subErase(bool erasing) override;
 
  private:
   Zcad::ErrorStatus checkMember(const ZcDbObjectId& id) const;

@@ -107,6 +107,7 @@ Zcad::ErrorStatus ZcDbObject::erase(bool erasing) {
   if (erasing == m_state.erased) return erasing ? Zcad::eWasErased : Zcad::eWasNotErased;
   assertWriteEnabled();
   m_state.erased = erasing;
+  subErase(erasing);
   return Zcad::eOk;
 }
 

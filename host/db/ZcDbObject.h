@@ -105,8 +105,13 @@ class ZcDbObject : public ZcRxObject {
   virtual void getHardReferences(std::vector<ZcDbObjectId>& ids) const;
   // Replaces every id the object holds by its translation; a null translation drops a soft reference.
   virtual void translateIds(const ZcDbIdTranslator& xlate);
-  // Called when the object was added to a database (cloning across databases re-resolves names here).
+  // Entities take the database's current values here (text style, arrow size) in setDatabaseDefaults.
   virtual void subSetDatabaseDefaults(ZcDbDatabase*) {}
+  // Called once the object is resident (still open for write): objects that carry not-yet-resident parts
+  // (the attributes of a cloned reference) add them here.
+  virtual void subAddedToDatabase() {}
+  // Called when the object is erased or unerased (groups let go of their members' reactors).
+  virtual void subErase(bool) {}
 
   // ---- for the database only
   void attachStub(ZcDbStub* stub) { m_stub = stub; }

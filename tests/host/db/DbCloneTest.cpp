@@ -2,6 +2,8 @@
 // copies need), and inserting a whole drawing as a block definition.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "DbTestDrawing.h"
 #include "host/db/ZcDbAttribute.h"
 #include "host/db/ZcDbBlockReference.h"
@@ -137,4 +139,26 @@ TEST_F(Cloning, InsertMakesTheModelSpaceABlockDefinition) {
   EXPECT_FALSE(target.layerId(L"MARKS").isNull());
   EXPECT_EQ(target.insert(newBlock, L"jacket", db.get()), Zcad::eDuplicateRecordName);
   EXPECT_EQ(target.insert(newBlock, L"bad<name", db.get()), Zcad::eInvalidBlockName);
+}
+
+TEST_F(Cloning, ACloneOfAReferenceGetsItsOwnAttributes) {
+  std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(peek<ZcDbBlockReference>(refId)->clone()));
+  ASSERT_EQ(copy->transformBy(ZcGeMatrix3d::translation({1, 0, 0})), Zcad::eOk);
+  EXPECT_TRUE(copy->persistentReactors().isEmpty());  // not in the source's group
+  ZcDbObjectId copyId = add(copy.release());
+  const auto* ref = peek<ZcDbBlockReference>(copyId);
+  ASSERT_EQ(ref->attributeIds().length(), 1);
+  ZcDbObjectId att = ref->attributeIds()[0];
+  EXPECT_NE(att, peek<ZcDbBlockReference>(refId)->attributeIds()[0]);
+  EXPECT_EQ(peek<ZcDbObject>(att)->ownerId(), copyId);
+  EXPECT_STREQ(peek<ZcDbAttribute>(att)->textString(), L"7");
+  EXPECT_FALSE(att.isErased());
+}
+
+TEST_F(Cloning, AnErasedGroupLetsGoOfItsMembers) {
+  ZcDbObjectPointer<ZcDbGroup> group(groupId, ZcDb::kForWrite);
+  ASSERT_EQ(group->erase(), Zcad::eOk);
+  EXPECT_FALSE(peek<ZcDbEntity>(lineId)->hasPersistentReactor(groupId));
+  ASSERT_EQ(group->erase(/*erasing=*/false), Zcad::eOk);
+  EXPECT_TRUE(peek<ZcDbEntity>(lineId)->hasPersistentReactor(groupId));
 }

@@ -274,6 +274,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
   cairo_translate(cr_, x + origin_.x, y + origin_.y);
   cairo_scale(cr_, static_cast<double>(width) / srcWidth, static_cast<double>(height) / srcHeight);
   cairo_set_source_surface(cr_, static_cast<cairo_surface_t*>(source->ownSurface_), -xSrc, -ySrc);
+  // Edge pixels stay themselves when scaled, as a stretched copy of pixels does.
+  cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
   cairo_paint(cr_);
   cairo_restore(cr_);
   if (bitmap_) cairo_surface_mark_dirty(static_cast<cairo_surface_t*>(ownSurface_));

@@ -35,7 +35,4 @@ BOOL CImage::Draw(HDC target, int x, int y, int width, int height) const {
   return TRUE;
 }
 
-HRESULT CImage::Load(LPCTSTR) {
-  Destroy();
-  return E_FAIL;
-}
+HRESULT CImage::Load(LPCTSTR) { return E_FAIL; }

@@ -49,6 +49,7 @@ HICON CreateIconIndirect(const ICONINFO* info) {
   copy->CreateBitmap(colour->Width(), colour->Height(), 1, 32, colour->Pixels().data());
   // A mask pixel that is set makes the icon transparent there; a blank mask keeps it opaque.
   const CBitmap* mask = CBitmap::FromHandle(info->hbmMask);
+  if (!mask) return StoreIcon(std::move(copy));  // no mask: the colour image's own transparency
   for (size_t i = 0; i < copy->Pixels().size(); ++i) {
     const bool transparent = mask && i < mask->Pixels().size() && (mask->Pixels()[i] & 0x00FFFFFF) != 0;
     copy->Pixels()[i] = transparent ? 0u : (copy->Pixels()[i] | 0xFF000000u);
@@ -144,7 +145,7 @@ int CImageList::Add(CBitmap* image, CBitmap* mask) {
   if (!image) return -1;
   ICONINFO info;
   info.hbmColor = *image;
-  info.hbmMask = mask ? static_cast<HBITMAP>(*mask) : nullptr;
+  info.hbmMask = mask ? static_cast<HBITMAP>(*mask) : nullptr;  // no mask: taken as drawn
   const HICON icon = CreateIconIndirect(&info);
   const int index = Add(icon);
   DestroyIcon(icon);

@@ -91,3 +91,71 @@ TEST(GuiColorDialog, TakesAnIndexWithinTheAllowedRange) {
 }
 
 }  // namespace
+
+#include "host/gui/CDialog.h"
+#include "host/gui/CMFCEditBrowseCtrl.h"
+#include "host/gui/CMFCPropertyGridCtrl.h"
+
+namespace {
+
+struct BrowseDialog : CDialog {
+  CMFCEditBrowseCtrl model;
+  CMFCPropertyGridCtrl grid;
+  CMFCPropertyGridFileProperty* file = nullptr;
+  int updates = 0;
+  std::wstring modelPath, filePath;
+  struct Model : CMFCEditBrowseCtrl {
+    int* updates = nullptr;
+    void OnAfterUpdate() override { ++*updates; }
+  } selector;
+
+  BrowseDialog() {
+    InitModalIndirect(ParseTemplate(
+        L"DIALOG 12000 0 0 300 200 \"Browse\"\nCONTROL browse 1006 5 5 200 14 \"\"\n"
+        L"CONTROL propgrid 1001 5 30 200 100 \"\"\n"));
+  }
+  BOOL OnInitDialog() override {
+    selector.updates = &updates;
+    selector.SubclassDlgItem(1006, this);
+    selector.EnableFileBrowseButton(L"dxf", L"Drawings (*.dxf)|*.dxf||", OFN_FILEMUSTEXIST);
+    grid.SubclassDlgItem(1001, this);
+    file = new CMFCPropertyGridFileProperty(L"Layout file", TRUE, L"", L"krl", 0, L"Layouts|*.krl||");
+    grid.AddProperty(file);
+    return TRUE;
+  }
+  void OnCancel() override {
+    modelPath = selector.GetWindowTextString().str();
+    filePath = file->GetValue().ToText().str();
+    CDialog::OnCancel();
+  }
+};
+
+TEST_F(FileDialog, BrowseButtonsOpenTheFileDialog) {
+  const std::wstring model = (folder / "model.dxf").wstring();
+  ScriptedConsole console{L"click 1006", (folder / "nothere").wstring(), model, L"click 1006", L"^C",
+                          L"click 1001 \"Layout file\"", L"C:\\layouts\\spring", L"close"};
+  BrowseDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.modelPath, model);  // the cancelled second browse left it
+  EXPECT_EQ(dialog.updates, 1);
+  EXPECT_EQ(dialog.filePath, L"C:\\layouts\\spring.krl");
+  EXPECT_TRUE(console.Printed(L"File not found."));
+}
+
+TEST(GuiModeless, AModelessDialogPrintsWhenItOpensAndLivesUntilDestroyed) {
+  ScriptedConsole console{};
+  const int before = ZcGuiLiveWindowCount();
+  CDialog length;
+  ASSERT_TRUE(length.CreateIndirect(
+      ParseTemplate(L"DIALOG 8008 0 0 120 40 \"Length\"\nCONTROL edit 8011 5 5 100 14 \"\" readonly")));
+  EXPECT_TRUE(console.Printed(L"Dialog 8008 \"Length\""));
+  EXPECT_TRUE(length.IsWindowVisible());
+  length.SetDlgItemText(8011, L"12.5000");
+  CString text;
+  length.GetDlgItemText(8011, text);
+  EXPECT_EQ(text, L"12.5000");
+  length.DestroyWindow();
+  EXPECT_EQ(ZcGuiLiveWindowCount(), before);
+}
+
+}  // namespace

@@ -42,12 +42,17 @@ class ZcGeCurve {
   ZcGePoint3d endPoint() const;
   double startParam() const;
   double endParam() const;
-  bool isClosed() const;
+  bool isClosed() const;    // the ends meet
   bool isPeriodic() const;  // circles, whole ellipses and periodic splines
   double length() const;    // -1 when there is no valid curve
 
+  // With extend, a line runs on both ways, an arc or elliptical arc becomes its whole circle or ellipse, and
+  // a polyline's first and last straight segments run on beyond its ends (splines are not extended).
   Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& point, ZcGePoint3d& closest,
                                       bool extend = false) const;
+  // Points given "on the curve" must lie within 1e-6 (times the curve's size when larger than 1) of it, else
+  // eNotOnCurve. At the closing point of a closed curve the start wins: distance 0, the start param (the
+  // whole length of a closed polyline is getDistAtParam(endParam()) or length()).
   Zcad::ErrorStatus getDistAtPoint(const ZcGePoint3d& pointOnCurve, double& dist) const;
   Zcad::ErrorStatus getDistAtParam(double param, double& dist) const;
   Zcad::ErrorStatus getPointAtDist(double dist, ZcGePoint3d& point) const;
@@ -68,17 +73,19 @@ class ZcGeCurve {
                                    std::vector<ZcGeCurveData>& pieces) const;
   Zcad::ErrorStatus getSplitCurvesAtPoints(const std::vector<ZcGePoint3d>& points,
                                            std::vector<ZcGeCurveData>& pieces) const;
-  // The curve lengthened (or shortened) so that its start (atStart) or end reaches the point: a line along
-  // its direction, an arc along its circle, a polyline's end segment, a spline smoothly. eNotApplicable for
-  // circles, ellipses and closed curves.
+  // The curve lengthened (or shortened) so that its start (atStart) or end reaches the point (projected on
+  // the support): a line along its direction, an arc along its circle, an elliptical arc along its ellipse,
+  // a polyline's end segment, a spline smoothly (C2; a point on the spline trims it there). The extended
+  // spline keeps no fit points. eNotApplicable for circles, whole ellipses and curves flagged closed.
   Zcad::ErrorStatus extend(bool atStart, const ZcGePoint3d& toPoint, ZcGeCurveData& extended) const;
   // Points where the curves meet; an overlap gives its end points.
   Zcad::ErrorStatus intersectWith(const ZcGeCurve& other, ZcGe::Intersect mode,
                                   std::vector<ZcGePoint3d>& points) const;
   // The tight box of the curve.
   Zcad::ErrorStatus getGeomExtents(ZcGeExtents3d& extents) const;
-  // The record of the transformed curve. A non-uniform scale turns circles and arcs into ellipses;
-  // a mirror keeps the normal at +Z and reverses the direction of arcs.
+  // The record of the transformed curve. Lines and splines take any affine matrix; the other kinds need one
+  // that keeps the XY plane level (eNotApplicable otherwise). A non-uniform scale turns circles and arcs
+  // into ellipses (polylines with arcs: eNotApplicable); results are about +Z, so a mirror reverses arcs.
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m, ZcGeCurveData& transformed) const;
 
   struct Impl;

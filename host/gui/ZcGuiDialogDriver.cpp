@@ -167,8 +167,19 @@ struct Action {
     CWnd* control = Control();
     if (!control) return false;
     if (auto* list = dynamic_cast<CListCtrl*>(control); list && !args.AtEnd()) {
+      const std::wstring first = args.Rest();
+      Arguments cellArgs(first);
+      std::wstring word;
+      cellArgs.Next(word);
       int row = 0, column = 0;
-      if (!args.Number(row) || !args.Number(column)) return Fail(L"click ID ROW COL expected.");
+      if (ZcGuiLower(word) == L"header") {
+        if (!cellArgs.Number(column) || column < 0 || column >= list->ColumnCount())
+          return Fail(L"click ID header COL expected.");
+        list->GetHeaderCtrl()->ClickItem(column);
+        return true;
+      }
+      Arguments numbers(first);
+      if (!numbers.Number(row) || !numbers.Number(column)) return Fail(L"click ID ROW COL expected.");
       CPoint point;
       if (!CellPoint(*list, row, column, point)) return false;
       CWnd* hit = WindowAt(*list, point);

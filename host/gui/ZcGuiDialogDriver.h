@@ -1,7 +1,7 @@
 // ZcGuiDialogDriver.h: the dialog driver — a dialog as text (caption, every control by id with its text
 // and state, lists as tables, property grids as trees) and the dialog actions of the input protocol,
 // each performed with the messages a mouse or keyboard would send:
-//   click ID [ROW COL | NAME]   dblclick ID ROW COL   edit ID TEXT   cell ID ROW COL TEXT   key ID KEY
+//   click ID [ROW COL | header COL | NAME]   dblclick ID ROW COL   edit ID TEXT   cell ID ROW COL TEXT   key ID KEY
 //   check ID   select ID ITEM   prop ID NAME VALUE   show   close
 // and, for layout work: drag ID COL WIDTH (a header border), resize W H, picture FILE.png.
 // NAME may be given in double quotes; the last argument is the rest of the line.

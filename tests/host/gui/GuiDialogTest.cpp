@@ -160,16 +160,20 @@ class GridDialog : public CZdUiDialog {
 };
 
 TEST(GuiDialog, ScriptedActionsDriveCellEditorsComboAndPropertyGrid) {
-  ScriptedConsole console{L"cell 1007 2 3 12.5", L"key 1210 LEFT", L"key 1210 HOME", L"key 1210 LEFT",
-                          L"key 1209 UP",        L"drag 1007 1 200", L"select 1005 M", L"prop 1001 Width 160",
-                          L"show",               L"click 8018",      L"10,20",         L"click 8"};
+  ScriptedConsole console{L"cell 1007 2 3 12.5", L"key 1210 LEFT",    L"key 1210 HOME",       L"key 1210 LEFT",
+                          L"key 1209 UP",        L"drag 1007 1 200",  L"click 1007 header 2", L"select 1005 M",
+                          L"prop 1001 Width 160", L"show",            L"click 8018",          L"10,20",
+                          L"click 8"};
   GridDialog dialog;
+  dialog.SetNotifyHandler(1007, LVN_COLUMNCLICK, [&dialog](NMHDR* header, LRESULT*) {
+    dialog.log.push_back(L"column " + std::to_wstring(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem));
+  });
   EXPECT_EQ(dialog.DoModal(), 8);
 
   // Kill-focus reached the grid through the registered message, with the typed text; arrow keys went
   // to the edit control (one moved the caret, the ones at the edge asked the grid to move on).
   EXPECT_EQ(dialog.log, (std::vector<std::wstring>{L"kill 1210 12.5", L"move 1209", L"kill 1210 12.5",
-                                                   L"move 1109", L"kill 1209 ", L"kill 1109 "}));
+                                                   L"move 1109", L"kill 1209 ", L"column 2", L"kill 1109 "}));
   EXPECT_EQ(dialog.grid.GetColumnWidth(1), 70);  // the refused drag kept the width
   EXPECT_TRUE(console.Printed(L"The column border does not move."));
   EXPECT_EQ(dialog.combo.GetCurSel(), 1);

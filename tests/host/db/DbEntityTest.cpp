@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DbTestDrawing.h"
+#include "host/db/ZcDb2dPolyline.h"
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbAttribute.h"
 #include "host/db/ZcDbAttributeDefinition.h"
@@ -316,4 +317,37 @@ TEST_F(Entities, LeadersPointsAndTextsHaveExtents) {
   ASSERT_EQ(text.transformBy(ZcGeMatrix3d::rotation(kPi / 2, {0, 0, 1})), Zcad::eOk);
   EXPECT_NEAR(text.rotation(), kPi / 2, 1e-12);
   expectNear(text.location(), {-10, 0, 0});
+}
+
+TEST_F(Entities, HeavyPolylinesOwnTheirVertices) {
+  auto* pl = new ZcDb2dPolyline(ZcDb::k2dSimplePoly, ZcGePoint3dArray{{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, 1.5);
+  ZcDbObjectId id = add(pl);
+  const auto* resident = peek<ZcDb2dPolyline>(id);
+  ASSERT_EQ(resident->vertexIds().length(), 3);
+  for (const ZcDbObjectId& v : resident->vertexIds()) EXPECT_EQ(peek<ZcDbObject>(v)->ownerId(), id);
+  double end = 0, length = 0;
+  resident->getEndParam(end);
+  resident->getDistAtParam(end, length);
+  EXPECT_NEAR(length, 7, 1e-9);
+  ZcGePoint3d start;
+  resident->getStartPoint(start);
+  EXPECT_NEAR(start.z, 1.5, 1e-12);
+
+  {
+    ZcDbObjectPointer<ZcDb2dPolyline> open(id, ZcDb::kForWrite);
+    ASSERT_EQ(open->transformBy(ZcGeMatrix3d::translation({10, 0, 0})), Zcad::eOk);
+    ASSERT_EQ(open->makeClosed(), Zcad::eOk);
+  }
+  expectNear(peek<ZcDb2dVertex>(resident->vertexIds()[1])->position(), {13, 0, 1.5});
+
+  std::unique_ptr<ZcDbEntity> copy(static_cast<ZcDbEntity*>(resident->clone()));
+  ZcDbObjectId copyId = add(copy.release());
+  const auto* c = peek<ZcDb2dPolyline>(copyId);
+  ASSERT_EQ(c->vertexIds().length(), 3);
+  EXPECT_NE(c->vertexIds()[0], resident->vertexIds()[0]);
+  EXPECT_TRUE(c->isClosed());
+
+  Owned parts;
+  ASSERT_EQ(c->explode(parts.items), Zcad::eOk);
+  EXPECT_EQ(parts.items.length(), 3);
 }

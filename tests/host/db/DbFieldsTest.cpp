@@ -7,6 +7,7 @@
 
 #include "DbDump.h"
 #include "DbTestDrawing.h"
+#include "host/db/ZcDb2dPolyline.h"
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbAttribute.h"
 #include "host/db/ZcDbAttributeDefinition.h"
@@ -79,6 +80,10 @@ const Kind kKinds[] = {
     {"spline",
      [](ZcDbDatabase*) { return new ZcDbSpline(ZcGePoint3dArray{{0, 0, 0}, {1, 2, 0}, {3, 1, 0}, {4, 4, 0}}); },
      blank<ZcDbSpline>()},
+    {"vertex", [](ZcDbDatabase*) { return new ZcDb2dVertex({1, 2, 3}, 0.25, 0.5, 0.75); }, blank<ZcDb2dVertex>()},
+    {"heavy polyline",
+     [](ZcDbDatabase*) { return new ZcDb2dPolyline(ZcDb::k2dSimplePoly, ZcGePoint3dArray{{0, 0, 0}}, 2.5, true); },
+     blank<ZcDb2dPolyline>()},
     {"point", [](ZcDbDatabase*) { return new ZcDbPoint({7, 8, 9}); }, blank<ZcDbPoint>()},
     {"text",
      [](ZcDbDatabase*) {
@@ -141,6 +146,7 @@ const Kind kKinds[] = {
        ZcDbCircle hole({1.5, 2, 0}, {0, 0, 1}, 0.3);
        ZcDbVoidPtrArray made;
        ZcDbRegion::createFromCurves(ZcDbVoidPtrArray{outline.get(), &hole}, made);
+       for (int i = 1; i < made.length(); ++i) delete static_cast<ZcDbRegion*>(made[i]);
        return made.isEmpty() ? new ZcDbRegion : static_cast<ZcDbRegion*>(made[0]);
      },
      blank<ZcDbRegion>()},

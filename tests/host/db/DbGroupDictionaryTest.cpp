@@ -162,7 +162,9 @@ TEST_F(Dictionaries, SetAtUnderAnExistingKeyErasesTheOldEntry) {
   ZcDbObjectId now;
   EXPECT_EQ(nod->getAt(L"K", now), Zcad::eOk);
   EXPECT_EQ(now, b);
-  EXPECT_EQ(nod->setAt(L"", new ZcDbXrecord, now), Zcad::eInvalidInput);
+  ZcDbXrecord unkeyed;  // refused, so it stays the caller's
+  EXPECT_EQ(nod->setAt(L"", &unkeyed, now), Zcad::eInvalidInput);
+  EXPECT_FALSE(unkeyed.isDatabaseResident());
 }
 
 TEST_F(Dictionaries, ExtendedDataPerApplication) {

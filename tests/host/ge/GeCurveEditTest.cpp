@@ -24,6 +24,7 @@ TEST(GeCurveSplit, PiecesKeepTheirKindAndLengthsAddUp) {
   const Case cases[] = {
       {"line", line(0, 0, 10, 0), {0.25, 0.5}, 3},
       {"arc about -Z", arc(1, 1, 2, 0.3, 2.0, -1), {0.5}, 2},
+      {"circle about -Z", ZcGeCircleData{{0, 0, 0}, 2.0, {0, 0, -1}}, {0.3, 0.5, 0.9}, 3},
       {"circle", ZcGeCircleData{{0, 0, 0}, 2.0, {0, 0, 1}}, {0.1, 0.6}, 2},
       {"ellipse", ellipse, {0.2, 0.7}, 2},
       {"polyline inside a half circle", hook(), {0.3, 0.55}, 3},
@@ -233,6 +234,7 @@ TEST(GeCurveIntersect, FourExtendModes) {
       {"tangent circle", base, ZcGeCircleData{{5, 3, 0}, 3.0, {0, 0, 1}}, 1, 1, 1, 1},
       {"circle crossing twice", base, ZcGeCircleData{{5, 0, 0}, 3.0, {0, 0, 1}}, 2, 2, 2, 2},
       {"arc extended to its circle", base, arc(5, 0, 3, 0.5, 2.5), 0, 0, 2, 2},
+      {"arcs about -Z", arc(0, 0, 2, 0, kPi, -1), arc(0, 2, 2, kPi / 2, kPi + 1, -1), 1, 1, 2, 2},
       {"polyline's end line extended", line(-5, -5, -5, 15), hook(), 0, 0, 2, 2},
       {"spline crossing a line", wave(10), line(0, 0, 9, 0), 3, 3, 3, 3},
   };
@@ -279,6 +281,18 @@ TEST(GeCurveTransform, MirrorScaleAndMove) {
       {"stretched arc becomes elliptical", arc(3, 1, 2, 0.2, 2.4), stretch},
       {"stretched circle", ZcGeCircleData{{0, 0, 0}, 1.0, {0, 0, 1}}, stretch},
       {"mirrored ellipse", ellipse, mirror},
+      {"stretched ellipse", ellipse, stretch},
+      {"rotated ellipse arc about -Z",
+       [] {
+         ZcGeEllipseData e;
+         e.majorAxis = {1, 2, 0};
+         e.radiusRatio = 0.3;
+         e.startParam = 1.0;
+         e.endParam = 5.5;
+         e.normal = {0, 0, -1};
+         return ZcGeCurveData(e);
+       }(),
+       ZcGeMatrix3d::rotation(0.7, ZcGeVector3d::kZAxis, {1, 1, 0})},
       {"moved polyline", hook(), move},
       {"mirrored polyline", hook(), mirror},
       {"mirrored spline", wave(8), mirror},

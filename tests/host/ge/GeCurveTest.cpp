@@ -39,6 +39,16 @@ TEST(GeCurve, LengthsOfEveryKind) {
   }
 }
 
+ZcGeEllipseData quarterEllipseBelow() {
+  ZcGeEllipseData e;
+  e.center = {1, 1, 0};
+  e.majorAxis = {2, 0, 0};
+  e.radiusRatio = 0.5;
+  e.endParam = kPi / 2;
+  e.normal = {0, 0, -1};  // the minor axis is -Z x major: pointing to -Y
+  return e;
+}
+
 TEST(GeCurve, EndsParamsAndClosure) {
   struct Case {
     const char* name;
@@ -52,6 +62,7 @@ TEST(GeCurve, EndsParamsAndClosure) {
       {"arc: params are angles", arc(0, 0, 1, kPi / 2, kPi), {0, 1, 0}, {-1, 0, 0}, kPi / 2, kPi, false},
       {"arc about -Z runs clockwise", arc(0, 0, 1, 0, kPi / 2, -1), {-1, 0, 0}, {0, 1, 0}, 0, kPi / 2, false},
       {"polyline: params count vertices", hook(), {0, 0, 0}, {0, 10, 0}, 0, 3, false},
+      {"ellipse about -Z", quarterEllipseBelow(), {3, 1, 0}, {1, 0, 0}, 0, kPi / 2, false},
       {"closed polyline",
        poly({{{0, 0}, 0}, {{2, 0}, 0}, {{2, 2}, 0}}, true),
        {0, 0, 0},

@@ -133,7 +133,7 @@ ZcEdEntityIndex& ZcEdEntityIndex::of(ZcDbDatabase* db) {
 void ZcEdEntityIndex::sync() {
   Stamp now;
   if (db_) {
-    now.objects = db_->numberOfObjects();
+    now.handseed = db_->handseed().value();  // grows with every object added; counting them would cost O(n)
     now.undo = db_->undoJournal().undoCount();
     now.redo = db_->undoJournal().redoCount();
   }

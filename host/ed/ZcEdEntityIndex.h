@@ -2,6 +2,7 @@
 // selection asks of an entity: its box, whether it crosses or lies in a window, its distance to a point.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "host/db/ZcDbObjectId.h"
@@ -27,7 +28,8 @@ class ZcEdEntityIndex {
   ZcDbDatabase* db_ = nullptr;
   ZcEdSpatialIndex index_;
   struct Stamp {
-    int objects = -1, undo = -1, redo = -1;
+    uint64_t handseed = 0;
+    int undo = -1, redo = -1;
     unsigned long generation = 0;
     bool operator==(const Stamp&) const = default;
   } stamp_;

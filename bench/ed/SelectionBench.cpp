@@ -1,0 +1,66 @@
+// SelectionBench.cpp: crossing selections per second in drawings of 10,000 and 100,000 lines. The window
+// is the same size in both and finds about the same number of lines, so with the spatial index the rate
+// should hardly depend on the size of the drawing.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbLine.h"
+#include "host/ed/ZcEdDocManager.h"
+#include "host/ed/ZcEdSelection.h"
+
+namespace {
+
+// A square field of short lines, about one per 10 x 10 cell, in random directions.
+void fillDrawing(int count) {
+  zcDocManagerPtr()->newDocument();
+  ZcDbDatabase* db = zcedCurDwg();
+  ZcDbBlockTableRecord* ms = nullptr;
+  zcdbOpenObject(ms, db->modelSpaceId(), ZcDb::kForWrite);
+  std::mt19937 rng(42);
+  double side = 10.0 * std::sqrt(static_cast<double>(count));
+  std::uniform_real_distribution<double> pos(0, side), angle(0, 6.283185307);
+  for (int i = 0; i < count; ++i) {
+    double x = pos(rng), y = pos(rng), a = angle(rng);
+    auto* line = new ZcDbLine(ZcGePoint3d(x, y, 0), ZcGePoint3d(x + 8 * std::cos(a), y + 8 * std::sin(a), 0));
+    ZcDbObjectId id;
+    ms->appendZcDbEntity(id, line);
+    line->close();
+  }
+  ms->close();
+}
+
+void CrossingSelection(benchmark::State& state) {
+  int count = static_cast<int>(state.range(0));
+  fillDrawing(count);
+  double side = 10.0 * std::sqrt(static_cast<double>(count));
+  std::mt19937 rng(1);
+  std::uniform_real_distribution<double> pos(0, side - 30);
+  ads_name warm;  // the first selection builds the index: not measured
+  const ads_point a0 = {0, 0, 0}, b0 = {30, 30, 0};
+  if (zcedSSGet(L"C", a0, b0, nullptr, warm) == RTNORM) zcedSSFree(warm);
+  long found = 0;
+  for (auto _ : state) {
+    double x = pos(rng), y = pos(rng);
+    const ads_point a = {x, y, 0}, b = {x + 30, y + 30, 0};
+    ads_name ss;
+    if (zcedSSGet(L"C", a, b, nullptr, ss) == RTNORM) {
+      int32_t n = 0;
+      zcedSSLength(ss, &n);
+      found += n;
+      zcedSSFree(ss);
+    }
+  }
+  state.counters["found_per_selection"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations());
+  zcDocManagerPtr()->closeDocument();
+}
+
+BENCHMARK(CrossingSelection)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -73,13 +73,15 @@ ZcGeRegion::~ZcGeRegion() = default;
 
 Zcad::ErrorStatus ZcGeRegion::createFromCurves(const std::vector<ZcGeCurveData>& curves,
                                                std::vector<ZcGeRegion>& regions) {
+  // Records that make no curve are passed over like any curve that closes no loop.
   std::vector<TopoDS_Edge> edges;
   double z = 0.0;
+  bool first = true;
   for (const ZcGeCurveData& c : curves) {
     double cz = 0.0;
-    if (!zcge::edgesOf(c, edges, &cz)) return Zcad::eInvalidInput;
-    if (&c == &curves.front()) z = cz;
+    if (zcge::edgesOf(c, edges, &cz) && first) z = cz, first = false;
   }
+  if (edges.empty()) return Zcad::eInvalidInput;
   std::vector<TopoDS_Face> faces;
   try {
     if (auto es = zcge::facesFromEdges(edges, /*shared=*/false, faces, /*dropHoleFillers=*/true);

@@ -37,8 +37,9 @@ class ZcGeRegion {
   ZcGeRegion& operator=(ZcGeRegion&&) noexcept;
   ~ZcGeRegion();
 
-  // One region per outer loop formed by the curves; loops inside an outer loop become its holes. Curves that
-  // form no closed loop are left out. eInvalidInput when no region is formed.
+  // One region per outer loop formed by the curves (crossing curves are cut where they cross); loops inside
+  // an outer loop become its holes. Curves that close no loop, and records that make no curve, are left
+  // out. eInvalidInput when no region is formed.
   static Zcad::ErrorStatus createFromCurves(const std::vector<ZcGeCurveData>& curves,
                                             std::vector<ZcGeRegion>& regions);
 

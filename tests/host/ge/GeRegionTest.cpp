@@ -67,8 +67,10 @@ TEST(GeRegion, FromClosedLoopsWithHolesFound) {
   }
   std::vector<ZcGeRegion> none;
   EXPECT_EQ(ZcGeRegion::createFromCurves({line(0, 0, 1, 1)}, none), Zcad::eInvalidInput);
-  EXPECT_EQ(ZcGeRegion::createFromCurves({rect(0, 0, 1, 1), line(2, 2, 2, 2)}, none), Zcad::eInvalidInput);
   EXPECT_TRUE(none.empty());
+  std::vector<ZcGeRegion> one;  // a record that makes no curve is passed over
+  ASSERT_EQ(ZcGeRegion::createFromCurves({rect(0, 0, 1, 1), line(2, 2, 2, 2)}, one), Zcad::eOk);
+  EXPECT_EQ(one.size(), 1u);
   ZcGeRegionData open;
   open.loops.push_back({{line(0, 0, 1, 0), line(1, 0, 1, 1)}, false});
   EXPECT_EQ(ZcGeRegion(open).status(), Zcad::eInvalidInput);
@@ -155,6 +157,19 @@ TEST(GeBoundary, TracesTheCellAroundTheSeed) {
     ZcGeCurve(p).getGeomExtents(e);
     expectNear(e.minPoint(), {std::floor(x), 0, 0});
   }
+}
+
+TEST(GeBoundary, TracedAdjacentCellsUniteIntoOneOutline) {
+  ZcGeRegion united;
+  for (double x : {0.5, 1.5}) {
+    std::vector<ZcGeRegionLoop> loops;
+    ASSERT_EQ(zcgeTraceBoundary(row(3), {x, 0.5, 0}, /*detectIslands=*/true, loops), Zcad::eOk);
+    ASSERT_EQ(united.booleanOper(ZcGe::kBoolUnite, ZcGeRegion(ZcGeRegionData{loops})), Zcad::eOk);
+  }
+  EXPECT_NEAR(areaOf(united), 2.0, 1e-9);
+  const ZcGeRegionData d = united.data();
+  ASSERT_EQ(d.loops.size(), 1u);
+  EXPECT_EQ(d.loops[0].curves.size(), 4u);
 }
 
 TEST(GeBoundary, IslandsAndDanglingEdges) {

@@ -19,11 +19,15 @@ bool isZero(const ZcDbDxfItem& item, std::string_view text) {
   return item.code == 0 && t == text;
 }
 
-// Kept records grouped by owner, each group in handle order (the file order of kept table records).
+// Kept tables by name, and the other kept records grouped by owner, each group in handle order (the file
+// order of kept table records).
 void gatherKeptRecords(ZcDbDxfOutContext& ctx) {
   ctx.db.forEachObject([&](const ZcDbObjectId& id, const ZcDbObject* obj) {
     auto* raw = ZcDbDxfRawObject::cast(obj);
-    if (raw && !id.isErased() && raw->section() != ZcDbDxfRawObject::Section::kObjects)
+    if (!raw || raw->section() == ZcDbDxfRawObject::Section::kObjects || id.isErased()) return;
+    if (raw->section() == ZcDbDxfRawObject::Section::kTableHead)
+      ctx.keptTables.emplace(raw->recordName(), raw);
+    else
       ctx.rawChildren[raw->ownerId().stub()].push_back(raw);
   });
   for (auto& [owner, records] : ctx.rawChildren)
@@ -184,10 +188,10 @@ Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDat
 Zcad::ErrorStatus zcdbDxfReadFile(const wchar_t* path, std::unique_ptr<ZcDbDatabase>& db, std::wstring& error,
                                   bool sideDatabase) {
   db.reset();
-  std::string text;
-  Zcad::ErrorStatus es = zcdbDxfReadFileText(path, text, error);
+  ZcDbDxfMappedFile file;
+  Zcad::ErrorStatus es = file.open(path, error);
   if (es != Zcad::eOk) return es;
-  es = zcdbDxfReadText(text, db, error, sideDatabase);
+  es = zcdbDxfReadText(file.text(), db, error, sideDatabase);
   if (es != Zcad::eOk) {
     error = std::wstring(path) + L": " + error;
     return es;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +62,26 @@ Zcad::ErrorStatus zcdbDxfReadFileText(const std::wstring& path, std::string& tex
     text.append(chunk, static_cast<std::size_t>(n));
   }
   return Zcad::eOk;
+}
+
+ZcDbDxfMappedFile::~ZcDbDxfMappedFile() {
+  if (m_map) ::munmap(const_cast<char*>(m_map), m_size);
+}
+
+Zcad::ErrorStatus ZcDbDxfMappedFile::open(const std::wstring& path, std::wstring& error) {
+  std::string name = zcdbDxfEncodeUtf8(path);
+  Fd file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
+  struct stat info {};
+  if (file.fd >= 0 && ::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    void* map = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, file.fd, 0);
+    if (map != MAP_FAILED) {
+      ::madvise(map, static_cast<std::size_t>(info.st_size), MADV_SEQUENTIAL);
+      m_map = static_cast<const char*>(map);
+      m_size = static_cast<std::size_t>(info.st_size);
+      return Zcad::eOk;
+    }
+  }
+  return zcdbDxfReadFileText(path, m_copy, error);
 }
 
 Zcad::ErrorStatus zcdbDxfWriteFileAtomically(const std::wstring& path, std::string_view text,

@@ -9,6 +9,24 @@
 
 // The bytes of `path`; eFileNotFound / eFileAccessErr with a message naming the file and the reason.
 Zcad::ErrorStatus zcdbDxfReadFileText(const std::wstring& path, std::string& text, std::wstring& error);
+
+// A file's bytes mapped into memory for reading: the pages come from the file system's cache, so reading a
+// large drawing does not hold a second copy of it on the heap. Falls back to reading where mapping fails.
+class ZcDbDxfMappedFile {
+ public:
+  ZcDbDxfMappedFile() = default;
+  ZcDbDxfMappedFile(const ZcDbDxfMappedFile&) = delete;
+  ZcDbDxfMappedFile& operator=(const ZcDbDxfMappedFile&) = delete;
+  ~ZcDbDxfMappedFile();
+
+  Zcad::ErrorStatus open(const std::wstring& path, std::wstring& error);
+  std::string_view text() const { return m_map ? std::string_view(m_map, m_size) : std::string_view(m_copy); }
+
+ private:
+  const char* m_map = nullptr;
+  std::size_t m_size = 0;
+  std::string m_copy;
+};
 // Writes `text` to a temporary file in the target's folder, flushes it to disk and renames it over `path`.
 // On failure the temporary file is removed, the old file is untouched, and `error` says why.
 Zcad::ErrorStatus zcdbDxfWriteFileAtomically(const std::wstring& path, std::string_view text,

@@ -26,6 +26,8 @@ struct ZcDbDxfOutContext {
   ZcDbDxfFiler filer;
   // Kept records by owner (table entries of kept tables), in handle order.
   std::unordered_map<const ZcDbStub*, std::vector<const ZcDbDxfRawObject*>> rawChildren;
+  // Kept tables (those the database does not model) by table name.
+  std::unordered_map<std::wstring, const ZcDbDxfRawObject*> keptTables;
   Zcad::ErrorStatus status = Zcad::eOk;
   std::wstring error;
 };

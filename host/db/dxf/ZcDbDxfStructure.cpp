@@ -27,26 +27,39 @@ ZcDbObjectId addRaw(ZcDbDatabase& db, const wchar_t* name, ZcDbDxfRawObject::Sec
   return id;
 }
 
-bool hasKeptTable(ZcDbDatabase& db, const wchar_t* name) {
-  bool found = false;
+// What the drawing has of the records the file needs, found in one pass over its objects.
+struct Survey {
+  std::set<std::wstring> keptTables;
+  std::set<const ZcDbStub*> ended, complex;
+};
+
+Survey survey(ZcDbDatabase& db) {
+  Survey found;
+  std::vector<ZcDbObjectId> parts;
   db.forEachObject([&](const ZcDbObjectId& id, const ZcDbObject* obj) {
-    auto* raw = ZcDbDxfRawObject::cast(obj);
-    found = found || (raw && !id.isErased() && raw->section() == ZcDbDxfRawObject::Section::kTableHead &&
-                      raw->recordName() == name);
+    if (auto* raw = ZcDbDxfRawObject::cast(obj)) {
+      if (id.isErased()) return;
+      if (raw->section() == ZcDbDxfRawObject::Section::kTableHead) found.keptTables.insert(raw->recordName());
+      if (raw->recordName() == L"SEQEND") found.ended.insert(raw->ownerId().stub());
+    } else if (auto* ent = ZcDbEntity::cast(obj)) {
+      zcdbDxfSubEntityIds(*ent, parts);
+      if (!parts.empty() && !id.isErased()) found.complex.insert(id.stub());
+    }
   });
   return found;
 }
 
-void ensureTables(ZcDbDatabase& db) {
+void ensureTables(ZcDbDatabase& db, const Survey& found) {
   using S = ZcDbDxfRawObject::Section;
-  if (!hasKeptTable(db, L"VPORT")) {
+  if (!found.keptTables.count(L"VPORT")) {
     ZcDbObjectId table = addRaw(db, L"VPORT", S::kTableHead, {}, {{100, "AcDbSymbolTable"}, {70, "1"}});
     addRaw(db, L"VPORT", S::kTableEntry, table,
            {{100, "AcDbSymbolTableRecord"}, {100, "AcDbViewportTableRecord"}, {2, "*Active"}, {70, "0"},
             {10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}, {12, "0.0"}, {22, "0.0"}, {40, "100.0"},
             {41, "1.5"}});
   }
-  if (!hasKeptTable(db, L"UCS")) addRaw(db, L"UCS", S::kTableHead, {}, {{100, "AcDbSymbolTable"}, {70, "0"}});
+  if (!found.keptTables.count(L"UCS"))
+    addRaw(db, L"UCS", S::kTableHead, {}, {{100, "AcDbSymbolTable"}, {70, "0"}});
 }
 
 // A LAYOUT record for a layout block: plot settings left at their defaults, the page an A3 sheet.
@@ -150,20 +163,9 @@ void ensureBlockHandles(ZcDbDatabase& db) {
 }
 
 // A complex entity (with attributes or vertices) ends with a SEQEND record of its own.
-void ensureSequenceEnds(ZcDbDatabase& db) {
-  std::set<const ZcDbStub*> ended, complex;
-  db.forEachObject([&](const ZcDbObjectId& id, const ZcDbObject* obj) {
-    if (id.isErased()) return;
-    if (auto* raw = ZcDbDxfRawObject::cast(obj); raw && raw->recordName() == L"SEQEND") {
-      ended.insert(raw->ownerId().stub());
-    } else if (auto* ent = ZcDbEntity::cast(obj)) {
-      std::vector<ZcDbObjectId> parts;
-      zcdbDxfSubEntityIds(*ent, parts);
-      if (!parts.empty()) complex.insert(id.stub());
-    }
-  });
-  for (const ZcDbStub* stub : complex) {
-    if (ended.count(stub)) continue;
+void ensureSequenceEnds(ZcDbDatabase& db, const Survey& found) {
+  for (const ZcDbStub* stub : found.complex) {
+    if (found.ended.count(stub)) continue;
     ZcDbObjectId owner = ZcDbObjectId::fromStub(const_cast<ZcDbStub*>(stub));
     addRaw(db, L"SEQEND", ZcDbDxfRawObject::Section::kBlocks, owner, {{100, "AcDbEntity"}, {8, "0"}});
   }
@@ -175,9 +177,10 @@ void zcdbDxfEnsureFileStructure(ZcDbDatabase& db) {
   // Nobody undoes the file's own records: they are not part of what the user drew.
   ZcDbUndoJournal& journal = db.undoJournal();
   journal.setSuspended(true);
-  ensureTables(db);
+  Survey found = survey(db);
+  ensureTables(db, found);
   ensureRootDictionaries(db);
   ensureBlockHandles(db);
-  ensureSequenceEnds(db);
+  ensureSequenceEnds(db, found);
   journal.setSuspended(false);
 }

@@ -22,14 +22,8 @@ const ZcDbObject* findTable(const ZcDbDxfOutContext& ctx, std::wstring_view name
     auto* table = ZcDbSymbolTable::cast(ZcDbDatabase::objectOf(id));
     if (table && name == table->tableName()) return table;
   }
-  const ZcDbObject* kept = nullptr;
-  ctx.db.forEachObject([&](const ZcDbObjectId& id, const ZcDbObject* obj) {
-    auto* raw = ZcDbDxfRawObject::cast(obj);
-    if (!kept && raw && !id.isErased() && raw->section() == ZcDbDxfRawObject::Section::kTableHead &&
-        raw->recordName() == name)
-      kept = raw;
-  });
-  return kept;
+  auto kept = ctx.keptTables.find(std::wstring(name));
+  return kept == ctx.keptTables.end() ? nullptr : kept->second;
 }
 
 void writeTable(ZcDbDxfOutContext& ctx, const ZcDbObject& table, std::wstring_view name) {

@@ -111,10 +111,10 @@ bool zcdbDxfReadThumbnailSection(ZcDbDxfTokenizer& in, std::vector<std::uint8_t>
 }
 
 bool zcdbDxfReadThumbnail(const std::wstring& path, std::vector<std::uint8_t>& bmp) {
-  std::string text;
+  ZcDbDxfMappedFile file;
   std::wstring error;
-  if (zcdbDxfReadFileText(path, text, error) != Zcad::eOk) return false;
-  ZcDbDxfTokenizer in(text);
+  if (file.open(path, error) != Zcad::eOk) return false;
+  ZcDbDxfTokenizer in(file.text());
   ZcDbDxfItem item;
   bool sectionStart = false;
   while (in.next(item)) {

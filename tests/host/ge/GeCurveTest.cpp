@@ -281,6 +281,24 @@ TEST(GeCurve, FitSplineCarriesItsNurbsData) {
   EXPECT_TRUE(ZcGeCurve(fitSpline({{0, 0, 0}, {1, 1, 0}, {1, 1, 0}, {2, 0, 0}})).isValid());
 }
 
+TEST(GeCurve, FitSplineEndTangentsAndClosure) {
+  ZcGeSplineData t = fitSpline({{0, 0, 0}, {3, 1, 0}, {6, 0, 0}});
+  t.startTangent = {0, 1, 0};
+  t.endTangent = {1, -1, 0};
+  ZcGeCurve c(t);
+  ZcGeVector3d d0, d1;
+  ASSERT_EQ(c.getFirstDeriv(c.startParam(), d0), Zcad::eOk);
+  ASSERT_EQ(c.getFirstDeriv(c.endParam(), d1), Zcad::eOk);
+  EXPECT_TRUE(d0.isCodirectionalTo({0, 1, 0}, ZcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(d1.isCodirectionalTo({1, -1, 0}, ZcGeTol(1e-9, 1e-9)));
+  // A closed fit spline runs smoothly through its first point.
+  ZcGeCurve loop(fitSpline({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, /*closed=*/true));
+  EXPECT_TRUE(loop.isClosed());
+  loop.getFirstDeriv(loop.startParam(), d0);
+  loop.getFirstDeriv(loop.endParam(), d1);
+  EXPECT_TRUE(d0.isEqualTo(d1, ZcGeTol(1e-9, 1e-9)));
+}
+
 TEST(GeCurve, InvalidRecordsAnswerAStatus) {
   ZcGeSplineData badKnots;
   badKnots.controlPoints = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}};

@@ -75,6 +75,7 @@ ZcDbBlockReference::Pending& ZcDbBlockReference::Pending::operator=(const Pendin
   return *this;
 }
 
+ZcDbBlockReference::Pending::Pending() = default;
 ZcDbBlockReference::Pending::~Pending() = default;
 
 ZcRxObject* ZcDbBlockReference::clone() const {
@@ -236,7 +237,7 @@ Zcad::ErrorStatus ZcDbBlockReference::dxfInFields(ZcDbDxfFiler* f) {
   ZcDbEntity::dxfInFields(f);
   f->atSubclassData("AcDbBlockReference");
   ZcDbDxfItem it;
-  while (f->next(it)) {
+  while (f->nextInSubclass(it)) {  // a table's own data follows in a subclass of its own
     switch (it.code) {
       case 2: {
         std::wstring name = f->asString(it);

@@ -74,7 +74,7 @@ class ZcDbBlockReference : public ZcDbEntity {
   // Owned attributes of a reference outside any database; copies copy them.
   struct Pending {
     std::vector<std::unique_ptr<ZcDbAttribute>> items;
-    Pending() = default;
+    Pending();
     Pending(const Pending& other);
     Pending& operator=(const Pending& other);
     ~Pending();

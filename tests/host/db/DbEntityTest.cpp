@@ -20,6 +20,7 @@
 #include "host/db/ZcDbPolyline.h"
 #include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
+#include "host/db/ZcDbTable.h"
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -350,4 +351,43 @@ TEST_F(Entities, HeavyPolylinesOwnTheirVertices) {
   Owned parts;
   ASSERT_EQ(c->explode(parts.items), Zcad::eOk);
   EXPECT_EQ(parts.items.length(), 3);
+}
+
+TEST_F(Entities, TablesKeepCellsAndDrawThemselvesInABlock) {
+  auto* table = new ZcDbTable;
+  table->setNumRows(3);
+  table->setNumColumns(2);
+  table->setColumnWidth(0, 40);
+  table->setRowHeight(8);
+  table->setTextHeight(2);
+  table->setTextString(0, 0, L"Part set");
+  table->setTextString(1, 1, L"FRONT");
+  ASSERT_EQ(table->mergeCells(0, 0, 0, 1), Zcad::eOk);
+  EXPECT_EQ(table->mergeCells(0, 1, 1, 1), Zcad::eInvalidInput);  // overlaps the title
+  EXPECT_EQ(table->setTextString(3, 0, L"x"), Zcad::eInvalidIndex);
+  table->setPosition({100, 50, 0});
+  ZcDbObjectId id = add(table);
+
+  const auto* t = peek<ZcDbTable>(id);
+  int r0, r1, c0, c1;
+  ASSERT_TRUE(t->isMergedCell(0, 1, &r0, &r1, &c0, &c1));
+  EXPECT_EQ(c0, 0);
+  EXPECT_EQ(c1, 1);
+  EXPECT_DOUBLE_EQ(t->width(), 70);
+  EXPECT_DOUBLE_EQ(t->height(), 24);
+  ZcDbExtents box;
+  ASSERT_EQ(t->getGeomExtents(box), Zcad::eOk);
+  expectNear(box.minPoint(), {100, 26, 0});
+  expectNear(box.maxPoint(), {170, 50, 0});
+
+  const auto* block = peek<ZcDbBlockTableRecord>(t->blockTableRecord());
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(block->isAnonymous());
+  int texts = 0, lines = 0;
+  for (const ZcDbObjectId& e : block->entityIds()) {
+    texts += e.objectClass() == ZcDbMText::desc();
+    lines += e.objectClass() == ZcDbLine::desc();
+  }
+  EXPECT_EQ(texts, 2);
+  EXPECT_EQ(lines, 2 * 3 * 2 - 1 + 2);  // every cell's right and bottom edge, one fewer inside the title
 }

@@ -26,6 +26,7 @@
 #include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbTable.h"
 #include "host/db/ZcDbTextStyleTableRecord.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfTokenizer.h"
@@ -130,6 +131,17 @@ const Kind kKinds[] = {
        return r;
      },
      blank<ZcDbBlockReference>()},
+    {"table",
+     [](ZcDbDatabase*) {
+       auto* t = new ZcDbTable;
+       t->setNumRows(2);
+       t->setNumColumns(3);
+       t->setTextString(1, 2, L"38");
+       t->setTextHeight(1, 2, 3.5);
+       t->mergeCells(0, 0, 0, 2);
+       return t;
+     },
+     blank<ZcDbTable>()},
     {"leader",
      [](ZcDbDatabase*) {
        auto* l = new ZcDbLeader;

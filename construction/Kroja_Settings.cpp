@@ -1,21 +1,12 @@
 // Kroja_Settings.cpp: the shared table of the construction settings and its merge at every construction.
 #include "construction/Kroja_Settings.h"
 
-#include <map>
-
-#include "toolkit/Printer.h"
+#include "toolkit/ConfigTable.h"
 
 namespace {
 
-// Keys in ordinal, case-sensitive order, as CString::Compare orders them.
-struct OrdinalLess {
-  bool operator()(const CString& a, const CString& b) const { return a.Compare(b) < 0; }
-};
-
-using SettingsTable = std::map<CString, CString, OrdinalLess>;
-
-SettingsTable& Table() {
-  static SettingsTable table;
+ConfigTable& Table() {
+  static ConfigTable table;
   return table;
 }
 
@@ -26,18 +17,10 @@ Kroja_Settings::Kroja_Settings() {
   LoadShippedAndUserCopy(kFileName);
 }
 
-CString Kroja_Settings::GetValue(const CString& key) {
-  const auto found = Table().find(key);
-  if (found != Table().end()) return found->second;
-  PrintText(key);
-  PrintStatus(kKeyMissing);
-  return CString();
-}
+CString Kroja_Settings::GetValue(const CString& key) { return ConfigTableValue(Table(), key); }
 
-void Kroja_Settings::SetValue(const CString& key, const CString& value) { Table()[key] = value; }
+void Kroja_Settings::SetValue(const CString& key, const CString& value) { ConfigTableSet(Table(), key, value); }
 
-void Kroja_Settings::GetLines(CStringArray& lines) {
-  for (const auto& [key, value] : Table()) lines.Add(key + separator + value);
-}
+void Kroja_Settings::GetLines(CStringArray& lines) { ConfigTableLines(Table(), separator, lines); }
 
 void Kroja_Settings::ReleaseTable() { Table().clear(); }

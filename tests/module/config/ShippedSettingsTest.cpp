@@ -14,7 +14,7 @@ class ShippedSettingsTest : public SettingsFixture {
   void SetUp() override {
     SettingsFixture::SetUp();
     const char* source = std::getenv("KROJA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    if (!source) source = KROJA_TEST_SOURCE_DIR;
     std::filesystem::copy(std::filesystem::path(source) / "install" / "Config", root_ / "install" / "Config",
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
   }

@@ -118,7 +118,27 @@ Zcad::ErrorStatus ZcDbEntity::intersectWith(const ZcDbEntity* other, ZcDb::Inter
   const ZcDbCurve* a = ZcDbCurve::cast(this);
   const ZcDbCurve* b = ZcDbCurve::cast(other);
   if (!other) return Zcad::eNullEntityPointer;
-  if (!a || !b) return Zcad::eNotApplicable;
+  if (!a || !b) {
+    // Entities made of others (references, regions, tables) meet what their parts meet; extending applies to
+    // curves only.
+    const ZcDbEntity* composite = a ? other : this;
+    const ZcDbEntity* partner = a ? this : other;
+    ZcDbVoidPtrArray parts;
+    Zcad::ErrorStatus es = composite->explode(parts);
+    if (es != Zcad::eOk) return es;
+    for (void* p : parts) {
+      std::unique_ptr<ZcDbEntity> part(static_cast<ZcDbEntity*>(p));
+      if (ZcDbCurve::cast(part.get()) || ZcDbCurve::cast(partner)) {
+        ZcDb::Intersect m = a ? (mode == ZcDb::kExtendBoth || mode == ZcDb::kExtendThis ? ZcDb::kExtendThis
+                                                                                        : ZcDb::kOnBothOperands)
+                              : (mode == ZcDb::kExtendBoth || mode == ZcDb::kExtendArg ? ZcDb::kExtendArg
+                                                                                       : ZcDb::kOnBothOperands);
+        if (a) partner->intersectWith(part.get(), m, points);
+        else part->intersectWith(partner, m, points);
+      }
+    }
+    return Zcad::eOk;
+  }
   std::vector<ZcGePoint3d> found;
   Zcad::ErrorStatus es = a->geCurve().intersectWith(b->geCurve(), static_cast<ZcGe::Intersect>(mode), found);
   if (es != Zcad::eOk) return es;

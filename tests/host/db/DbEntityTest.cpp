@@ -12,6 +12,7 @@
 #include "host/db/ZcDbAttributeDefinition.h"
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbCircle.h"
+#include "host/db/ZcDbLayerStates.h"
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbLeader.h"
 #include "host/db/ZcDbLine.h"
@@ -295,6 +296,40 @@ TEST_F(References, AttributesFollowTheirDefinitionsInOrder) {
   ASSERT_EQ(open->explode(parts.items), Zcad::eOk);
   ASSERT_EQ(parts.items.length(), 1);  // the circle; definitions are not exploded
   expectNear(ZcDbCircle::cast(parts.at(0))->center(), {10, 15, 0});
+}
+
+TEST_F(References, CurvesMeetTheGeometryOfAReference) {
+  ZcDbObjectId block = makeBlock();
+  auto* ref = new ZcDbBlockReference({10, 10, 0}, block);  // its circle: centre (10, 10), radius 1
+  ZcDbObjectId refId = add(ref);
+  ZcDbLine across({0, 10, 0}, {20, 10, 0});
+  ZcGePoint3dArray points;
+  ASSERT_EQ(across.intersectWith(peek<ZcDbEntity>(refId), ZcDb::kOnBothOperands, points), Zcad::eOk);
+  ASSERT_EQ(points.length(), 2);
+  EXPECT_NEAR(std::fabs(points[0].x - 10), 1, 1e-9);
+  ZcGePoint3dArray reverse;
+  ASSERT_EQ(peek<ZcDbEntity>(refId)->intersectWith(&across, ZcDb::kOnBothOperands, reverse), Zcad::eOk);
+  EXPECT_EQ(reverse.length(), 2);
+}
+
+TEST_F(Entities, LayerStatesSaveAndRestore) {
+  ZcDbObjectId size = db->getOrCreateLayer(L"38'");
+  ASSERT_EQ(zcdbSaveLayerState(db.get(), L"all on"), Zcad::eOk);
+  {
+    ZcDbObjectPointer<ZcDbLayerTableRecord> layer(size, ZcDb::kForWrite);
+    layer->setIsOff(true);
+    layer->setColor(ZcCmColor::fromIndex(2));
+  }
+  ASSERT_EQ(zcdbSaveLayerState(db.get(), L"cut lines off"), Zcad::eOk);
+  ASSERT_EQ(zcdbRestoreLayerState(db.get(), L"all on"), Zcad::eOk);
+  EXPECT_FALSE(peek<ZcDbLayerTableRecord>(size)->isOff());
+  EXPECT_EQ(peek<ZcDbLayerTableRecord>(size)->color().colorIndex(), 7);
+  ASSERT_EQ(zcdbRestoreLayerState(db.get(), L"cut lines off"), Zcad::eOk);
+  EXPECT_TRUE(peek<ZcDbLayerTableRecord>(size)->isOff());
+  EXPECT_EQ(zcdbLayerStateNames(db.get()), (std::vector<std::wstring>{L"all on", L"cut lines off"}));
+  EXPECT_EQ(zcdbRestoreLayerState(db.get(), L"missing"), Zcad::eKeyNotFound);
+  ASSERT_EQ(zcdbDeleteLayerState(db.get(), L"all on"), Zcad::eOk);
+  EXPECT_EQ(zcdbLayerStateNames(db.get()), std::vector<std::wstring>{L"cut lines off"});
 }
 
 TEST_F(Entities, LeadersPointsAndTextsHaveExtents) {

@@ -1,6 +1,7 @@
 // CDialog.cpp: dialog creation from templates, the modal loop, dialog keyboard handling and CDialogEx.
 #include "host/gui/CDialog.h"
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -14,6 +15,7 @@
 #include "host/gui/CMFCPropertyGridCtrl.h"
 #include "host/gui/CStatic.h"
 #include "host/gui/ZcGuiDialogDriver.h"
+#include "host/gui/ZcGuiPicture.h"
 #include "host/gui/ZcGuiPrompt.h"
 
 namespace {
@@ -99,6 +101,7 @@ INT_PTR CDialog::DoModal() {
   }
   if (!ended_) {
     ZcGuiPrint(ZcGuiDescribeDialog(*this));
+    SavePictureWhenAsked();
     RunModalLoop();
   }
   const int code = endCode_;
@@ -106,6 +109,15 @@ INT_PTR CDialog::DoModal() {
   templateControls_.clear();
   modal_ = false;
   return code;
+}
+
+void CDialog::SavePictureWhenAsked() {
+  // KROJA_DIALOG_PICTURES names a folder that gets a picture of every modal dialog as it opens.
+  const char* folder = std::getenv("KROJA_DIALOG_PICTURES");
+  if (!folder || !*folder) return;
+  const std::wstring path = zcwinFromUtf8(folder) + L"/dialog-" + std::to_wstring(templateId_) + L".png";
+  std::wstring error;
+  if (!ZcGuiRenderToPng(*this, path, error)) ZcGuiPrint(L"No dialog picture: " + error + L"\n");
 }
 
 void CDialog::RunModalLoop() {

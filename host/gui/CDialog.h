@@ -59,6 +59,7 @@ class CDialog : public CWnd {
   BOOL CreateFromTemplate(const ZcGuiDialogTemplate& dialogTemplate, CWnd* parent);
   std::optional<ZcGuiDialogTemplate> FindTemplate();
   void RunModalLoop();
+  void SavePictureWhenAsked();
   CWnd* TabNeighbour(bool forward) const;
   void SetFocusToFirstControl();
 

@@ -639,4 +639,13 @@ void ZcGuiClick(CWnd* window, CPoint point, bool doubleClick) {
   }
 }
 
+CWnd* AfxGetMainWnd() {
+  static CWnd* main = [] {
+    auto* frame = new CWnd;  // lives as long as the process
+    frame->CreateEx(0, nullptr, L"krojacad", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(0, 0, 1280, 800), nullptr, 0);
+    return frame;
+  }();
+  return main;
+}
+
 int ZcGuiLiveWindowCount() { return static_cast<int>(System().windows.size()); }

@@ -216,5 +216,7 @@ BOOL ZcGuiDeliver(const MSG& msg);
 void ZcGuiPressKey(CWnd* window, UINT vk, wchar_t ch);
 // A left click (or double click) at a client point of a window.
 void ZcGuiClick(CWnd* window, CPoint point, bool doubleClick = false);
+// The host program's main window (made on first use), the usual parent of the module's dialogs.
+CWnd* AfxGetMainWnd();
 // Number of live windows (tests check that nothing is left behind).
 int ZcGuiLiveWindowCount();

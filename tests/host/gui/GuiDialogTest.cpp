@@ -313,6 +313,15 @@ TEST(GuiDialog, APictureShowsTheControls) {
   EXPECT_EQ(pixel(410, 24 + 150), 0xF0F0F0u);  // the dialog's background
   cairo_surface_destroy(image);
   std::filesystem::remove(file);
+
+  // Asked for by the environment, every modal dialog leaves its picture as it opens.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  setenv("KROJA_DIALOG_PICTURES", folder.string().c_str(), 1);
+  ScriptedConsole again{L"close"};
+  GridDialog second;
+  second.DoModal();
+  unsetenv("KROJA_DIALOG_PICTURES");
+  EXPECT_TRUE(std::filesystem::remove(folder / "dialog-8100.png"));
 }
 
 }  // namespace

@@ -131,6 +131,22 @@ Zcad::ErrorStatus ZcDbCurve::transformBy(const ZcGeMatrix3d& m) {
   return setCurveData(moved);
 }
 
+Zcad::ErrorStatus ZcDbCurve::getTransformedCopy(const ZcGeMatrix3d& m, ZcDbEntity*& copy) const {
+  copy = nullptr;
+  ZcGeCurveData moved;
+  Zcad::ErrorStatus es = geCurve().transformBy(m, moved);
+  if (es != Zcad::eOk) return es;
+  if (moved.index() == curveData().index()) return ZcDbEntity::getTransformedCopy(m, copy);
+  ZcDbCurve* other = makeLike(moved);
+  // Extended data goes with the copy as with a clone.
+  if (resbuf* xd = xData()) {
+    other->setXData(xd);
+    zcutRelRb(xd);
+  }
+  copy = other;
+  return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbCurve::getGripPoints(ZcGePoint3dArray& points) const {
   ZcGePoint3d s, e;
   if (getStartPoint(s) != Zcad::eOk) return geCurve().status();

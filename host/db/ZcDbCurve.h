@@ -53,6 +53,8 @@ class ZcDbCurve : public ZcDbEntity {
 
   Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;
+  // A copy of the kind the transformed curve needs (a circle scaled unevenly is copied as an ellipse).
+  Zcad::ErrorStatus getTransformedCopy(const ZcGeMatrix3d& m, ZcDbEntity*& copy) const override;
   Zcad::ErrorStatus getGripPoints(ZcGePoint3dArray& points) const override;
 
  protected:

@@ -1,6 +1,8 @@
 // ZcDbGroup.cpp: group membership kept both in the group's list and as the group's reactor on each member.
 #include "host/db/ZcDbGroup.h"
 
+#include <unordered_set>
+
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbDictionary.h"
 #include "host/db/ZcDbEntity.h"
@@ -52,7 +54,6 @@ Zcad::ErrorStatus ZcDbGroup::checkMember(const ZcDbObjectId& id) const {
   if (!id.isValid()) return Zcad::eInvalidObjectId;
   if (id.database() != database()) return Zcad::eWrongDatabase;
   if (!ZcDbEntity::cast(ZcDbDatabase::objectOf(id))) return Zcad::eNotThatKindOfClass;
-  if (m_ids.contains(id)) return Zcad::eDuplicateKey;
   return Zcad::eOk;
 }
 
@@ -64,6 +65,7 @@ Zcad::ErrorStatus ZcDbGroup::insertAt(int index, const ZcDbObjectId& id) {
   if (index < 0 || index > m_ids.length()) return Zcad::eInvalidIndex;
   Zcad::ErrorStatus es = checkMember(id);
   if (es != Zcad::eOk) return es;
+  if (m_ids.contains(id)) return Zcad::eDuplicateKey;
   assertWriteEnabled();
   m_ids.insertAt(index, id);
   setReactorOn(id, true);
@@ -74,11 +76,18 @@ Zcad::ErrorStatus ZcDbGroup::append(const ZcDbObjectId& id) { return insertAt(m_
 Zcad::ErrorStatus ZcDbGroup::prepend(const ZcDbObjectId& id) { return insertAt(0, id); }
 
 Zcad::ErrorStatus ZcDbGroup::append(const ZcDbObjectIdArray& ids) {
+  // Large groups are filled in one call: membership is checked against a set, not by scanning the list.
+  std::unordered_set<ZcDbObjectId> present(m_ids.begin(), m_ids.end());
   for (const ZcDbObjectId& id : ids) {
     Zcad::ErrorStatus es = checkMember(id);
     if (es != Zcad::eOk) return es;
+    if (!present.insert(id).second) return Zcad::eDuplicateKey;
   }
-  for (const ZcDbObjectId& id : ids) append(id);
+  assertWriteEnabled();
+  for (const ZcDbObjectId& id : ids) {
+    m_ids.append(id);
+    setReactorOn(id, true);
+  }
   return Zcad::eOk;
 }
 
@@ -137,6 +146,7 @@ Zcad::ErrorStatus ZcDbGroup::dxfOutFields(ZcDbDxfFiler* f) const {
 Zcad::ErrorStatus ZcDbGroup::dxfInFields(ZcDbDxfFiler* f) {
   f->atSubclassData("AcDbGroup");
   m_ids.removeAll();
+  std::unordered_set<uint64_t> seen;
   ZcDbDxfItem it;
   while (f->next(it)) {
     switch (it.code) {
@@ -145,10 +155,7 @@ Zcad::ErrorStatus ZcDbGroup::dxfInFields(ZcDbDxfFiler* f) {
       case 71: m_selectable = f->asInt16(it) != 0; break;
       case 340: {
         uint64_t h = f->asHandle(it);
-        if (h && f->database()) {
-          ZcDbObjectId id = f->database()->idForHandle(h, /*create=*/true);
-          if (!m_ids.contains(id)) m_ids.append(id);
-        }
+        if (h && f->database() && seen.insert(h).second) m_ids.append(f->database()->idForHandle(h, /*create=*/true));
         break;
       }
       default: break;

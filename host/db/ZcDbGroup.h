@@ -54,6 +54,7 @@ class ZcDbGroup : public ZcDbObject {
   void subErase(bool erasing) override;
 
  private:
+  // Whether the id may be a member (resident entity of this database); duplicates are the caller's check.
   Zcad::ErrorStatus checkMember(const ZcDbObjectId& id) const;
   void setReactorOn(const ZcDbObjectId& member, bool add);
 

@@ -12,6 +12,7 @@
 #include "host/db/ZcDbAttributeDefinition.h"
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbCircle.h"
+#include "host/db/ZcDbEllipse.h"
 #include "host/db/ZcDbLayerStates.h"
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbLeader.h"
@@ -157,6 +158,12 @@ TEST_F(Entities, TransformedCopiesLeaveTheOriginal) {
   stretch(0, 0) = 2;
   EXPECT_NE(circle.transformBy(stretch), Zcad::eOk);
   expectNear(circle.center(), {1, 1, 0});
+  // ... but its transformed copy is an ellipse.
+  ZcDbEntity* stretched = nullptr;
+  ASSERT_EQ(circle.getTransformedCopy(stretch, stretched), Zcad::eOk);
+  std::unique_ptr<ZcDbEntity> ellipse(stretched);
+  ASSERT_NE(ZcDbEllipse::cast(stretched), nullptr);
+  EXPECT_NEAR(ZcDbEllipse::cast(stretched)->majorAxis().length(), 4, 1e-9);
 }
 
 TEST_F(Entities, PolylinesExplodeIntoLinesAndArcs) {

@@ -2,9 +2,9 @@
 // created and registered, the folders published — plus the start-up of the module's resources.
 #include <memory>
 
+#include "host/ed/ZcEdDocManager.h"
 #include "host/rx/ZcRxDictionary.h"
 #include "host/rx/ZcRxDynamicLinker.h"
-#include "host/win/WinResources.h"
 #include "module/CommandSets.h"
 #include "module/Kroja_About_cmd.h"
 #include "module/ModuleInstance.h"
@@ -32,13 +32,10 @@ void LoadSiblings() {
 // The module's resources are current while the sets are built; popped however the building ends.
 class ModuleResourceScope {
  public:
-  ModuleResourceScope() : previous_(AfxGetResourceHandle()) { AfxSetResourceHandle(KrojaModuleInstance()); }
-  ~ModuleResourceScope() { AfxSetResourceHandle(previous_); }
+  ModuleResourceScope() { zcDocManagerPtr()->pushResourceHandle(KrojaModuleInstance()); }
+  ~ModuleResourceScope() { zcDocManagerPtr()->popResourceHandle(); }
   ModuleResourceScope(const ModuleResourceScope&) = delete;
   ModuleResourceScope& operator=(const ModuleResourceScope&) = delete;
-
- private:
-  HINSTANCE previous_;
 };
 
 template <class Set>

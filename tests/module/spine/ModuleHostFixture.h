@@ -12,6 +12,7 @@
 
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdEnv.h"
+#include "host/ed/ZcEdHostCommands.h"
 #include "host/rx/ZcEdCommandStack.h"
 #include "host/rx/ZcRxDynamicLinker.h"
 #include "host/win/CString.h"
@@ -34,6 +35,7 @@ class ModuleHostFixture : public ::testing::Test {
     ::setenv("KROJA_APPDATA", (root_ / "appdata").c_str(), 1);
     zcedSetEnvFile(L"");
     zcedClearEnv();
+    zcedRegisterHostCommands();
     clearOutput();
   }
 

@@ -59,7 +59,7 @@ TEST_F(ModuleMenuTest, ALoadedGroupIsReloadedFromTheFile) {
   EXPECT_EQ(group()->toolbars, kToolbars);
 }
 
-TEST_F(ModuleMenuTest, FiledialogKeepsItsValueWithOrWithoutTheMenuFile) {
+TEST_F(ModuleMenuTest, FiledialogAndEchoKeepTheirValuesWithOrWithoutTheMenuFile) {
   setInstallPath(installDir());
   load();
   for (bool present : {false, true}) {
@@ -67,9 +67,11 @@ TEST_F(ModuleMenuTest, FiledialogKeepsItsValueWithOrWithoutTheMenuFile) {
     if (present) installMenuFile();
     for (short filedia : {0, 1}) {
       zcedSetVarValue(L"FILEDIA", filedia);
+      zcedSetVarValue(L"CMDECHO", static_cast<short>(1 - filedia));
       clearOutput();
       run(L"Kroja");
       EXPECT_EQ(zcedVarShort(L"FILEDIA"), filedia);
+      EXPECT_EQ(zcedVarShort(L"CMDECHO"), 1 - filedia);
       EXPECT_EQ(output().find(L"is missing") != std::wstring::npos, !present) << output();
     }
   }

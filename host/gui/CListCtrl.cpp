@@ -82,6 +82,14 @@ int CListCtrl::GetColumnWidth(int column) const {
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width) {
+  if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
+    // As wide as the widest text of the column (and its header, when asked), with a little margin.
+    const CHeaderCtrl::Item* header = header_.ItemAt(column);
+    if (!header) return FALSE;
+    int widest = width == LVSCW_AUTOSIZE_USEHEADER ? GetStringWidth(header->text.c_str()) : 0;
+    for (int i = 0; i < GetItemCount(); ++i) widest = std::max(widest, GetStringWidth(GetItemText(i, column)));
+    width = widest + 12;
+  }
   HDITEM item;
   item.mask = HDI_WIDTH;
   item.cxy = width;

@@ -41,6 +41,10 @@ bool IsInputMessage(UINT message) {
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+  // The derived parts are gone: handlers that may reach into them must not run during the teardown.
+  handlers_.clear();
+  commandHandlers_.clear();
+  notifyHandlers_.clear();
   if (m_hWnd) DestroyWindow();
 }
 
@@ -381,6 +385,11 @@ int CWnd::GetDlgItemText(int id, CString& text) const {
 void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
   const std::wstring text = isSigned ? std::to_wstring(static_cast<int>(value)) : std::to_wstring(value);
   SetDlgItemText(id, text.c_str());
+}
+
+LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* item = GetDlgItem(id);
+  return item ? item->SendMessage(message, wParam, lParam) : 0;
 }
 
 UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL) const {

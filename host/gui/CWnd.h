@@ -88,6 +88,9 @@ class CWnd {
   void SetDlgItemText(int id, LPCTSTR text);
   int GetDlgItemText(int id, CString& text) const;
   void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+  LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  void CheckDlgButton(int id, UINT check) { SendDlgItemMessage(id, BM_SETCHECK, check); }
+  UINT IsDlgButtonChecked(int id) { return static_cast<UINT>(SendDlgItemMessage(id, BM_GETCHECK)); }
   UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
 
   DWORD GetStyle() const { return style_; }

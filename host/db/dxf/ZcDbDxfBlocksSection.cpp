@@ -29,8 +29,7 @@ void writeEntity(ZcDbDxfOutContext& ctx, const ZcDbEntity& ent) {
   if (parts.empty()) return;
   for (const ZcDbObjectId& id : parts) {
     if (!isLive(id)) continue;
-    const ZcDbObject* part = ZcDbDatabase::objectOf(id);
-    zcdbDxfWriteRecord(ctx, *part, zcdbDxfRecordName(*part));
+    if (const ZcDbObject* part = zcdbDxfObjectOf(id)) zcdbDxfWriteRecord(ctx, *part, zcdbDxfRecordName(*part));
   }
   if (const ZcDbDxfRawObject* end = sequenceEnd(ctx, ent)) zcdbDxfWriteRecord(ctx, *end, L"SEQEND");
 }
@@ -38,7 +37,7 @@ void writeEntity(ZcDbDxfOutContext& ctx, const ZcDbEntity& ent) {
 void writeEntities(ZcDbDxfOutContext& ctx, const ZcDbBlockTableRecord& block) {
   for (const ZcDbObjectId& id : block.entityIds()) {
     if (!isLive(id)) continue;
-    if (auto* ent = ZcDbEntity::cast(ZcDbDatabase::objectOf(id))) writeEntity(ctx, *ent);
+    if (auto* ent = ZcDbEntity::cast(zcdbDxfObjectOf(id))) writeEntity(ctx, *ent);
   }
 }
 
@@ -99,7 +98,7 @@ void readBlockBegin(ZcDbDxfInContext& ctx, BlockBegin& block) {
 // (older releases) get one here.
 ZcDbObjectId findOrMakeBlock(ZcDbDxfInContext& ctx, const ZcDbDxfRecordHead& head, const BlockBegin& begin) {
   ZcDbObjectId id = ctx.db.idForHandle(head.owner, /*create=*/false);
-  if (id.isValid() && ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(id))) return id;
+  if (id.isValid() && ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(id))) return id;
   if (!begin.name.empty()) {
     id = ctx.db.blockId(begin.name.c_str());
     if (!id.isNull()) return id;
@@ -129,15 +128,14 @@ void applyBlockBegin(const ZcDbObjectId& id, const ZcDbDxfRecordHead& head, cons
 // Adds an entity read to `block`, or to the complex entity it is a part of.
 void placeEntity(ZcDbDxfInContext& ctx, const ZcDbObjectId& id, const ZcDbObjectId& block,
                  ZcDbObjectId& complex) {
-  ZcDbObject* obj = ZcDbDatabase::objectOf(id);
-  auto* ent = ZcDbEntity::cast(obj);
+  auto* ent = ZcDbEntity::cast(zcdbDxfObjectOf(id));
   if (!ent) return;
   if (!complex.isNull() && complex.isValid()) {
-    if (auto* owner = ZcDbEntity::cast(ZcDbDatabase::objectOf(complex)); owner && zcdbDxfAppendSubEntity(*owner, id))
+    if (auto* owner = ZcDbEntity::cast(zcdbDxfObjectOf(complex)); owner && zcdbDxfAppendSubEntity(*owner, id))
       return;
   }
   complex = id;
-  auto* rec = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(block));
+  auto* rec = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(block));
   if (rec) rec->appendEntityId(id);
 }
 
@@ -176,7 +174,7 @@ bool readEntities(ZcDbDxfInContext& ctx, const ZcDbObjectId& block, std::string_
     } else if (!id.isNull()) {
       // The owner in the file wins when it is a block (paper space entities in ENTITIES).
       ZcDbObjectId fileOwner = ctx.db.idForHandle(head.owner, /*create=*/false);
-      bool ownerIsBlock = fileOwner.isValid() && ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(fileOwner));
+      bool ownerIsBlock = fileOwner.isValid() && ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(fileOwner));
       placeEntity(ctx, id, ownerIsBlock ? fileOwner : block, complex);
     }
   }
@@ -187,10 +185,10 @@ bool readEntities(ZcDbDxfInContext& ctx, const ZcDbObjectId& block, std::string_
 void zcdbDxfWriteBlocksSection(ZcDbDxfOutContext& ctx) {
   ctx.out.writeUtf8(0, "SECTION");
   ctx.out.writeUtf8(2, "BLOCKS");
-  auto* table = ZcDbBlockTable::cast(ZcDbDatabase::objectOf(ctx.db.blockTableId()));
-  for (const ZcDbObjectId& id : table->recordIds()) {
+  auto* table = ZcDbBlockTable::cast(zcdbDxfObjectOf(ctx.db.blockTableId()));
+  for (const ZcDbObjectId& id : table ? table->recordIds() : ZcDbObjectIdArray()) {
     if (!isLive(id)) continue;
-    auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(id));
+    auto* block = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(id));
     if (!block) continue;
     writeBlockMarker(ctx, *block, /*begin=*/true);
     if (std::wstring_view(block->getName()) != ZCDB_MODEL_SPACE) writeEntities(ctx, *block);
@@ -204,7 +202,7 @@ void zcdbDxfWriteEntitiesSection(ZcDbDxfOutContext& ctx) {
   ctx.out.writeUtf8(2, "ENTITIES");
   ZcDbObjectId model = ctx.db.modelSpaceId();
   if (isLive(model))
-    if (auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(model))) writeEntities(ctx, *block);
+    if (auto* block = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(model))) writeEntities(ctx, *block);
   ctx.out.writeUtf8(0, "ENDSEC");
 }
 

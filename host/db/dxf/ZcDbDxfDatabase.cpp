@@ -66,7 +66,7 @@ void placeUnhandled(ZcDbDxfInContext& ctx) {
     if (ctx.db.addObjectWithHandle(obj.get(), ZcDbHandle(), ownerId, &id) != Zcad::eOk) continue;
     obj.release();
     if (isEntity && ownerId.isValid())
-      if (auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(ownerId))) block->appendEntityId(id);
+      if (auto* block = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(ownerId))) block->appendEntityId(id);
   }
   ctx.unhandled.clear();
 }
@@ -77,9 +77,8 @@ void repairGroupReactors(ZcDbDatabase& db) {
     auto* group = ZcDbGroup::cast(obj);
     if (!group) return;
     for (const ZcDbObjectId& member : group->memberIds()) {
-      if (!member.isValid()) continue;
-      ZcDbObject* ent = ZcDbDatabase::objectOf(member);
-      if (ent->hasPersistentReactor(groupId)) continue;
+      ZcDbObject* ent = zcdbDxfObjectOf(member);
+      if (!ent || ent->hasPersistentReactor(groupId)) continue;
       ZcDbObjectIdArray reactors = ent->persistentReactors();
       reactors.append(groupId);
       ent->setReactors(reactors);

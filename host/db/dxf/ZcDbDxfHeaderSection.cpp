@@ -12,7 +12,7 @@ void var(ZcDbDxfWriter& out, const char* name) { out.writeUtf8(9, name); }
 
 std::wstring nameOf(const ZcDbObjectId& id, const wchar_t* fallback) {
   if (!id.isValid() || id.isErased()) return fallback;
-  auto* rec = ZcDbSymbolTableRecord::cast(ZcDbDatabase::objectOf(id));
+  auto* rec = ZcDbSymbolTableRecord::cast(zcdbDxfObjectOf(id));
   return rec ? rec->getName() : fallback;
 }
 

@@ -30,10 +30,8 @@ void zcdbDxfWriteObjectsSection(ZcDbDxfOutContext& ctx) {
   ctx.out.writeUtf8(0, "SECTION");
   ctx.out.writeUtf8(2, "OBJECTS");
   ZcDbObjectId root = ctx.db.namedObjectsDictionaryId();
-  if (isLive(root)) {
-    const ZcDbObject* nod = ZcDbDatabase::objectOf(root);
+  if (const ZcDbObject* nod = isLive(root) ? zcdbDxfObjectOf(root) : nullptr)
     zcdbDxfWriteRecord(ctx, *nod, zcdbDxfRecordName(*nod));
-  }
   std::vector<const ZcDbObject*> objects;
   ctx.db.forEachObject([&](const ZcDbObjectId& id, const ZcDbObject* obj) {
     if (id == root || id.isErased() || !belongsInObjects(*obj)) return;

@@ -17,6 +17,11 @@
 #include "host/db/dxf/ZcDbDxfTokenizer.h"
 #include "host/db/dxf/ZcDbDxfWriter.h"
 
+// The object behind an id, or null for a null id, a placeholder never filled, or an object of another kind.
+inline ZcDbObject* zcdbDxfObjectOf(const ZcDbObjectId& id) {
+  return id.isValid() ? ZcDbDatabase::objectOf(id) : nullptr;
+}
+
 // ---- writing
 
 struct ZcDbDxfOutContext {

@@ -120,7 +120,7 @@ void ensureRootDictionaries(ZcDbDatabase& db) {
     for (const auto& page : pages) {
       ZcDbObjectId layout = addRaw(db, L"LAYOUT", S::kObjects, layouts, layoutItems(page.text, tab++, page.block));
       addEntry(layouts, page.name, layout);
-      if (auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(page.block))) block->setLayoutId(layout);
+      if (auto* block = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(page.block))) block->setLayoutId(layout);
     }
   }
   if (needStyle) {
@@ -135,21 +135,23 @@ void ensureRootDictionaries(ZcDbDatabase& db) {
     ZcDbObjectId root = db.namedObjectsDictionaryId();
     ZcDbObjectId dict = addRaw(db, L"ACDBDICTIONARYWDFLT", S::kObjects, root, {});
     ZcDbObjectId normal = addRaw(db, L"ACDBPLACEHOLDER", S::kObjects, dict, {});
-    auto* raw = ZcDbDxfRawObject::cast(ZcDbDatabase::objectOf(dict));
-    for (const auto& [code, text] : Items{{100, "AcDbDictionary"}, {281, "1"}, {3, "Normal"}, {350, hex(normal)},
-                                          {100, "AcDbDictionaryWithDefault"}, {340, hex(normal)}})
-      raw->addItem(code, text);
+    auto* raw = ZcDbDxfRawObject::cast(zcdbDxfObjectOf(dict));
+    Items items = {{100, "AcDbDictionary"}, {281, "1"}, {3, "Normal"}, {350, hex(normal)},
+                   {100, "AcDbDictionaryWithDefault"}, {340, hex(normal)}};
+    for (const auto& [code, text] : items)
+      if (raw) raw->addItem(code, text);
     addEntry(root, L"ACAD_PLOTSTYLENAME", dict);
   }
 }
 
 // Every block needs its own BLOCK and ENDBLK handles; copies of a block may carry the original's.
 void ensureBlockHandles(ZcDbDatabase& db) {
-  auto* table = ZcDbBlockTable::cast(ZcDbDatabase::objectOf(db.blockTableId()));
+  auto* table = ZcDbBlockTable::cast(zcdbDxfObjectOf(db.blockTableId()));
+  if (!table) return;
   std::set<std::uint64_t> used;
   for (const ZcDbObjectId& id : table->recordIds()) {
     if (!id.isValid()) continue;
-    auto* block = ZcDbBlockTableRecord::cast(ZcDbDatabase::objectOf(id));
+    auto* block = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(id));
     if (!block) continue;
     for (bool begin : {true, false}) {
       ZcDbHandle h = begin ? block->blockBeginHandle() : block->blockEndHandle();

@@ -19,7 +19,7 @@ const ZcDbObject* findTable(const ZcDbDxfOutContext& ctx, std::wstring_view name
                           ctx.db.textStyleTableId(), ctx.db.regAppTableId(), ctx.db.dimStyleTableId(),
                           ctx.db.blockTableId()}) {
     if (!isLive(id)) continue;
-    auto* table = ZcDbSymbolTable::cast(ZcDbDatabase::objectOf(id));
+    auto* table = ZcDbSymbolTable::cast(zcdbDxfObjectOf(id));
     if (table && name == table->tableName()) return table;
   }
   auto kept = ctx.keptTables.find(std::wstring(name));
@@ -31,8 +31,7 @@ void writeTable(ZcDbDxfOutContext& ctx, const ZcDbObject& table, std::wstring_vi
   if (auto* symbols = ZcDbSymbolTable::cast(&table)) {
     for (const ZcDbObjectId& id : symbols->recordIds()) {
       if (!isLive(id)) continue;
-      const ZcDbObject* rec = ZcDbDatabase::objectOf(id);
-      zcdbDxfWriteRecord(ctx, *rec, zcdbDxfRecordName(*rec));
+      if (const ZcDbObject* rec = zcdbDxfObjectOf(id)) zcdbDxfWriteRecord(ctx, *rec, zcdbDxfRecordName(*rec));
     }
   } else {
     auto found = ctx.rawChildren.find(table.objectId().stub());
@@ -64,7 +63,7 @@ bool readTable(ZcDbDxfInContext& ctx) {
   bool isSymbolTable = ZcDbSymbolTable::cast(table.get()) != nullptr;
   ZcDbObjectId tableId = zcdbDxfAddRecord(ctx, std::move(table), head, 0);
   if (!tableId.isNull() && isSymbolTable) ctx.db.setSymbolTable(tableId);
-  auto* symbols = tableId.isNull() ? nullptr : ZcDbSymbolTable::cast(ZcDbDatabase::objectOf(tableId));
+  auto* symbols = tableId.isNull() ? nullptr : ZcDbSymbolTable::cast(zcdbDxfObjectOf(tableId));
   for (;;) {
     if (!ctx.in.next(item)) {
       return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside the " + name + L" table") : false;

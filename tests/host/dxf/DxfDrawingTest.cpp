@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "host/db/ZcDbArc.h"
@@ -20,6 +21,7 @@
 #include "host/db/ZcDbSymbolTables.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfDatabase.h"
+#include "host/db/dxf/ZcDbDxfFile.h"
 #include "host/db/dxf/ZcDbDxfRawObject.h"
 #include "tests/host/dxf/DxfSampleDrawing.h"
 
@@ -239,9 +241,32 @@ TEST(DxfDrawing, UnknownRecordsAreKeptOrSkipped) {
   EXPECT_NE(again.find("  0\nSCALE\n  5\nA01\n330\n0\n100\nAcDbScale\n300\n1:1\n"), std::string::npos);
 }
 
+std::string dataDir() {
+  const char* top = std::getenv("KROJA_SOURCE_DIR");
+  return std::string(top ? top : ".") + "/tests/host/dxf/data";
+}
+
+// Files the fuzzer found trouble with: each reads or is refused with a line, and what reads writes back.
+TEST(DxfDrawing, FuzzerFindingsReadOrFailCleanly) {
+  int files = 0;
+  for (const auto& file : std::filesystem::directory_iterator(dataDir() + "/fuzz")) {
+    ++files;
+    std::string text;
+    std::wstring error;
+    ASSERT_EQ(zcdbDxfReadFileText(file.path().wstring(), text, error), Zcad::eOk);
+    std::unique_ptr<ZcDbDatabase> db;
+    if (zcdbDxfReadText(text, db, error) != Zcad::eOk) {
+      EXPECT_EQ(error.rfind(L"line ", 0), 0u) << file.path();
+      continue;
+    }
+    std::string again = writeText(*db);
+    EXPECT_TRUE(readText(again)) << file.path();
+  }
+  EXPECT_GT(files, 0);
+}
+
 TEST(DxfDrawing, ReadsAFileWrittenByAnotherProgram) {
-  std::string path = std::string(std::getenv("KROJA_SOURCE_DIR") ? std::getenv("KROJA_SOURCE_DIR") : ".") +
-                     "/tests/host/dxf/data/ezdxf-drawing.dxf";
+  std::string path = dataDir() + "/ezdxf-drawing.dxf";
   std::unique_ptr<ZcDbDatabase> db;
   std::wstring error;
   ASSERT_EQ(zcdbDxfReadFile(std::wstring(path.begin(), path.end()).c_str(), db, error), Zcad::eOk)

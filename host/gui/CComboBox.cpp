@@ -52,11 +52,12 @@ void CComboBox::ShowSelectionText() {
 }
 
 int CComboBox::SetCurSel(int index) {
-  if (index < -1 || index >= GetCount()) {
+  if (index == -1) {  // clears the selection and the text
     selection_ = -1;
-    if (IsDropDownList()) ShowSelectionText();
+    ShowSelectionText();
     return CB_ERR;
   }
+  if (index < -1 || index >= GetCount()) return CB_ERR;  // the selection stays
   selection_ = index;
   ShowSelectionText();
   return index;

@@ -85,13 +85,12 @@ BOOL CHeaderCtrl::DragBorder(int index, int newWidth) {
   HDITEM item;
   item.mask = HDI_WIDTH;
   item.cxy = items_[index].width;
-  // Both the narrow and the wide notification, as a header sends them; either may refuse the drag.
-  if (Notify(HDN_BEGINTRACKW, index, &item) || Notify(HDN_BEGINTRACKA, index, &item)) return FALSE;
+  // A wide-text header sends the wide notifications; a non-zero answer to the first refuses the drag.
+  if (Notify(HDN_BEGINTRACKW, index, &item)) return FALSE;
   item.cxy = std::max(0, newWidth);
   Notify(HDN_TRACKW, index, &item);
   // At the end notification the item still has its old width; the new one is in pitem.
   Notify(HDN_ENDTRACKW, index, &item);
-  Notify(HDN_ENDTRACKA, index, &item);
   HDITEM apply;
   apply.mask = HDI_WIDTH;
   apply.cxy = std::max(0, newWidth);

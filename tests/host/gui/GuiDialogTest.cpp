@@ -105,6 +105,7 @@ class GridDialog : public CZdUiDialog {
   std::vector<std::wstring> log;
   std::wstring picked;
   bool hiddenWhilePicking = false;
+  bool shownAfterPicking = false;
   int count = 0;
   double width = 0;
 
@@ -150,6 +151,7 @@ class GridDialog : public CZdUiDialog {
       hiddenWhilePicking = !IsWindowVisible();
       zcedReadLine(L"\nPick a point: ", picked);
       CompleteEditorCommand();
+      shownAfterPicking = IsWindowVisible() != 0;
     });
     SetCommandHandler(8, [this] {
       width = properties.FindByName(L"Width")->GetValue().dblVal;
@@ -180,6 +182,7 @@ TEST(GuiDialog, ScriptedActionsDriveCellEditorsComboAndPropertyGrid) {
   EXPECT_DOUBLE_EQ(dialog.width, 160.0);
   // The editor-command pair hid the dialog, handed the next line to the command line, and came back.
   EXPECT_TRUE(dialog.hiddenWhilePicking);
+  EXPECT_TRUE(dialog.shownAfterPicking);
   EXPECT_EQ(dialog.picked, L"10,20");
   EXPECT_TRUE(console.queue.empty());
   // The dialog as text: caption, the list as a table, the property tree, the owner-drawn colour.

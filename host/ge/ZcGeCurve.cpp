@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+using zcge::kTwoPi;
+using zcge::normAngle;
+using zcge::xy;
 
 const ZcGeCurve::Impl& nullImpl() {
   static const ZcGeCurve::Impl impl;
@@ -61,8 +63,6 @@ void refine(const Geom2d_Curve& c, const gp_Pnt2d& q, double lo, double hi, doub
   u = best;
   d2 = bestD2;
 }
-
-gp_Pnt2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
 
 // Squared distance within which a chord may hold the closest point, given the best chord distance so far.
 double reachSq(double bestSq, double maxDev) {

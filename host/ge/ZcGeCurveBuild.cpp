@@ -19,20 +19,15 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+using zcge::kTwoPi;
+using zcge::normAngle;
+using zcge::xy;
 
 // Gauss-Legendre nodes and weights of order 8 on [-1, 1].
 constexpr double kGaussX[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
                                0.9602898564975363};
 constexpr double kGaussW[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
                                0.1012285362903763};
-
-gp_Pnt2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
-
-double normAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  return a < 0.0 ? a + kTwoPi : a;
-}
 
 ZcGeSeg lineSeg(const gp_Pnt2d& a, const gp_Pnt2d& b, double hostStart, double hostPerOcct) {
   ZcGeSeg sg;

@@ -22,14 +22,9 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-double normAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  return a < 0.0 ? a + kTwoPi : a;
-}
-
-gp_Pnt2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
+using zcge::kTwoPi;
+using zcge::normAngle;
+using zcge::xy;
 
 }  // namespace
 

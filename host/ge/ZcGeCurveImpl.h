@@ -5,8 +5,10 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Conic.hxx>
 #include <Geom2d_Curve.hxx>
+#include <cmath>
 #include <gp_Pnt2d.hxx>
 #include <gp_Vec2d.hxx>
+#include <numbers>
 #include <vector>
 
 #include "host/ge/ZcGeCurve.h"
@@ -65,6 +67,14 @@ struct ZcGeCurve::Impl {
 
 // Shared helpers of the curve .cpp files.
 namespace zcge {
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// An angle brought into [0, 2 pi).
+inline double normAngle(double a) {
+  a = std::fmod(a, kTwoPi);
+  return a < 0.0 ? a + kTwoPi : a;
+}
+inline gp_Pnt2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
+
 Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl);
 // Adds the chord table of a piece whose curve, params and host mapping are set; `s0` is the distance at
 // start.

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+using zcge::kTwoPi;
+using zcge::normAngle;
+using zcge::xy;
 
 // An offset segment: a straight part from a to b, or an arc about c of radius r turning ccw or not.
 struct Part {

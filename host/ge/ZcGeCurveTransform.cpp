@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+using zcge::kTwoPi;
+using zcge::normAngle;
+using zcge::xy;
 
 // The 2D linear part, the translation and the z map of a plane-keeping matrix.
 struct Plane2d {
@@ -37,11 +39,6 @@ bool planeKeeping(const ZcGeMatrix3d& t, Plane2d& p) {
     return false;
   p = {{{t(0, 0), t(0, 1)}, {t(1, 0), t(1, 1)}}, t(0, 3), t(1, 3), t(2, 2), t(2, 3)};
   return std::fabs(p.det()) > 1e-300;
-}
-
-double normAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  return a < 0.0 ? a + kTwoPi : a;
 }
 
 // The conic piece P(u) = C + X cos u + Y sin u, u in [u0, u1], as an ellipse record after the map.

@@ -32,12 +32,9 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-double normAngle(double a) {
-  a = std::fmod(a, kTwoPi);
-  return a < 0.0 ? a + kTwoPi : a;
-}
+using zcge::kTwoPi;
+using zcge::normAngle;
+using zcge::xy;
 
 ZcGePoint3d at(const TopoDS_Vertex& v, double z) {
   const gp_Pnt p = BRep_Tool::Pnt(v);

@@ -76,6 +76,49 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT, UINT, const void* bits) 
   return TRUE;
 }
 
+namespace {
+std::uint32_t ReadLittle(const unsigned char* p, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+  return value;
+}
+}  // namespace
+
+BOOL CBitmap::CreateFromDib(const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  if (!bytes) return FALSE;
+  if (size >= 14 && bytes[0] == 'B' && bytes[1] == 'M') bytes += 14, size -= 14;
+  if (size < 40) return FALSE;
+  const std::uint32_t headerSize = ReadLittle(bytes, 4);
+  const auto width = static_cast<std::int32_t>(ReadLittle(bytes + 4, 4));
+  const auto height = static_cast<std::int32_t>(ReadLittle(bytes + 8, 4));
+  const std::uint32_t bitsPerPixel = ReadLittle(bytes + 14, 2);
+  const std::uint32_t compression = ReadLittle(bytes + 16, 4);
+  constexpr std::uint32_t kBitfields = 3;
+  if (headerSize < 40 || headerSize > size || width <= 0 || height == 0 || width > 32768 || height > 32768 ||
+      height < -32768 || (bitsPerPixel != 24 && bitsPerPixel != 32) ||
+      (compression != 0 && !(compression == kBitfields && bitsPerPixel == 32)))
+    return FALSE;
+  const int rows = height < 0 ? -height : height;
+  const size_t stride = (static_cast<size_t>(width) * bitsPerPixel / 8 + 3) / 4 * 4;
+  size_t offset = headerSize + (compression == kBitfields && headerSize == 40 ? 12 : 0);
+  if (offset > size || (size - offset) / stride < static_cast<size_t>(rows)) return FALSE;
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * rows);
+  for (int row = 0; row < rows; ++row) {
+    const unsigned char* source = bytes + offset + stride * row;
+    const int target = height > 0 ? rows - 1 - row : row;
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = source + x * (bitsPerPixel / 8);
+      pixels[static_cast<size_t>(target) * width + x] = 0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    }
+  }
+  width_ = width;
+  height_ = rows;
+  pixels_ = std::move(pixels);
+  valid_ = true;
+  return TRUE;
+}
+
 BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
   return CreateBitmap(width, height, 1, 32, nullptr);
 }

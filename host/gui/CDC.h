@@ -92,6 +92,10 @@ class CBitmap : public CGdiObject {
  public:
   BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+  // From a device-independent bitmap as drawing previews keep it: BITMAPINFOHEADER (optionally behind a
+  // "BM" file header), then 24- or 32-bit uncompressed rows, bottom-up unless the height is negative,
+  // each padded to 4 bytes. FALSE (and no change) for anything else or truncated data.
+  BOOL CreateFromDib(const void* data, size_t size);
   int GetBitmap(BITMAP* info) const;
   CSize GetBitmapDimension() const { return {width_, height_}; }
   int Width() const { return width_; }

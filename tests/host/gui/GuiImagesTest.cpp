@@ -50,6 +50,30 @@ TEST(GuiImages, AThumbnailDrawnScaledIntoAnImageListKeepsItsPixels) {
   EXPECT_EQ(images.Image(0)->PixelAt(8, 1), kOpaque | 0xFFFFFFu);
 }
 
+TEST(GuiImages, DrawingPreviewsReadAsBitmaps) {
+  // 2×2 at 24 bits, bottom-up: the first stored row is the bottom one; rows padded to 8 bytes.
+  std::vector<unsigned char> dib(40 + 16, 0);
+  auto put = [&dib](size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) dib[at + i] = static_cast<unsigned char>(value >> (8 * i));
+  };
+  put(0, 40, 4), put(4, 2, 4), put(8, 2, 4), put(12, 1, 2), put(14, 24, 2);
+  const unsigned char rows[16] = {0, 0, 255, 0, 255, 0, 0, 0,   // bottom: red, green (B, G, R order)
+                                  255, 0, 0, 255, 255, 255, 0, 0};  // top: blue, white
+  std::copy(std::begin(rows), std::end(rows), dib.begin() + 40);
+  CBitmap preview;
+  ASSERT_TRUE(preview.CreateFromDib(dib.data(), dib.size()));
+  EXPECT_EQ(preview.PixelAt(0, 0), kOpaque | 0x0000FFu);
+  EXPECT_EQ(preview.PixelAt(1, 0), kOpaque | 0xFFFFFFu);
+  EXPECT_EQ(preview.PixelAt(0, 1), kOpaque | 0xFF0000u);
+  EXPECT_EQ(preview.PixelAt(1, 1), kOpaque | 0x00FF00u);
+  // Truncated data, other depths and a missing header are refused.
+  EXPECT_FALSE(preview.CreateFromDib(dib.data(), dib.size() - 1));
+  put(14, 8, 2);
+  EXPECT_FALSE(preview.CreateFromDib(dib.data(), dib.size()));
+  EXPECT_FALSE(preview.CreateFromDib(dib.data(), 20));
+  EXPECT_EQ(preview.Width(), 2);  // unchanged by the refusals
+}
+
 TEST(GuiImages, IconViewLaysItemsOutOnTheSpacingGrid) {
   CWnd owner;
   owner.CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 300, 300), nullptr, 0);

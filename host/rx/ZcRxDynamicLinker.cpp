@@ -51,6 +51,17 @@ class OwnerScope {
 
 HINSTANCE instanceOf(void* handle) { return reinterpret_cast<HINSTANCE>(handle); }
 
+// Nothing may unwind through the module boundary: an exception counts as a refusal.
+template <class Module>
+int sendMessage(Module* module, int msg) {
+  OwnerScope owner(module);
+  try {
+    return module->entry(msg, module);
+  } catch (...) {
+    return kRetError;
+  }
+}
+
 }  // namespace
 
 ZcRxDynamicLinker::ZcRxDynamicLinker() = default;
@@ -109,11 +120,7 @@ bool ZcRxDynamicLinker::loadModule(const wchar_t* fileName, bool printit, bool /
     zcwinRegisterResources(instanceOf(handle), static_cast<const ZcwinResourceTable*>(table));
   }
   if (module->dllMain) module->dllMain(instanceOf(handle), DLL_PROCESS_ATTACH);
-  int answer = kRetError;
-  {
-    OwnerScope owner(module);
-    answer = entry(kInitAppMsg, module);
-  }
+  const int answer = sendMessage(module, kInitAppMsg);
   if (answer != kRetOK) {
     if (printit) print(L"Unable to load " + path + L": the module refused to start");
     module->locked = false;
@@ -141,10 +148,7 @@ bool ZcRxDynamicLinker::unloadModule(const wchar_t* fileName, bool printit, bool
     if (printit) print(L"Unable to unload " + module->name + L": the application is locked");
     return false;
   }
-  {
-    OwnerScope owner(module);
-    module->entry(kUnloadAppMsg, module);
-  }
+  sendMessage(module, kUnloadAppMsg);
   close(module, printit);
   return true;
 }

@@ -6,5 +6,5 @@
 
 class ZcRxDynamicLinker;
 
-// 0 when the module at `path` is (now) loaded, 3 otherwise; a missing linker gives 3.
+// 0 when the module at `path` is (now) loaded, 3 otherwise; a missing linker or file gives 3.
 int LoadSiblingModule(ZcRxDynamicLinker* linker, const CString& path);

@@ -7,6 +7,7 @@
 #include "host/db/ZcArray.h"
 #include "host/db/ZcCmColor.h"
 #include "host/db/ZcDbExtents.h"
+#include "host/db/ZcDbName.h"
 #include "host/db/ZcDbObject.h"
 #include "host/ge/ZcGeMatrix3d.h"
 #include "host/ge/ZcGePoint3d.h"
@@ -86,9 +87,9 @@ class ZcDbEntity : public ZcDbObject {
   template <class F>
   Zcad::ErrorStatus change(bool doSubents, F&& apply);
 
-  std::wstring m_layer = L"0";
+  ZcDbName m_layer = L"0";
   ZcCmColor m_color;
-  std::wstring m_linetype = L"ByLayer";
+  ZcDbName m_linetype = L"ByLayer";
   double m_ltscale = 1.0;
   ZcDb::LineWeight m_lineweight = ZcDb::kLnWtByLayer;
   ZcDb::Visibility m_visibility = ZcDb::kVisible;

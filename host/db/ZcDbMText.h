@@ -45,5 +45,5 @@ class ZcDbMText : public ZcDbEntity {
   double m_width = 0.0;
   double m_rotation = 0.0;
   AttachmentPoint m_attachment = kTopLeft;
-  std::wstring m_style = L"Standard";
+  ZcDbName m_style = L"Standard";
 };

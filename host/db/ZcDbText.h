@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/db/ZcDbEntity.h"
+#include "host/db/ZcDbName.h"
 
 class ZcDbText : public ZcDbEntity {
  public:
@@ -61,5 +62,5 @@ class ZcDbText : public ZcDbEntity {
   double m_oblique = 0.0;
   ZcDb::TextHorzMode m_horz = ZcDb::kTextLeft;
   ZcDb::TextVertMode m_vert = ZcDb::kTextBase;
-  std::wstring m_style = L"Standard";
+  ZcDbName m_style = L"Standard";
 };

@@ -20,6 +20,7 @@ ZcRbStorage zcutRbStorage(short t) {
   // DXF group codes, as extended data and data lists use them.
   if (t == -1 || t == -2) return ZcRbStorage::kName;          // entity name, reference
   if (t == -3) return ZcRbStorage::kNone;                       // extended data begins
+  if (t == -4) return ZcRbStorage::kString;                     // filter grouping: "<OR", "AND>" ...
   if (t >= 0 && t <= 9) return ZcRbStorage::kString;
   if (t >= 10 && t <= 39) return ZcRbStorage::kPoint;
   if (t >= 40 && t <= 59) return ZcRbStorage::kReal;

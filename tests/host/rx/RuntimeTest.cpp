@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 
 #include "host/rx/ZcEdCommandStack.h"
 #include "host/rx/ZcRxDictionary.h"
 #include "host/rx/ZcRxDynamicLinker.h"
 #include "host/rx/ZcadAppInfo.h"
+#include "host/rx/ZcResBuf.h"
 #include "host/rx/ZcadErrorStatus.h"
 #include "host/win/WinRegistry.h"
 #include "host/win/CString.h"
@@ -147,14 +147,17 @@ TEST(ErrorStatusText, CoversEveryStatusOfTheHeader) {
   if (!source) GTEST_SKIP() << "KROJA_SOURCE_DIR not set";
   std::ifstream header(std::string(source) + "/host/rx/ZcadErrorStatus.h");
   ASSERT_TRUE(header);
-  const std::regex row(R"(^\s+(e\w+)\s*=\s*(-?\d+),)");
   int seen = 0;
   for (std::string line; std::getline(header, line);) {
-    std::smatch m;
-    if (!std::regex_search(line, m, row)) continue;
+    // Rows look like "  eName = 12,  // comment".
+    const size_t name = line.find_first_not_of(' ');
+    const size_t eq = line.find(" = ");
+    const size_t comma = line.find(',', eq == std::string::npos ? 0 : eq);
+    if (name == std::string::npos || line[name] != 'e' || eq == std::string::npos || comma == std::string::npos)
+      continue;
     ++seen;
-    const auto status = static_cast<Zcad::ErrorStatus>(std::stoi(m[2]));
-    EXPECT_EQ(zcwinToUtf8(zcadErrorStatusText(status)), m[1].str());
+    const auto status = static_cast<Zcad::ErrorStatus>(std::stoi(line.substr(eq + 3, comma - eq - 3)));
+    EXPECT_EQ(zcwinToUtf8(zcadErrorStatusText(status)), line.substr(name, eq - name));
   }
   EXPECT_GT(seen, 50);
 }
@@ -182,4 +185,16 @@ TEST(AppInfo, WritesDemandLoadEntriesToTheRegistry) {
   EXPECT_EQ(back.loadReason(), ZcadApp::kOnCommandInvocation | ZcadApp::kOnLoadRequest);
   unsetenv("KROJA_REGISTRY");
   std::remove(file.c_str());
+}
+
+// Filter lists group their items under code -4; the texts there are owned like any other string.
+TEST(ResultBuffers, FilterGroupingTextsAreOwnedStrings) {
+  EXPECT_EQ(zcutRbStorage(-4), ZcRbStorage::kString);
+  resbuf* list = zcutBuildList(-4, L"<OR", 8, L"Cut", -4, L"OR>", 0);
+  ASSERT_NE(list, nullptr);
+  resbuf* copy = zcutDupRbChain(list);
+  zcutRelRb(list);  // the copy keeps its own texts
+  EXPECT_STREQ(copy->resval.rstring, L"<OR");
+  EXPECT_STREQ(copy->rbnext->rbnext->resval.rstring, L"OR>");
+  zcutRelRb(copy);
 }

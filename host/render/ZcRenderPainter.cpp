@@ -126,6 +126,8 @@ ZcRenderRgb ZcRenderPainter::paletteColour(int index) const {
 ZcRenderRgb ZcRenderPainter::colourOf(const ZcDbEntity* entity, const ZcRenderRgb* byBlock) {
   const ZcCmColor c = entity->color();
   if (c.isByColor()) return {c.red() / 255.0, c.green() / 255.0, c.blue() / 255.0};
+  // Inside a block, layer "0" takes the reference's properties.
+  if (c.isByLayer() && byBlock && entity->layer() == L"0") return *byBlock;
   if (c.isByLayer()) return layerInfo(entity->layer()).colour;
   if (c.isByBlock()) return byBlock ? *byBlock : paletteColour(7);
   return paletteColour(c.colorIndex());

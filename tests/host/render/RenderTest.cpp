@@ -183,6 +183,7 @@ TEST_F(Render, TextsPolylinesSplinesAndBlockAttributesLeaveInk) {
     table->close();
   }
   auto* ref = new ZcDbBlockReference({600, 200, 0}, blockId);
+  ref->setLayer(L"CZERWONA");  // the block's layer-0 line takes the reference's red
   const ZcDbObjectId refId = add(ref);
   {
     ZcDbObjectPointer<ZcDbBlockReference> open(refId, ZcDb::kForWrite);
@@ -196,6 +197,14 @@ TEST_F(Render, TextsPolylinesSplinesAndBlockAttributesLeaveInk) {
     attribute->close();
   }
   EXPECT_GT(inkIn(595, 195, 615, 205), 10);   // the block's line
+  {
+    ZcRenderOptions window;
+    window.useWindow = true;
+    window.windowMin = {595, 195, 0};
+    window.windowMax = {615, 205, 0};
+    window.lineWidth = 4;  // full-strength pixels, not a faint antialiased pair of rows
+    EXPECT_GT(census(zcrenderPixels(db.get(), 200, 200, window)).red, 10);
+  }
   EXPECT_GT(inkIn(595, 215, 660, 240), 30);   // the attribute's text
 }
 

@@ -385,8 +385,31 @@ double arcLengthShort(const Geom2d_Curve& c, double u0, double u1) {
   return sum * h;
 }
 
+// Halves the intervals whose length the quadrature does not yet give to 1e-12 (near cusps and tight turns).
+void refineIntervals(const Geom2d_Curve& c, std::vector<double>& u) {
+  std::vector<double> out{u.front()};
+  for (size_t i = 0; i + 1 < u.size(); ++i) {
+    std::vector<std::pair<double, int>> stack{{u[i + 1], 0}};
+    double a = u[i];
+    while (!stack.empty()) {
+      const auto [b, depth] = stack.back();
+      const double m = (a + b) / 2.0;
+      const double whole = arcLength(c, a, b), halves = arcLength(c, a, m) + arcLength(c, m, b);
+      if (depth < 10 && std::fabs(whole - halves) > 1e-12 * std::max(1.0, halves)) {
+        stack.push_back({m, depth + 1});
+        continue;
+      }
+      out.push_back(b);
+      a = b;
+      stack.pop_back();
+    }
+  }
+  u = std::move(out);
+}
+
 void sampleSeg(ZcGeSeg& sg, double s0) {
   intervalsOf(sg, sg.u);
+  if (sg.kind == ZcGeSeg::kSpline || sg.kind == ZcGeSeg::kEllipse) refineIntervals(*sg.curve, sg.u);
   sg.p.clear();
   sg.s.clear();
   sg.dev.clear();

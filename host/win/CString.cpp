@@ -15,8 +15,8 @@ namespace {
 
 locale_t unicodeLocale() {
   static locale_t loc = [] {
-    locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    if (!l) l = newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(0));
+    locale_t l = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    if (!l) l = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     return l;
   }();
   return loc;
@@ -87,17 +87,27 @@ std::wstring zcwinPortableFormat(const wchar_t* format) {
   return out;
 }
 
+locale_t zcwinCLocale() { return unicodeLocale(); }
+
 std::wstring zcwinFormatV(const wchar_t* format, va_list args) {
   const std::wstring portable = zcwinPortableFormat(format);
+  // Numbers with a decimal point and narrow text read as UTF-8, whatever locale the program has set.
+  const locale_t previous = uselocale(unicodeLocale());
   std::vector<wchar_t> buffer(256);
   for (;;) {
     va_list copy;
     va_copy(copy, args);
     const int n = std::vswprintf(buffer.data(), buffer.size(), portable.c_str(), copy);
     va_end(copy);
-    if (n >= 0) return std::wstring(buffer.data(), static_cast<size_t>(n));
+    if (n >= 0) {
+      uselocale(previous);
+      return std::wstring(buffer.data(), static_cast<size_t>(n));
+    }
     // vswprintf answers -1 both for "too small" and for a conversion it cannot encode; stop growing at 1M.
-    if (buffer.size() >= (1u << 20)) return std::wstring();
+    if (buffer.size() >= (1u << 20)) {
+      uselocale(previous);
+      return std::wstring();
+    }
     buffer.resize(buffer.size() * 4);
   }
 }

@@ -152,6 +152,10 @@ std::wstring zcwinPortableFormat(const wchar_t* format);
 // Formats into a wide string with the Windows meanings of the conversions.
 std::wstring zcwinFormatV(const wchar_t* format, va_list args);
 
+// The locale the host formats and parses numbers in: "C" numbers, UTF-8 characters.
+#include <locale.h>
+locale_t zcwinCLocale();
+
 // UTF-8 <-> wide conversions used throughout the host.
 std::string zcwinToUtf8(std::wstring_view text);
 std::wstring zcwinFromUtf8(std::string_view text);

@@ -9,7 +9,7 @@
 
 #include "host/win/CString.h"
 
-double _wtof(const wchar_t* text) { return text ? std::wcstod(text, nullptr) : 0.0; }
+double _wtof(const wchar_t* text) { return text ? wcstod_l(text, nullptr, zcwinCLocale()) : 0.0; }
 int _wtoi(const wchar_t* text) { return static_cast<int>(_wtol(text)); }
 long _wtol(const wchar_t* text) { return text ? std::wcstol(text, nullptr, 10) : 0; }
 

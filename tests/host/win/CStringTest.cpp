@@ -1,6 +1,8 @@
 // CStringTest.cpp: the wide string class and its array — formatting, pieces, editing, case and buffers.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "host/win/CString.h"
 #include "host/win/CStringArray.h"
 #include "host/win/WinCrt.h"
@@ -214,4 +216,20 @@ TEST(WinCrt, BufferFunctionsUseWindowsFormatsAndNeverOverflow) {
   EXPECT_EQ(_wtoi(L"abc"), 0);
   EXPECT_STREQ(_itow(-42, buf, 10), L"-42");
   EXPECT_STREQ(_itow(255, buf, 16), L"ff");
+}
+
+TEST(CString, NumbersKeepTheirPointInAnyLocale) {
+#ifdef KROJA_COMMA_LOCALE_DIR
+  setenv("LOCPATH", KROJA_COMMA_LOCALE_DIR, 1);
+#endif
+  if (!std::setlocale(LC_NUMERIC, "xx_XX.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma";
+  wchar_t probe[16];
+  std::swprintf(probe, 16, L"%.1f", 0.5);
+  ASSERT_STREQ(probe, L"0,5");  // the C library itself now writes a comma
+  CString s;
+  s.Format(L"%0.6f|%S", 0.1, "zażółć");
+  EXPECT_EQ(s, L"0.100000|zażółć");
+  EXPECT_DOUBLE_EQ(_wtof(L"2.5"), 2.5);
+  std::setlocale(LC_NUMERIC, "C");
+  unsetenv("LOCPATH");
 }

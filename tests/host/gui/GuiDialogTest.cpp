@@ -219,6 +219,16 @@ TEST(GuiDialog, TheModalLoopEndsWithItsCode) {
   }
 }
 
+TEST(GuiDialog, KeysNavigateAsInADialog) {
+  // Tab moves to the next tab stop; Enter on a push button presses that button, not the default one;
+  // Esc cancels.
+  ScriptedConsole console{L"key 2001 TAB", L"show", L"key 8018 ENTER", L"1,1", L"key 2001 ESC"};
+  GridDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_TRUE(console.Printed(L"3001 ownerdraw fill #FF0000 (focus)"));
+  EXPECT_EQ(dialog.picked, L"1,1");
+}
+
 TEST(GuiDialog, DataExchangeRefusesATextThatIsNotANumber) {
   ScriptedConsole console{L"edit 2001 abc", L"click 1", L"ok", L"edit 2001 42", L"click 1"};
   GridDialog dialog;

@@ -51,10 +51,17 @@ class OwnerScope {
 
 HINSTANCE instanceOf(void* handle) { return reinterpret_cast<HINSTANCE>(handle); }
 
-// Nothing may unwind through the module boundary: an exception counts as a refusal.
+// Nothing may unwind through the module boundary: an exception counts as a refusal. While the module
+// handles the message its own resources are the current ones.
 template <class Module>
 int sendMessage(Module* module, int msg) {
   OwnerScope owner(module);
+  const HINSTANCE previous = AfxGetResourceHandle();
+  AfxSetResourceHandle(instanceOf(module->handle));
+  struct Restore {
+    HINSTANCE handle;
+    ~Restore() { AfxSetResourceHandle(handle); }
+  } restore{previous};
   try {
     return module->entry(msg, module);
   } catch (...) {

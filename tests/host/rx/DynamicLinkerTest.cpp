@@ -47,6 +47,8 @@ TEST_F(DynamicLinker, LoadRunsTheEntryPointAndUnloadCleansUp) {
   EXPECT_FALSE(linker->isApplicationLocked(path.c_str()));
   EXPECT_TRUE(linker->isAppMDIAware(path.c_str()));
   EXPECT_EQ(moduleFunction<int (*)()>(path, "testModuleAttached")(), 1);
+  EXPECT_EQ(moduleFunction<int (*)()>(path, "testModuleOwnHandleAtLoad")(), 1);
+  EXPECT_EQ(AfxGetResourceHandle(), nullptr);  // restored after the load message
   EXPECT_NE(stack->lookupCmd(L"hello"), nullptr);
   EXPECT_NE(stack->lookupCmd(L"stays"), nullptr);
   EXPECT_EQ(stack->lookupCmd(L"hello")->owner(), linker->appIdOf(path.c_str()));

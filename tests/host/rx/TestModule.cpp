@@ -14,6 +14,7 @@ namespace {
 void* g_appId = nullptr;
 std::wstring g_lastText;
 int g_attached = 0;
+int g_ownHandleCurrentAtLoad = 0;
 
 void hello() {
   CString text;
@@ -49,6 +50,7 @@ extern "C" __attribute__((visibility("default"))) int zcrxEntryPoint(int msg, vo
     return kRetError;
 #endif
     g_appId = appId;
+    g_ownHandleCurrentAtLoad = AfxGetResourceHandle() == zcrxGetModuleHandle(appId) ? 1 : 0;
 #ifndef TEST_MODULE_STAY_LOCKED
     zcrxDynamicLinker()->unlockApplication(appId);
 #endif
@@ -68,3 +70,4 @@ extern "C" __attribute__((visibility("default"))) int zcrxEntryPoint(int msg, vo
 
 extern "C" __attribute__((visibility("default"))) const wchar_t* testModuleLastText() { return g_lastText.c_str(); }
 extern "C" __attribute__((visibility("default"))) int testModuleAttached() { return g_attached; }
+extern "C" __attribute__((visibility("default"))) int testModuleOwnHandleAtLoad() { return g_ownHandleCurrentAtLoad; }

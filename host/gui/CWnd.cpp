@@ -118,7 +118,6 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
   old->parent_ = nullptr;
   old->Detach();
   Attach(hwnd);
-  if (System().focus == hwnd) System().focus = hwnd;  // the handle keeps the focus
   InitWindowState();
   CopyKindState(*old);
   PreSubclassWindow();

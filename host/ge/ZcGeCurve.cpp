@@ -34,12 +34,14 @@ double chordDist2(const gp_Pnt2d& q, const gp_Pnt2d& a, const gp_Pnt2d& b, doubl
   return fx * fx + fy * fy;
 }
 
-// Newton on (C(u) - q) . C'(u) = 0 within [lo, hi], keeping the nearest point met.
+// Newton on (C(u) - q) . C'(u) = 0 within [lo, hi], keeping the nearest point met; where the curve turns
+// away (no descent), a scan of the interval gives a better start.
 void refine(const Geom2d_Curve& c, const gp_Pnt2d& q, double lo, double hi, double& u, double& d2) {
   gp_Pnt2d p;
   gp_Vec2d v1, v2;
   double best = u, bestD2 = std::numeric_limits<double>::max();
-  for (int it = 0; it < 30; ++it) {
+  bool scanned = false;
+  for (int it = 0; it < 40; ++it) {
     c.D2(u, p, v1, v2);
     const gp_Vec2d w(q, p);
     const double dd = w.SquareMagnitude();
@@ -48,7 +50,17 @@ void refine(const Geom2d_Curve& c, const gp_Pnt2d& q, double lo, double hi, doub
       best = u;
     }
     const double g = w.Dot(v1), gp = v1.SquareMagnitude() + w.Dot(v2);
-    if (gp <= 0.0) break;
+    if (gp <= 0.0) {
+      if (scanned) break;
+      scanned = true;
+      for (int k = 0; k <= 16; ++k) {
+        const double uk = lo + (hi - lo) * k / 16.0;
+        const double dk = c.Value(uk).SquareDistance(q);
+        if (dk < bestD2) bestD2 = dk, best = uk;
+      }
+      u = best;
+      continue;
+    }
     double next = std::clamp(u - g / gp, lo, hi);
     if (std::fabs(next - u) <= 1e-15 * std::max(1.0, std::fabs(u))) break;
     u = next;
@@ -62,12 +74,6 @@ void refine(const Geom2d_Curve& c, const gp_Pnt2d& q, double lo, double hi, doub
   }
   u = best;
   d2 = bestD2;
-}
-
-// Squared distance within which a chord may hold the closest point, given the best chord distance so far.
-double reachSq(double bestSq, double maxDev) {
-  const double reach = std::sqrt(bestSq) + 2.0 * maxDev;
-  return reach * reach * (1.0 + 1e-9) + 1e-300;
 }
 
 }  // namespace
@@ -103,24 +109,27 @@ void ZcGeCurve::Impl::closest(const gp_Pnt2d& q, size_t& seg, double& u, double&
   std::stable_sort(order.begin(), order.end(), [](const Near& a, const Near& b) { return a.lb < b.lb; });
   seg = 0;
   u = segs.front().first;
-  double best = std::numeric_limits<double>::max();
+  // The curve lies within dev of each chord: the nearest point is no farther than any chord's distance plus
+  // its dev, and a chord (or a block, whose box is widened by dev) farther than that cannot hold it.
+  double upper = std::numeric_limits<double>::max();
   std::vector<Cand> cands;
   cands.reserve(16);
   for (const Near& n : order) {
+    if (std::sqrt(n.lb) > upper) break;
     const ZcGeSeg& sg = segs[n.seg];
-    if (n.lb > reachSq(best, sg.maxDev)) break;
     const ZcGeSeg::Block& blk = sg.blocks[n.block];
     for (size_t i = blk.first; i < blk.last; ++i) {
       double t;
       const double dd = chordDist2(q, sg.p[i], sg.p[i + 1], t);
-      if (dd <= reachSq(best, sg.dev[i])) cands.push_back({n.seg, i, t, dd});
-      best = std::min(best, dd);
+      const double dist = std::sqrt(dd);
+      if (dist - sg.dev[i] <= upper) cands.push_back({n.seg, i, t, dd});
+      upper = std::min(upper, dist + sg.dev[i]);
     }
   }
   d2 = std::numeric_limits<double>::max();
   for (const Cand& c : cands) {
     const ZcGeSeg& sg = segs[c.seg];
-    if (c.d2 > reachSq(best, sg.dev[c.i])) continue;
+    if (std::sqrt(c.d2) - sg.dev[c.i] > upper * (1.0 + 1e-12)) continue;
     double uu = sg.u[c.i] + c.t * (sg.u[c.i + 1] - sg.u[c.i]);
     double dd = c.d2;
     if (sg.kind == ZcGeSeg::kLine) {

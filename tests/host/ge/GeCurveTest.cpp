@@ -2,6 +2,8 @@
 // derivatives, extents, and what invalid records answer.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "GeCurveFixtures.h"
 
 using namespace gefix;
@@ -229,6 +231,42 @@ TEST(GeCurve, SplineClosestPointMatchesDenseSearch) {
     ASSERT_EQ(s.getClosestPointTo(q, c), Zcad::eOk);
     EXPECT_LE(c.distanceTo(q), best + 1e-9);
     EXPECT_NEAR(c.distanceTo(q), best, 1e-6);
+  }
+}
+
+TEST(GeCurve, ClosestPointIsNeverBeatenBySampling) {
+  // Seeded polylines with bulges of every size and splines through scattered points.
+  std::mt19937 rng(348);
+  auto r = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  for (int k = 0; k < 40; ++k) {
+    ZcGeCurveData data;
+    if (k % 2 == 0) {
+      ZcGePolylineData p;
+      for (int i = 0; i < 5; ++i)
+        p.vertices.push_back({{r(-10, 10), r(-10, 10)}, i % 2 ? r(-2, 2) : 0.0, 0, 0});
+      p.closed = k % 4 == 0;
+      data = p;
+    } else {
+      ZcGeSplineData s;
+      for (int i = 0; i < 6; ++i) s.fitPoints.push_back({r(-10, 10), r(-10, 10), 0});
+      data = s;
+    }
+    ZcGeCurve c(data);
+    ASSERT_TRUE(c.isValid());
+    std::vector<ZcGePoint3d> dense;
+    for (int i = 0; i <= 5000; ++i) {
+      ZcGePoint3d p;
+      c.getPointAtParam(c.startParam() + (c.endParam() - c.startParam()) * i / 5000.0, p);
+      dense.push_back(p);
+    }
+    for (int j = 0; j < 5; ++j) {
+      const ZcGePoint3d q(r(-12, 12), r(-12, 12), 0);
+      double best = 1e300;
+      for (const ZcGePoint3d& p : dense) best = std::min(best, p.distanceTo(q));
+      ZcGePoint3d got;
+      ASSERT_EQ(c.getClosestPointTo(q, got), Zcad::eOk);
+      EXPECT_LE(got.distanceTo(q), best + 1e-9) << "curve " << k << " query " << j;
+    }
   }
 }
 

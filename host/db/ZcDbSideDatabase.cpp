@@ -4,6 +4,8 @@
 #include <cwctype>
 #include <filesystem>
 
+#include "host/db/dxf/ZcDbDxfThumbnail.h"
+
 std::wstring zcdbDrawingFilePath(const wchar_t* path) {
   std::wstring p = path ? path : L"";
   for (wchar_t& c : p)
@@ -39,9 +41,9 @@ Zcad::ErrorStatus zcdbGetPreviewBitmapFromDwg(const wchar_t* path, std::vector<u
   std::wstring p = zcdbDrawingFilePath(path);
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::path(p), ec)) return Zcad::eFileNotFound;
-  ZcDbSideDatabase side;
-  Zcad::ErrorStatus es = side.read(p.c_str());
-  if (es != Zcad::eOk) return es;
-  bitmap = side.database()->thumbnailBitmap();
+  // Only the thumbnail section is read, not the drawing.
+  std::vector<uint8_t> bmp;
+  if (!zcdbDxfReadThumbnail(p, bmp)) return Zcad::eNoThumbnailBitmap;
+  bitmap = zcdbDibFromBmp(bmp);
   return bitmap.empty() ? Zcad::eNoThumbnailBitmap : Zcad::eOk;
 }

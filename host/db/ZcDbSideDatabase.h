@@ -26,6 +26,6 @@ class ZcDbSideDatabase {
 
 // The path a drawing file is really read from: ".dwg" names map to ".dxf" when only the latter exists.
 std::wstring zcdbDrawingFilePath(const wchar_t* path);
-// The preview bitmap (a BMP without its file header) of a drawing file. eFileNotFound,
-// eNoThumbnailBitmap when the drawing holds none, or the reading status.
+// The preview bitmap (a BMP without its file header) of a drawing file, read without reading the drawing.
+// eFileNotFound, or eNoThumbnailBitmap when the file holds none (or cannot be read).
 Zcad::ErrorStatus zcdbGetPreviewBitmapFromDwg(const wchar_t* path, std::vector<uint8_t>& bitmap);

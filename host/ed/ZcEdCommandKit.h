@@ -33,5 +33,6 @@ void registerViewCommands(ZcEdCommandStack* stack);
 void registerModifyCommands(ZcEdCommandStack* stack);
 void registerDrawCommands(ZcEdCommandStack* stack);
 void registerFileCommands(ZcEdCommandStack* stack);
+void registerInsertCommand(ZcEdCommandStack* stack);
 
 }  // namespace zced_kit

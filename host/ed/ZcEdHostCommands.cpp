@@ -97,4 +97,5 @@ void zcedRegisterHostCommands() {
   zced_kit::registerModifyCommands(stack);
   zced_kit::registerDrawCommands(stack);
   zced_kit::registerFileCommands(stack);
+  zced_kit::registerInsertCommand(stack);
 }

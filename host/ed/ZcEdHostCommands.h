@@ -1,6 +1,6 @@
 // ZcEdHostCommands.h: the host's built-in commands, registered in their own group of the command stack:
 // UNDO and U, ZOOM, -VIEW, REGEN, MOVE, ROTATE, ERASE, SPLINEDIT, MENULOAD, MENUUNLOAD, -TOOLBAR, the
-// drawing commands (LINE, PLINE, ARC, CIRCLE, SPLINE, POINT, TEXT, -LAYER) and the file commands (NEW,
+// drawing commands (LINE, PLINE, ARC, CIRCLE, SPLINE, POINT, TEXT, -LAYER, INSERT) and the file commands (NEW,
 // OPEN, SAVE, SAVEAS, APPLOAD, QUIT).
 #pragma once
 

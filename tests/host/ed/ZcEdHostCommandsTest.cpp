@@ -8,7 +8,10 @@
 #include "host/db/ZcDbPolyline.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include <filesystem>
+
 #include "host/ed/ZcEdMenu.h"
+#include "host/ed/ZcEdOsnap.h"
 #include "host/ed/ZcGsView.h"
 #include "tests/host/ed/DrawingFixture.h"
 
@@ -154,6 +157,61 @@ TEST_F(HostCommandTest, MenuLoadUnloadAndToolbars) {
   ASSERT_EQ(zcedCommand(RTSTR, L"_MENUUNLOAD", RTSTR, L"Kroja_Kroja", 0), RTNORM);
   EXPECT_EQ(zcedIsMenuGroupLoaded(L"Kroja_Kroja"), 0);
   EXPECT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, L"/no/such/menu.mnu", 0), RTERROR);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostCommandTest, ObjectSnapModes) {
+  line(0, 0, 10, 0);
+  zced_kit::addToModelSpace(new ZcDbCircle(ZcGePoint3d(50, 50, 0), ZcGeVector3d::kZAxis, 5));
+  struct Case {
+    double x, y;
+    const wchar_t* mode;
+    int rc;
+    double rx, ry;
+  } cases[] = {{4, 0.5, L"_nea", RTNORM, 4, 0},     {9, 0.5, L"_end", RTNORM, 10, 0},
+               {2, 0.5, L"_mid", RTNORM, 5, 0},     {9, 0.5, L"_end,_nea", RTNORM, 9, 0},
+               {55.5, 50, L"_cen", RTNORM, 50, 50}, {4, 30, L"_nea", RTERROR, 0, 0},
+               {4, 0.5, L"_xyz", RTERROR, 0, 0}};
+  for (const auto& c : cases) {
+    ads_point p = {c.x, c.y, 0}, r = {-1, -1, -1};
+    ASSERT_EQ(zcedOsnap(p, c.mode, r), c.rc) << c.mode << " at " << c.x << "," << c.y;
+    if (c.rc != RTNORM) continue;
+    EXPECT_NEAR(r[0], c.rx, 1e-9) << c.mode;
+    EXPECT_NEAR(r[1], c.ry, 1e-9) << c.mode;
+  }
+}
+
+TEST_F(HostCommandTest, InsertBringsADrawingFileInAsABlock) {
+  auto file = std::filesystem::temp_directory_path() / ("ed-insert-" + std::to_string(::getpid()) + ".dxf");
+  {
+    ZcDbDatabase side(/*buildDefaultDrawing=*/true, /*noDocument=*/true);
+    ZcDbBlockTableRecord* ms = nullptr;
+    ASSERT_EQ(zcdbOpenObject(ms, side.modelSpaceId(), ZcDb::kForWrite), Zcad::eOk);
+    auto* l = new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(2, 0, 0));
+    ms->appendZcDbEntity(l);
+    l->close();
+    ms->close();
+    ASSERT_EQ(side.saveAs(file.wstring().c_str()), Zcad::eOk);
+  }
+  std::wstring path = file.wstring();
+  ASSERT_EQ(zcedCommand(RTSTR, L"_INSERT", RTSTR, (L"Hole=" + path).c_str(), RTSTR, L"10,20", RTSTR, L"2", RTSTR,
+                        L"0", 0),
+            RTNORM);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(db()->blockId(L"Hole").isNull());
+  ads_name ss;
+  resbuf* inserts = zcutBuildList(0, L"INSERT", 0);
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, inserts, ss), RTNORM);
+  zcutRelRb(inserts);
+  EXPECT_EQ(members(ss).size(), 1u);
+  // The same block again, by name only.
+  ASSERT_EQ(zcedCommand(RTSTR, L"_INSERT", RTSTR, L"hole", RTSTR, L"0,0", RTSTR, L"", RTSTR, L"", 0), RTNORM);
+  EXPECT_EQ(modelSpaceCount(), 2);
+  EXPECT_EQ(zcedCommand(RTSTR, L"_INSERT", RTSTR, L"NoSuchBlock", 0), RTNORM);
+  EXPECT_NE(transcript().find(L"Block \"NoSuchBlock\" not found."), std::wstring::npos);
 }
 
 }  // namespace

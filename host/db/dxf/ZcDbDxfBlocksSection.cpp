@@ -100,7 +100,10 @@ ZcDbObjectId findOrMakeBlock(ZcDbDxfInContext& ctx, const ZcDbDxfRecordHead& hea
   ZcDbObjectId id = ctx.db.idForHandle(head.owner, /*create=*/false);
   if (id.isValid() && ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(id))) return id;
   if (!begin.name.empty()) {
-    id = ctx.db.blockId(begin.name.c_str());
+    // Older releases name the layout blocks $MODEL_SPACE and $PAPER_SPACE.
+    std::wstring name = begin.name;
+    if (name.size() > 1 && name[0] == L'$') name[0] = L'*';
+    id = ctx.db.blockId(name.c_str());
     if (!id.isNull()) return id;
   }
   ZcDbBlockTable* table = nullptr;

@@ -42,7 +42,14 @@ bool skipSection(ZcDbDxfInContext& ctx) {
   return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside a section") : false;
 }
 
+// Records made by the reader take handles above those the header promises, away from the file's own.
+void ensureSpaces(ZcDbDxfInContext& ctx) {
+  if (ctx.handseed > ctx.db.handseed().value()) ctx.db.setHandseed(ZcDbHandle(ctx.handseed));
+  zcdbDxfEnsureSpaces(ctx.db);
+}
+
 bool readSection(ZcDbDxfInContext& ctx, std::string_view name) {
+  if (name == "BLOCKS" || name == "ENTITIES") ensureSpaces(ctx);
   if (name == "HEADER") return zcdbDxfReadHeaderSection(ctx);
   if (name == "TABLES") return zcdbDxfReadTablesSection(ctx);
   if (name == "BLOCKS") return zcdbDxfReadBlocksSection(ctx);
@@ -55,20 +62,6 @@ bool readSection(ZcDbDxfInContext& ctx, std::string_view name) {
     return true;
   }
   return skipSection(ctx);  // CLASSES, ACDSDATA and whatever else: not needed
-}
-
-// Records that had no handle of their own get new ones above every handle of the file.
-void placeUnhandled(ZcDbDxfInContext& ctx) {
-  for (auto& [obj, owner] : ctx.unhandled) {
-    ZcDbObjectId ownerId = ctx.db.idForHandle(owner, /*create=*/false);
-    ZcDbObjectId id;
-    bool isEntity = ZcDbEntity::cast(obj.get()) != nullptr;
-    if (ctx.db.addObjectWithHandle(obj.get(), ZcDbHandle(), ownerId, &id) != Zcad::eOk) continue;
-    obj.release();
-    if (isEntity && ownerId.isValid())
-      if (auto* block = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(ownerId))) block->appendEntityId(id);
-  }
-  ctx.unhandled.clear();
 }
 
 // Group membership lives in the members' reactors as well; files of other programs often leave them out.
@@ -100,14 +93,6 @@ void applyDefaults(ZcDbDxfInContext& ctx) {
     if (!ctx.db.isRegApp(app.c_str())) ctx.db.registerApp(app.c_str());
 }
 
-// What a drawing must have to be usable at all; a file without it is not a drawing.
-bool checkComplete(ZcDbDxfInContext& ctx) {
-  if (ctx.db.blockTableId().isNull() || ctx.db.modelSpaceId().isNull())
-    return ctx.fail(ctx.in.line(), L"the file has no model space: it is not a drawing");
-  if (ctx.db.layerTableId().isNull() || ctx.db.layerZero().isNull())
-    return ctx.fail(ctx.in.line(), L"the file has no layer table with layer 0");
-  return true;
-}
 
 bool readAll(ZcDbDxfInContext& ctx) {
   ZcDbDxfItem item;
@@ -125,7 +110,9 @@ bool readAll(ZcDbDxfInContext& ctx) {
   }
   if (!ctx.ok()) return false;
   if (!sawSection) return ctx.fail(std::max(1, ctx.in.line()), L"the file holds no DXF sections");
-  return checkComplete(ctx);
+  if (ctx.handseed > ctx.db.handseed().value()) ctx.db.setHandseed(ZcDbHandle(ctx.handseed));
+  zcdbDxfEnsureDrawingBasics(ctx.db);
+  return true;
 }
 
 }  // namespace
@@ -173,7 +160,6 @@ Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDat
     error = in.errorText();
     return Zcad::eInvalidDxfCode;
   }
-  placeUnhandled(ctx);
   repairGroupReactors(*db);
   applyDefaults(ctx);
   std::uint64_t seed = std::max({ctx.handseed, ctx.largestHandle + 1, db->handseed().value()});

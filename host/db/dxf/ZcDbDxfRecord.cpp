@@ -150,16 +150,16 @@ ZcDbObjectId zcdbDxfAddRecord(ZcDbDxfInContext& ctx, std::unique_ptr<ZcDbObject>
     obj->setExtensionDictionary(ctx.db.idForHandle(head.extensionDictionary, /*create=*/true));
   std::uint64_t owner = head.owner ? head.owner : defaultOwner;
   ZcDbObjectId ownerId = ctx.db.idForHandle(owner, /*create=*/true);
-  if (head.handle != 0) {
-    ZcDbObjectId id;
-    Zcad::ErrorStatus es = ctx.db.addObjectWithHandle(obj.get(), ZcDbHandle(head.handle), ownerId, &id);
-    if (es == Zcad::eOk) {
-      obj.release();
-      ctx.largestHandle = std::max(ctx.largestHandle, head.handle);
-      return id;
-    }
+  ZcDbObjectId id;
+  if (head.handle != 0 &&
+      ctx.db.addObjectWithHandle(obj.get(), ZcDbHandle(head.handle), ownerId, &id) == Zcad::eOk) {
+    obj.release();
+    ctx.largestHandle = std::max(ctx.largestHandle, head.handle);
+    return id;
   }
-  // No handle, or one taken twice: a new handle once the file's handles are all known.
-  ctx.unhandled.emplace_back(std::move(obj), owner);
-  return ZcDbObjectId();
+  // No handle (older files), or one taken twice: a new one, free among those seen so far.
+  if (ctx.db.addObjectWithHandle(obj.get(), ZcDbHandle(), ownerId, &id) != Zcad::eOk) return ZcDbObjectId();
+  obj.release();
+  ctx.largestHandle = std::max(ctx.largestHandle, id.handle().value());
+  return id;
 }

@@ -74,8 +74,6 @@ struct ZcDbDxfInContext {
   std::wstring clayer, textstyle;
   std::uint64_t handseed = 0;
   std::uint64_t largestHandle = 0;
-  // Records without a handle (older files) get one once every handle of the file is known.
-  std::vector<std::pair<std::unique_ptr<ZcDbObject>, std::uint64_t /*owner*/>> unhandled;
   int skippedRecords = 0;
   // Applications named in extended data.
   std::set<std::wstring> xdataApps;
@@ -95,7 +93,7 @@ bool zcdbDxfReadRecord(ZcDbDxfInContext& ctx, std::wstring_view name, ZcDbDxfRaw
 // Reads the head of a record: handle, application groups, owner.
 void zcdbDxfReadRecordHead(ZcDbDxfInContext& ctx, ZcDbDxfFiler& filer, std::wstring_view name,
                            ZcDbDxfRecordHead& head);
-// Makes a record read resident under its handle; answers its id (null when it had to wait for a handle).
+// Makes a record read resident under its handle (a new one when it has none); answers its id.
 ZcDbObjectId zcdbDxfAddRecord(ZcDbDxfInContext& ctx, std::unique_ptr<ZcDbObject> obj,
                               const ZcDbDxfRecordHead& head, std::uint64_t defaultOwner);
 // Skips items up to the next record (code 0).
@@ -105,6 +103,11 @@ void zcdbDxfSkipRecord(ZcDbDxfTokenizer& in);
 std::unique_ptr<ZcDbObject> zcdbDxfNewObject(std::wstring_view recordName);
 // A new symbol table for a table name ("LAYER"), or null for tables the database does not model.
 std::unique_ptr<ZcDbObject> zcdbDxfNewTable(std::wstring_view tableName);
+
+// Model and paper space (and their table) for a file that has none; then every other table and record a
+// drawing must have.
+void zcdbDxfEnsureSpaces(ZcDbDatabase& db);
+void zcdbDxfEnsureDrawingBasics(ZcDbDatabase& db);
 
 // The parts a complex entity writes after itself (attributes, vertices), in order; and a part read back
 // joining its owner (false when the owner takes no parts of that kind).

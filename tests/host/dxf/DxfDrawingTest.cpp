@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbAttribute.h"
@@ -23,6 +25,7 @@
 #include "host/db/dxf/ZcDbDxfDatabase.h"
 #include "host/db/dxf/ZcDbDxfFile.h"
 #include "host/db/dxf/ZcDbDxfRawObject.h"
+#include "host/db/dxf/ZcDbDxfSections.h"
 #include "tests/host/dxf/DxfSampleDrawing.h"
 
 namespace {
@@ -208,7 +211,7 @@ TEST(DxfDrawing, MalformedFilesAreRefusedNamingTheLine) {
       {"no sections", "  0\nEOF\n", 1, L"the file holds no DXF sections"},
       {"not DXF", "hello\nworld\n", 1, L"a group code was expected"},
       {"code without value", good.substr(0, good.size() - 4), 0, L"without its value"},
-      {"no model space", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n", 0, L"no model space"},
+      {"record outside a section", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nLINE\n", 7, L"a SECTION was expected"},
   };
   for (const Case& c : cases) {
     std::unique_ptr<ZcDbDatabase> db;
@@ -303,6 +306,42 @@ TEST(DxfDrawing, ReadsAFileWrittenByAnotherProgram) {
   std::unique_ptr<ZcDbDatabase> again = readText(text);
   ASSERT_TRUE(again);
   EXPECT_EQ(writeText(*again), text);
+}
+
+// An R12 file, and the same without any handle (older writers give none): read, with handles made up.
+TEST(DxfDrawing, ReadsOlderFilesWithAndWithoutHandles) {
+  std::string text;
+  std::wstring error;
+  ASSERT_EQ(zcdbDxfReadFileText(std::filesystem::path(dataDir() + "/ezdxf-r12.dxf").wstring(), text, error), Zcad::eOk);
+  std::string bare;
+  std::istringstream lines(text);
+  for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);)
+    if (code != "  5" && code != "105") bare += code + "\n" + value + "\n";
+  for (const std::string& file : {text, bare}) {
+    std::unique_ptr<ZcDbDatabase> db = readText(file);
+    ASSERT_TRUE(db);
+    auto* model = object<ZcDbBlockTableRecord>(*db, db->modelSpaceId());
+    ASSERT_TRUE(model);
+    std::map<std::wstring, int> kinds;
+    for (const ZcDbObjectId& id : model->entityIds()) ++kinds[zcdbDxfObjectOf(id)->dxfName()];
+    EXPECT_EQ(kinds[L"LINE"], 1);
+    EXPECT_EQ(kinds[L"CIRCLE"], 1);
+    ASSERT_EQ(kinds[L"INSERT"], 1);
+    for (const ZcDbObjectId& id : model->entityIds()) {
+      auto* ref = ZcDbBlockReference::cast(zcdbDxfObjectOf(id));
+      if (!ref) continue;
+      std::vector<ZcDbObjectId> parts;
+      ref->subEntityIds(parts);
+      ASSERT_EQ(parts.size(), 1u);
+      EXPECT_STREQ(ZcDbAttribute::cast(zcdbDxfObjectOf(parts[0]))->textString(), L"5");
+    }
+    std::set<std::uint64_t> handles;
+    db->forEachObject([&](const ZcDbObjectId& id, ZcDbObject*) { EXPECT_TRUE(handles.insert(id.handle().value()).second); });
+    EXPECT_EQ(handles.count(0), 0u);
+    EXPECT_GT(db->handseed().value(), *handles.rbegin());
+    std::string written = writeText(*db);
+    EXPECT_TRUE(readText(written));
+  }
 }
 
 }  // namespace

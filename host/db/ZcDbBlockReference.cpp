@@ -139,15 +139,17 @@ Zcad::ErrorStatus ZcDbBlockReference::getGeomExtents(ZcDbExtents& extents) const
   ZcDbExtents box;
   for (const ZcDbObjectId& id : b->entityIds()) {
     if (!id.isValid() || id.isErased() || id.objectClass() == ZcDbAttributeDefinition::desc()) continue;
+    // Blocks read from files may hold records that are no entities of ours: they add nothing.
+    const ZcDbEntity* ent = ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
     ZcDbExtents e;
-    if (static_cast<const ZcDbEntity*>(ZcDbDatabase::objectOf(id))->getGeomExtents(e) != Zcad::eOk) continue;
+    if (!ent || ent->getGeomExtents(e) != Zcad::eOk) continue;
     e.transformBy(xf);
     box.addExt(e);
   }
   for (const ZcDbObjectId& id : m_attributes) {
     ZcDbExtents e;
-    if (id.isValid() && !id.isErased() &&
-        static_cast<const ZcDbEntity*>(ZcDbDatabase::objectOf(id))->getGeomExtents(e) == Zcad::eOk)
+    const ZcDbEntity* ent = id.isValid() && !id.isErased() ? ZcDbEntity::cast(ZcDbDatabase::objectOf(id)) : nullptr;
+    if (ent && ent->getGeomExtents(e) == Zcad::eOk)
       box.addExt(e);
   }
   if (!box.isValid()) box.set(m_position, m_position);
@@ -174,7 +176,8 @@ Zcad::ErrorStatus ZcDbBlockReference::explode(ZcDbVoidPtrArray& entities) const 
   for (const ZcDbObjectId& id : b->entityIds()) {
     if (!id.isValid() || id.isErased() || id.objectClass() == ZcDbAttributeDefinition::desc()) continue;
     ZcDbEntity* copy = nullptr;
-    if (static_cast<const ZcDbEntity*>(ZcDbDatabase::objectOf(id))->getTransformedCopy(xf, copy) == Zcad::eOk)
+    const ZcDbEntity* ent = ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
+    if (ent && ent->getTransformedCopy(xf, copy) == Zcad::eOk)
       entities.append(copy);
   }
   return Zcad::eOk;

@@ -221,8 +221,10 @@ Zcad::ErrorStatus ZcDbDatabase::insert(ZcDbObjectId& blockId, const wchar_t* blo
   }
   rec->close();
 
+  const auto* space = ZcDbBlockTableRecord::cast(objectOf(ms));
+  if (!space) return Zcad::eNoLayoutBlock;
   ZcDbObjectIdArray entities;
-  for (const ZcDbObjectId& id : static_cast<const ZcDbBlockTableRecord*>(objectOf(ms))->entityIds())
+  for (const ZcDbObjectId& id : space->entityIds())
     if (id.isValid() && !id.isErased()) entities.append(id);
   ZcDbIdMapping map;
   return wblockCloneObjects(entities, blockId, map, ZcDb::kDrcIgnore);

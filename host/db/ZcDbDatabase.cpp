@@ -180,7 +180,7 @@ ZcDbObjectId ZcDbDatabase::layerZero() const { return layerId(L"0"); }
 ZcDbObjectId ZcDbDatabase::groupDictionaryId() const {
   if (!m_nod.isValid()) return ZcDbObjectId();
   ZcDbObjectId id;
-  static_cast<const ZcDbDictionary*>(objectOf(m_nod))->getAt(L"ACAD_GROUP", id);
+  if (const auto* nod = ZcDbDictionary::cast(objectOf(m_nod))) nod->getAt(L"ACAD_GROUP", id);
   return id;
 }
 

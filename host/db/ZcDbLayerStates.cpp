@@ -51,6 +51,7 @@ Zcad::ErrorStatus zcdbSaveLayerState(ZcDbDatabase* db, const wchar_t* name, cons
   for (const ZcDbObjectId& id : static_cast<const ZcDbSymbolTable*>(ZcDbDatabase::objectOf(db->layerTableId()))->recordIds()) {
     if (!id.isValid() || id.isErased()) continue;
     const auto* layer = ZcDbLayerTableRecord::cast(ZcDbDatabase::objectOf(id));
+    if (!layer) continue;
     resbuf* n = item(8);
     zcutRbSetString(n, layer->getName());
     resbuf* flags = item(90);

@@ -25,9 +25,9 @@ bool zcdbIsValidSymbolName(const wchar_t* name, bool allowAnonymousStar) {
 Zcad::ErrorStatus ZcDbSymbolTableRecord::setName(const wchar_t* name) {
   if (!zcdbIsValidSymbolName(name)) return Zcad::eInvalidSymbolTableName;
   if (ownerId().isValid()) {
-    const auto* table = static_cast<const ZcDbSymbolTable*>(ZcDbDatabase::objectOf(ownerId()));
+    const auto* table = ZcDbSymbolTable::cast(ZcDbDatabase::objectOf(ownerId()));
     ZcDbObjectId other;
-    if (table->getAt(name, other, /*getErased=*/false) == Zcad::eOk && other != objectId())
+    if (table && table->getAt(name, other, /*getErased=*/false) == Zcad::eOk && other != objectId())
       return Zcad::eDuplicateRecordName;
   }
   assertWriteEnabled();
@@ -66,8 +66,8 @@ Zcad::ErrorStatus ZcDbSymbolTable::getAt(const wchar_t* name, ZcDbObjectId& id, 
   if (!name) return Zcad::eInvalidInput;
   for (const ZcDbObjectId& r : m_records) {
     if (!r.isValid() || (!getErased && r.isErased())) continue;
-    const auto* rec = static_cast<const ZcDbSymbolTableRecord*>(ZcDbDatabase::objectOf(r));
-    if (wcscasecmp(rec->getName(), name) == 0) {
+    const auto* rec = ZcDbSymbolTableRecord::cast(ZcDbDatabase::objectOf(r));
+    if (rec && wcscasecmp(rec->getName(), name) == 0) {
       id = r;
       return Zcad::eOk;
     }

@@ -93,6 +93,18 @@ class SwatchButton : public CButton {
   void DrawItem(LPDRAWITEMSTRUCT item) override { CDC::FromHandle(item->hDC)->FillSolidRect(&item->rcItem, colour); }
 };
 
+// Colours itself when its parent asks (the reflected colour request).
+class TintedEdit : public CEdit {
+ public:
+  CBrush brush{RGB(255, 255, 0)};
+
+ protected:
+  HBRUSH CtlColor(CDC* dc, UINT) override {
+    dc->SetBkMode(TRANSPARENT);
+    return brush;
+  }
+};
+
 class GridDialog : public CZdUiDialog {
  public:
   GridDialog() { InitModalIndirect(ParseTemplate(kGridDialog)); }
@@ -101,6 +113,7 @@ class GridDialog : public CZdUiDialog {
   CComboBox combo;
   CMFCPropertyGridCtrl properties;
   SwatchButton swatch;
+  TintedEdit countEdit;
   std::vector<std::unique_ptr<CellEdit>> editors;
   std::vector<std::wstring> log;
   std::wstring picked;
@@ -115,6 +128,7 @@ class GridDialog : public CZdUiDialog {
     DDX_Control(dx, 1005, combo);
     DDX_Control(dx, 1001, properties);
     DDX_Control(dx, 3001, swatch);
+    DDX_Control(dx, 2001, countEdit);
     DDX_Text(dx, 2001, count);
   }
 
@@ -324,6 +338,7 @@ TEST(GuiDialog, APictureShowsTheControls) {
   EXPECT_EQ(pixel(340, 24 + 50), 0xFF0000u);  // the owner-drawn swatch, painted by its owner
   EXPECT_EQ(pixel(100, 24 + 100), 0xFFFFFFu);  // the list's white
   EXPECT_EQ(pixel(410, 24 + 150), 0xF0F0F0u);  // the dialog's background
+  EXPECT_EQ(pixel(80, 24 + 287), 0xFFFF00u);   // the edit box coloured itself
   cairo_surface_destroy(image);
   std::filesystem::remove(file);
 

@@ -4,10 +4,8 @@
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBndLib.hxx>
-#include <BRepGProp.hxx>
 #include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
-#include <GProp_GProps.hxx>
 #include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -149,11 +147,18 @@ Zcad::ErrorStatus ZcGeRegion::booleanOper(ZcGe::BoolOperType op, const ZcGeRegio
 
 Zcad::ErrorStatus ZcGeRegion::getArea(double& area) const {
   if (status() != Zcad::eOk) return status();
+  // Green's theorem over the loops on the curves' own arc-length tables: exact to the quadrature, where the
+  // surface rule of the modeller is off by parts per thousand on spline boundaries.
+  // Every boundary edge in its orientation within the face, so holes subtract themselves.
   area = 0.0;
   for (const TopoDS_Face& f : facesOf(impl_->shape)) {
-    GProp_GProps props;
-    BRepGProp::SurfaceProperties(f, props);
-    area += std::fabs(props.Mass());
+    double signedArea = 0.0;
+    for (TopExp_Explorer ex(f, TopAbs_EDGE); ex.More(); ex.Next()) {
+      const TopoDS_Edge& e = TopoDS::Edge(ex.Current());
+      if (e.Orientation() == TopAbs_INTERNAL || e.Orientation() == TopAbs_EXTERNAL) continue;
+      signedArea += zcge::signedAreaUnder(zcge::curveOfEdge(e, 0.0));
+    }
+    area += std::fabs(signedArea);
   }
   return Zcad::eOk;
 }

@@ -213,6 +213,27 @@ Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool sha
   return faces.empty() ? Zcad::eInvalidInput : Zcad::eOk;
 }
 
+double signedAreaUnder(const ZcGeCurveData& curve) {
+  ZcGeCurve::Impl im;
+  if (buildCurve(curve, im) != Zcad::eOk) return 0.0;
+  // Gauss-Legendre of order 8 on every interval of the chord table.
+  constexpr double gx[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+  constexpr double gw[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+  double sum = 0.0;
+  gp_Pnt2d p;
+  gp_Vec2d v;
+  for (const ZcGeSeg& sg : im.segs)
+    for (size_t i = 0; i + 1 < sg.u.size(); ++i) {
+      const double h = (sg.u[i + 1] - sg.u[i]) / 2.0, m = (sg.u[i + 1] + sg.u[i]) / 2.0;
+      for (int k = 0; k < 4; ++k)
+        for (double side : {-1.0, 1.0}) {
+          sg.curve->D1(m + side * h * gx[k], p, v);
+          sum += gw[k] * h * (p.X() * v.Y() - p.Y() * v.X());
+        }
+    }
+  return sum / 2.0;
+}
+
 bool faceHolds(const TopoDS_Face& face, double x, double y) {
   BRepClass_FaceClassifier cls(face, gp_Pnt(x, y, 0.0), 1e-9);
   return cls.State() == TopAbs_IN;

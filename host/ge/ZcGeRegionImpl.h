@@ -28,4 +28,7 @@ void loopsOfFace(const TopoDS_Face& face, double z, std::vector<ZcGeRegionLoop>&
 Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool shared,
                                  std::vector<TopoDS_Face>& faces, bool dropHoleFillers);
 bool faceHolds(const TopoDS_Face& face, double x, double y);
+// Half the integral of x dy - y dx along the curve in its direction of travel (a closed loop's signed area
+// is the sum over its curves; counterclockwise is positive).
+double signedAreaUnder(const ZcGeCurveData& curve);
 }  // namespace zcge

@@ -81,6 +81,25 @@ TEST(GeRegion, FromClosedLoopsWithHolesFound) {
       ZcGeRegion(moved).isNull());  // NOLINT(bugprone-use-after-move): a moved-from region copies empty
 }
 
+TEST(GeRegion, AreaInsideASplineMatchesAFinePolygon) {
+  const ZcGeSplineData blob =
+      fitSpline({{0, 0, 0}, {9, -2, 0}, {12, 6, 0}, {4, 3, 0}, {-3, 8, 0}}, /*closed=*/true);
+  ZcGeCurve c(blob);
+  double shoelace = 0.0;
+  ZcGePoint3d prev = c.startPoint();
+  const int n = 200000;
+  for (int i = 1; i <= n; ++i) {
+    ZcGePoint3d p;
+    c.getPointAtParam(c.startParam() + (c.endParam() - c.startParam()) * i / n, p);
+    shoelace += prev.x * p.y - prev.y * p.x;
+    prev = p;
+  }
+  std::vector<ZcGeRegion> rs;
+  ASSERT_EQ(ZcGeRegion::createFromCurves({blob}, rs), Zcad::eOk);
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_NEAR(areaOf(rs[0]), std::fabs(shoelace / 2.0), 1e-6);
+}
+
 TEST(GeRegion, HoleLoopIsMarkedAndExplodesBackToCurves) {
   std::vector<ZcGeRegion> rs;
   ASSERT_EQ(ZcGeRegion::createFromCurves({rect(0, 0, 10, 10), ZcGeCircleData{{5, 5, 0}, 2, {0, 0, 1}}}, rs),

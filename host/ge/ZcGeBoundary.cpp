@@ -52,12 +52,12 @@ Box faceBox(const TopoDS_Face& f) {
 }
 
 // The face around the seed among the given curves, or a null face.
-Zcad::ErrorStatus traceAmong(const std::vector<const ZcGeCurveData*>& curves, double x, double y,
+Zcad::ErrorStatus traceAmong(const std::vector<const ZcGeCurveData*>& curves, double x, double y, double gap,
                              TopoDS_Face& found) {
   std::vector<TopoDS_Edge> edges;
   for (const ZcGeCurveData* c : curves) zcge::edgesOf(*c, edges);
   std::vector<TopoDS_Face> faces;
-  if (zcge::facesFromEdges(edges, /*shared=*/false, faces, /*dropHoleFillers=*/false) != Zcad::eOk)
+  if (zcge::facesFromEdges(edges, /*shared=*/false, faces, /*dropHoleFillers=*/false, gap) != Zcad::eOk)
     return Zcad::eNotApplicable;
   // The smallest face holding the seed: faces of islands come out too, and hold it only inside the island.
   double bestArea = 1e300;
@@ -73,7 +73,8 @@ Zcad::ErrorStatus traceAmong(const std::vector<const ZcGeCurveData*>& curves, do
 }  // namespace
 
 Zcad::ErrorStatus zcgeTraceBoundary(const std::vector<ZcGeCurveData>& curves, const ZcGePoint3d& seed,
-                                    bool detectIslands, std::vector<ZcGeRegionLoop>& loops) {
+                                    bool detectIslands, std::vector<ZcGeRegionLoop>& loops,
+                                    double gapTolerance) {
   std::vector<Box> boxes(curves.size());
   std::vector<bool> usable(curves.size());
   double nearest = 1e300;
@@ -95,11 +96,14 @@ Zcad::ErrorStatus zcgeTraceBoundary(const std::vector<ZcGeCurveData>& curves, co
       const Box window{seed.x - half, seed.y - half, seed.x + half, seed.y + half};
       const bool everything =
           window.x0 < all.x0 && window.y0 < all.y0 && window.x1 > all.x1 && window.y1 > all.y1;
+      // Curves within the gap of the window may still close the area: take them too.
+      const double g = std::max(0.0, gapTolerance);
+      const Box reach{window.x0 - g, window.y0 - g, window.x1 + g, window.y1 + g};
       std::vector<const ZcGeCurveData*> near;
       for (size_t i = 0; i < curves.size(); ++i)
-        if (usable[i] && boxes[i].meets(window)) near.push_back(&curves[i]);
+        if (usable[i] && boxes[i].meets(reach)) near.push_back(&curves[i]);
       TopoDS_Face face;
-      if (!near.empty() && traceAmong(near, seed.x, seed.y, face) == Zcad::eOk &&
+      if (!near.empty() && traceAmong(near, seed.x, seed.y, std::max(0.0, gapTolerance), face) == Zcad::eOk &&
           (everything || faceBox(face).strictlyInside(window))) {
         std::vector<ZcGeRegionLoop> found;
         zcge::loopsOfFace(face, seed.z, found);

@@ -67,8 +67,10 @@ class ZcGeRegion {
 // The boundary of the smallest area around seed formed by the curves (a drawing's boundary command): the
 // outer loop first, then with detectIslands the loops of islands inside it (isHole). Dangling curves are
 // ignored; curves are split where they cross. eNotApplicable ("no closed boundary") when the seed lies in no
-// closed area.
+// closed area. A gap tolerance above 0 closes gaps up to that size between curves (the loops then run
+// through the points where the curves come within it).
 Zcad::ErrorStatus zcgeTraceBoundary(const std::vector<ZcGeCurveData>& curves, const ZcGePoint3d& seed,
-                                    bool detectIslands, std::vector<ZcGeRegionLoop>& loops);
+                                    bool detectIslands, std::vector<ZcGeRegionLoop>& loops,
+                                    double gapTolerance = 0.0);
 // The loop as a polyline record (lines and arcs only); eNotApplicable when it holds other kinds.
 Zcad::ErrorStatus zcgeLoopToPolyline(const ZcGeRegionLoop& loop, ZcGePolylineData& polyline);

@@ -1,5 +1,6 @@
 // ZcGeRegionEdges.cpp: curve records to Open CASCADE edges and back, and faces from closed loops of edges.
 // Edges are 3D curves in the plane z = 0; the region keeps its elevation apart.
+#include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_Tools.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepClass_FaceClassifier.hxx>
@@ -196,14 +197,24 @@ static std::vector<TopoDS_Face> evenDepthFaces(const std::vector<TopoDS_Face>& a
 }
 
 Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool shared,
-                                 std::vector<TopoDS_Face>& faces, bool dropHoleFillers) {
+                                 std::vector<TopoDS_Face>& faces, bool dropHoleFillers, double fuzzy) {
   if (edges.empty()) return Zcad::eInvalidInput;
   BRep_Builder b;
   TopoDS_Compound all;
   b.MakeCompound(all);
   for (const TopoDS_Edge& e : edges) b.Add(all, e);
+  TopoDS_Shape input = all;
+  if (fuzzy > 0.0 && !shared) {  // cut the edges ourselves so that near misses count as meetings
+    BOPAlgo_Builder cut;
+    for (const TopoDS_Edge& e : edges) cut.AddArgument(e);
+    cut.SetFuzzyValue(fuzzy);
+    cut.Perform();
+    if (cut.HasErrors()) return Zcad::eGeneralModelingFailure;
+    input = cut.Shape();
+    shared = true;
+  }
   TopoDS_Shape wires, made;
-  if (BOPAlgo_Tools::EdgesToWires(all, wires, shared) != 0) return Zcad::eGeneralModelingFailure;
+  if (BOPAlgo_Tools::EdgesToWires(input, wires, shared) != 0) return Zcad::eGeneralModelingFailure;
   if (!BOPAlgo_Tools::WiresToFaces(wires, made)) return Zcad::eInvalidInput;
   std::vector<TopoDS_Face> madeFaces;
   for (TopExp_Explorer ex(made, TopAbs_FACE); ex.More(); ex.Next())

@@ -25,8 +25,9 @@ ZcGeCurveData curveOfEdge(const TopoDS_Edge& edge, double z);
 void loopsOfFace(const TopoDS_Face& face, double z, std::vector<ZcGeRegionLoop>& loops);
 // Faces made from the closed loops among edges (intersecting them first unless shared); holes found. Areas
 // that fill a hole also come out as faces unless dropHoleFillers (islands inside holes stay).
+// A fuzzy value above 0 joins ends and crossings that miss each other by up to that gap.
 Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool shared,
-                                 std::vector<TopoDS_Face>& faces, bool dropHoleFillers);
+                                 std::vector<TopoDS_Face>& faces, bool dropHoleFillers, double fuzzy = 0.0);
 bool faceHolds(const TopoDS_Face& face, double x, double y);
 // Half the integral of x dy - y dx along the curve in its direction of travel (a closed loop's signed area
 // is the sum over its curves; counterclockwise is positive).

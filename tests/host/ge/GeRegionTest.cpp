@@ -222,6 +222,18 @@ TEST(GeBoundary, IslandsAndDanglingEdges) {
   EXPECT_NEAR(polylineArea(inner), 4.0, 1e-9);
 }
 
+TEST(GeBoundary, GapsCloseWithinTheTolerance) {
+  // A unit square whose right side stops 0.001 short of the top.
+  const std::vector<ZcGeCurveData> curves = {line(0, 0, 1, 0), line(1, 0, 1, 0.999), line(1, 1, 0, 1),
+                                             line(0, 1, 0, 0)};
+  std::vector<ZcGeRegionLoop> loops;
+  EXPECT_EQ(zcgeTraceBoundary(curves, {0.5, 0.5, 0}, /*detectIslands=*/true, loops), Zcad::eNotApplicable);
+  ASSERT_EQ(zcgeTraceBoundary(curves, {0.5, 0.5, 0}, /*detectIslands=*/true, loops, /*gapTolerance=*/0.01),
+            Zcad::eOk);
+  ASSERT_EQ(loops.size(), 1u);
+  EXPECT_NEAR(areaOf(ZcGeRegion(ZcGeRegionData{loops})), 1.0, 0.002);
+}
+
 TEST(GeBoundary, CrossingCurvesAndArcsAndNoBoundary) {
   // A circle cut by a line through its centre: the upper half disc.
   std::vector<ZcGeCurveData> curves = {ZcGeCircleData{{0, 0, 0}, 2, {0, 0, 1}}, line(-3, 0, 3, 0)};

@@ -48,11 +48,6 @@ Zcad::ErrorStatus ZcDbLeader::setDimscale(double v) {
   return Zcad::eOk;
 }
 
-void ZcDbLeader::subSetDatabaseDefaults(ZcDbDatabase* db) {
-  m_dimasz = db->dimasz();
-  m_dimscale = db->dimscale();
-}
-
 Zcad::ErrorStatus ZcDbLeader::getGeomExtents(ZcDbExtents& e) const {
   if (m_vertices.empty()) return Zcad::eDegenerateGeometry;
   ZcDbExtents box;

@@ -29,7 +29,6 @@ class ZcDbLeader : public ZcDbEntity {
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;
   Zcad::ErrorStatus explode(ZcDbVoidPtrArray& entities) const override;
   Zcad::ErrorStatus getGripPoints(ZcGePoint3dArray& points) const override;
-  void subSetDatabaseDefaults(ZcDbDatabase* db) override;
   // 100 AcDbLeader, 3 dimension style, 71 arrowhead, 72 path (0 straight), 73 creation 3, 40/41 0,
   // 76 vertex count, 10 per vertex; extended data ACAD overrides are not written: 140 arrow size and
   // 141 dimension scale are kept as our own items after the vertices.

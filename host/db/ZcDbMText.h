@@ -32,7 +32,6 @@ class ZcDbMText : public ZcDbEntity {
 
   Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;
-  void subSetDatabaseDefaults(ZcDbDatabase* db) override;
   // 100 AcDbMText, 10 location, 40 height, 41 width, 71 attachment, 72 direction 1, 3/1 contents in chunks,
   // 7 style, 11 direction vector.
   Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;

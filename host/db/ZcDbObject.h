@@ -105,7 +105,8 @@ class ZcDbObject : public ZcRxObject {
   virtual void getHardReferences(std::vector<ZcDbObjectId>& ids) const;
   // Replaces every id the object holds by its translation; a null translation drops a soft reference.
   virtual void translateIds(const ZcDbIdTranslator& xlate);
-  // Entities take the database's current values here (text style, arrow size) in setDatabaseDefaults.
+  // Kinds with defaults of their own take them here in setDatabaseDefaults (none do yet: a text keeps its
+  // height and style, a leader its arrow size, so that clones given the defaults look like their sources).
   virtual void subSetDatabaseDefaults(ZcDbDatabase*) {}
   // Called once the object is resident (still open for write): objects that carry not-yet-resident parts
   // (the attributes of a cloned reference) add them here.

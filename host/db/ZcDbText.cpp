@@ -99,12 +99,6 @@ Zcad::ErrorStatus ZcDbText::setTextStyle(const ZcDbObjectId& style) {
   return Zcad::eOk;
 }
 
-void ZcDbText::subSetDatabaseDefaults(ZcDbDatabase* db) {
-  std::wstring s = styleNameOf(db->textstyle());
-  if (!s.empty()) m_style = s;
-  m_height = db->textsize() > 0 ? db->textsize() : m_height;
-}
-
 Zcad::ErrorStatus ZcDbText::getGeomExtents(ZcDbExtents& e) const {
   e = textBox(m_position, m_height, 0.6 * m_height * m_widthFactor * double(m_text.size()), m_rotation);
   return Zcad::eOk;
@@ -378,10 +372,6 @@ Zcad::ErrorStatus ZcDbMText::setTextStyle(const ZcDbObjectId& style) {
   assertWriteEnabled();
   m_style = s;
   return Zcad::eOk;
-}
-void ZcDbMText::subSetDatabaseDefaults(ZcDbDatabase* db) {
-  std::wstring s = styleNameOf(db->textstyle());
-  if (!s.empty()) m_style = s;
 }
 
 Zcad::ErrorStatus ZcDbMText::getGeomExtents(ZcDbExtents& e) const {

@@ -43,7 +43,6 @@ class ZcDbText : public ZcDbEntity {
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;
   Zcad::ErrorStatus getGripPoints(ZcGePoint3dArray& points) const override;
   void getHardReferences(std::vector<ZcDbObjectId>& ids) const override;
-  void subSetDatabaseDefaults(ZcDbDatabase* db) override;
   // 100 AcDbText, 39, 10 position, 40 height, 1 text, 50 rotation (degrees), 41 width, 51 oblique, 7 style,
   // 72 horizontal mode, 11 alignment point, then (plain texts) 100 AcDbText, 73 vertical mode.
   Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;

@@ -343,8 +343,9 @@ TEST_F(Entities, LeadersPointsAndTextsHaveExtents) {
   ZcDbLeader leader;
   leader.appendVertex({0, 0, 0});
   leader.appendVertex({5, 5, 0});
+  leader.setDimasz(3);
   leader.setDatabaseDefaults(db.get());
-  EXPECT_EQ(leader.dimasz(), db->dimasz());
+  EXPECT_EQ(leader.dimasz(), 3);  // defaults are the common properties only
   ZcDbExtents box;
   ASSERT_EQ(leader.getGeomExtents(box), Zcad::eOk);
   expectNear(box.maxPoint(), {5, 5, 0});

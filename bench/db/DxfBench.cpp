@@ -2,7 +2,6 @@
 // references with attributes; every ten entities grouped): entities per second and heap bytes per entity.
 // KROJA_DXF_BENCH_FILE=path also leaves the file there, for the comparison script beside this file.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -83,20 +82,35 @@ ZcDbObjectId makeGradePointBlock(ZcDbDatabase& db) {
   return id;
 }
 
-// One entity of the mix, chosen by its number: 40% lines, 20% arcs, 15% polylines, 15% splines, 10% references.
+// One entity of the mix, chosen by its number: 40% lines, 20% arcs, 15% polylines, 15% splines, 10%
+// references.
 ZcDbEntity* makeEntity(int i, const ZcDbObjectId& gradePoint) {
   double x = (i % 1000) * 10.0, y = (i / 1000) * 10.0;
   switch (i % 20) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
       return new ZcDbLine({x, y, 0}, {x + 7.25, y + 3.5, 0});
-    case 8: case 9: case 10: case 11:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
       return new ZcDbArc({x, y, 0}, 4.5, 0.25, 2.75);
-    case 12: case 13: case 14: {
+    case 12:
+    case 13:
+    case 14: {
       auto* p = new ZcDbPolyline;
       for (unsigned k = 0; k < 6; ++k) p->addVertexAt(k, {x + k, y + (k % 2) * 2.0}, k == 2 ? 0.5 : 0.0);
       return p;
     }
-    case 15: case 16: case 17: {
+    case 15:
+    case 16:
+    case 17: {
       ZcGePoint3dArray fit;
       for (int k = 0; k < 5; ++k) fit.append(ZcGePoint3d(x + 2 * k, y + (k % 2 ? 1.5 : -0.5), 0));
       return new ZcDbSpline(fit);

@@ -28,7 +28,10 @@ void ensureRecord(const ZcDbObjectId& tableId, const wchar_t* name) {
   if (!table->has(name)) {
     auto* rec = new Record;
     rec->setName(name);
-    if (table->add(rec) == Zcad::eOk) rec->close(); else delete rec;
+    if (table->add(rec) == Zcad::eOk)
+      rec->close();
+    else
+      delete rec;
   }
   table->close();
 }

@@ -29,7 +29,8 @@ void writeEntity(ZcDbDxfOutContext& ctx, const ZcDbEntity& ent) {
   if (parts.empty()) return;
   for (const ZcDbObjectId& id : parts) {
     if (!isLive(id)) continue;
-    if (const ZcDbObject* part = zcdbDxfObjectOf(id)) zcdbDxfWriteRecord(ctx, *part, zcdbDxfRecordName(*part));
+    if (const ZcDbObject* part = zcdbDxfObjectOf(id))
+      zcdbDxfWriteRecord(ctx, *part, zcdbDxfRecordName(*part));
   }
   if (const ZcDbDxfRawObject* end = sequenceEnd(ctx, ent)) zcdbDxfWriteRecord(ctx, *end, L"SEQEND");
 }
@@ -82,13 +83,27 @@ void readBlockBegin(ZcDbDxfInContext& ctx, BlockBegin& block) {
   ZcDbDxfItem item;
   while (filer.next(item)) {
     switch (item.code) {
-      case 2: block.name = filer.asString(item); break;
-      case 3: if (block.name.empty()) block.name = filer.asString(item); break;
-      case 70: block.flags = filer.asInt16(item); block.haveFlags = true; break;
-      case 10: filer.readPoint(item, block.origin.x, block.origin.y, block.origin.z); break;
-      case 1: block.path = filer.asString(item); break;
-      case 4: block.comments = filer.asString(item); break;
-      default: break;
+      case 2:
+        block.name = filer.asString(item);
+        break;
+      case 3:
+        if (block.name.empty()) block.name = filer.asString(item);
+        break;
+      case 70:
+        block.flags = filer.asInt16(item);
+        block.haveFlags = true;
+        break;
+      case 10:
+        filer.readPoint(item, block.origin.x, block.origin.y, block.origin.z);
+        break;
+      case 1:
+        block.path = filer.asString(item);
+        break;
+      case 4:
+        block.comments = filer.asString(item);
+        break;
+      default:
+        break;
     }
   }
   zcdbDxfSkipRecord(ctx.in);  // extended data of BLOCK is not kept
@@ -112,7 +127,10 @@ ZcDbObjectId findOrMakeBlock(ZcDbDxfInContext& ctx, const ZcDbDxfRecordHead& hea
   Zcad::ErrorStatus es = rec->setName(begin.name.empty() ? L"*U" : begin.name.c_str());
   ZcDbObjectId newId;
   if (es == Zcad::eOk) es = table->add(newId, rec);
-  if (es == Zcad::eOk) rec->close(); else delete rec;
+  if (es == Zcad::eOk)
+    rec->close();
+  else
+    delete rec;
   table->close();
   return newId;
 }
@@ -150,7 +168,8 @@ bool readEntities(ZcDbDxfInContext& ctx, const ZcDbObjectId& block, std::string_
   ZcDbObjectId complex;
   for (;;) {
     const ZcDbDxfItem* ahead = ctx.in.peek();
-    if (!ahead) return ctx.ok() ? ctx.fail(ctx.in.line(), std::wstring(L"the file ends inside ") + where) : false;
+    if (!ahead)
+      return ctx.ok() ? ctx.fail(ctx.in.line(), std::wstring(L"the file ends inside ") + where) : false;
     if (isZero(*ahead, endName) || isZero(*ahead, "ENDSEC") || isZero(*ahead, "BLOCK")) return true;
     ctx.in.next(item);
     if (item.code != 0) return ctx.fail(item.line, std::wstring(L"an entity was expected in ") + where);
@@ -212,7 +231,8 @@ void zcdbDxfWriteEntitiesSection(ZcDbDxfOutContext& ctx) {
 bool zcdbDxfReadBlocksSection(ZcDbDxfInContext& ctx) {
   ZcDbDxfItem item;
   for (;;) {
-    if (!ctx.in.next(item)) return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside the BLOCKS section") : false;
+    if (!ctx.in.next(item))
+      return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside the BLOCKS section") : false;
     if (isZero(item, "ENDSEC")) return true;
     if (!isZero(item, "BLOCK")) {
       if (item.code != 0) return ctx.fail(item.line, L"a BLOCK was expected in the BLOCKS section");

@@ -40,20 +40,35 @@ constexpr ClassEntry entry() {
 
 // Records read by a class of the database; the record name is the class's own.
 const ClassEntry kRecordClasses[] = {
-    entry<ZcDbDictionary>(),          entry<ZcDbXrecord>(),          entry<ZcDbGroup>(),
-    entry<ZcDbLayerTableRecord>(),    entry<ZcDbLinetypeTableRecord>(), entry<ZcDbTextStyleTableRecord>(),
-    entry<ZcDbViewTableRecord>(),     entry<ZcDbRegAppTableRecord>(), entry<ZcDbDimStyleTableRecord>(),
+    entry<ZcDbDictionary>(),
+    entry<ZcDbXrecord>(),
+    entry<ZcDbGroup>(),
+    entry<ZcDbLayerTableRecord>(),
+    entry<ZcDbLinetypeTableRecord>(),
+    entry<ZcDbTextStyleTableRecord>(),
+    entry<ZcDbViewTableRecord>(),
+    entry<ZcDbRegAppTableRecord>(),
+    entry<ZcDbDimStyleTableRecord>(),
     entry<ZcDbBlockTableRecord>(),
-    entry<ZcDbLine>(),                entry<ZcDbCircle>(),           entry<ZcDbArc>(),
-    entry<ZcDbEllipse>(),             entry<ZcDbPolyline>(),         entry<ZcDbSpline>(),
-    entry<ZcDbPoint>(),               entry<ZcDbText>(),             entry<ZcDbMText>(),
-    entry<ZcDbBlockReference>(),      entry<ZcDbAttribute>(),        entry<ZcDbAttributeDefinition>(),
-    entry<ZcDbLeader>(),              entry<ZcDbRegion>(),
+    entry<ZcDbLine>(),
+    entry<ZcDbCircle>(),
+    entry<ZcDbArc>(),
+    entry<ZcDbEllipse>(),
+    entry<ZcDbPolyline>(),
+    entry<ZcDbSpline>(),
+    entry<ZcDbPoint>(),
+    entry<ZcDbText>(),
+    entry<ZcDbMText>(),
+    entry<ZcDbBlockReference>(),
+    entry<ZcDbAttribute>(),
+    entry<ZcDbAttributeDefinition>(),
+    entry<ZcDbLeader>(),
+    entry<ZcDbRegion>(),
 };
 
 const ClassEntry kTables[] = {
-    entry<ZcDbLayerTable>(),    entry<ZcDbLinetypeTable>(), entry<ZcDbTextStyleTable>(), entry<ZcDbViewTable>(),
-    entry<ZcDbRegAppTable>(),   entry<ZcDbDimStyleTable>(), entry<ZcDbBlockTable>(),
+    entry<ZcDbLayerTable>(),  entry<ZcDbLinetypeTable>(), entry<ZcDbTextStyleTable>(), entry<ZcDbViewTable>(),
+    entry<ZcDbRegAppTable>(), entry<ZcDbDimStyleTable>(), entry<ZcDbBlockTable>(),
 };
 
 }  // namespace

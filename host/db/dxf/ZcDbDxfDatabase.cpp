@@ -93,14 +93,12 @@ void applyDefaults(ZcDbDxfInContext& ctx) {
     if (!ctx.db.isRegApp(app.c_str())) ctx.db.registerApp(app.c_str());
 }
 
-
 bool readAll(ZcDbDxfInContext& ctx) {
   ZcDbDxfItem item;
   bool sawSection = false;
   while (ctx.in.next(item)) {
     if (isZero(item, "EOF")) break;
-    if (!isZero(item, "SECTION"))
-      return ctx.fail(item.line, L"a SECTION was expected");
+    if (!isZero(item, "SECTION")) return ctx.fail(item.line, L"a SECTION was expected");
     if (!ctx.in.next(item) || item.code != 2)
       return ctx.ok() ? ctx.fail(item.line, L"a SECTION without its name (group 2)") : false;
     std::string_view name = item.text;

@@ -18,8 +18,8 @@ Zcad::ErrorStatus zcdbDxfWriteFile(ZcDbDatabase& db, const wchar_t* path, std::w
 
 // Reads DXF text into a new database (a side database when `sideDatabase`). On failure `db` is left empty
 // and `error` names the line where reading failed ("line 12: ...").
-Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDatabase>& db, std::wstring& error,
-                                  bool sideDatabase = false);
+Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDatabase>& db,
+                                  std::wstring& error, bool sideDatabase = false);
 // The same for a file; the file name is kept as the database's filename.
 Zcad::ErrorStatus zcdbDxfReadFile(const wchar_t* path, std::unique_ptr<ZcDbDatabase>& db, std::wstring& error,
                                   bool sideDatabase = true);

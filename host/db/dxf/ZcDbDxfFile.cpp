@@ -2,12 +2,13 @@
 // Paths arrive wide and are handed to the file system as UTF-8.
 #include "host/db/dxf/ZcDbDxfFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "host/db/dxf/ZcDbDxfText.h"
 

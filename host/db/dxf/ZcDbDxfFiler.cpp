@@ -72,7 +72,8 @@ void ZcDbDxfFiler::writePoint2d(int code, double x, double y) {
 bool ZcDbDxfFiler::nextUntil(ZcDbDxfItem& item, bool stopAtSubclass) {
   if (status_ != Zcad::eOk) return false;
   const ZcDbDxfItem* ahead = in_->peek();
-  if (!ahead || ahead->code == 0 || ahead->code == 1001 || (stopAtSubclass && ahead->code == 100)) return false;
+  if (!ahead || ahead->code == 0 || ahead->code == 1001 || (stopAtSubclass && ahead->code == 100))
+    return false;
   in_->next(item);
   lastLine_ = item.line;
   return true;

@@ -14,8 +14,8 @@ class ZcDbDatabase;
 class ZcDbDxfWriter;
 class ZcDbDxfTokenizer;
 
-// One group of a DXF file: the code, its raw value text (UTF-8, without the line end) and the file line of the
-// code. The text views the file buffer and lives as long as the reading does.
+// One group of a DXF file: the code, its raw value text (UTF-8, without the line end) and the file line of
+// the code. The text views the file buffer and lives as long as the reading does.
 struct ZcDbDxfItem {
   int code = -1;
   std::string_view text;
@@ -38,11 +38,11 @@ class ZcDbDxfFiler {
 
   // ---- Writing. Numbers in the "C" locale at round-trip precision; text as UTF-8 with control characters
   // in caret notation (^J for a line break), so that a value never splits its line.
-  void writeInt16(int code, int value);         // 60-79, 170-179, 270-289, 370-389, 400-409, 1060-1070
-  void writeInt32(int code, std::int32_t value); // 90-99, 420-429, 440-449, 450-459, 1071
-  void writeInt64(int code, std::int64_t value); // 160-169
-  void writeBool(int code, bool value);          // 290-299: 0 or 1
-  void writeDouble(int code, double value);      // 10-59, 110-149, 210-239, 460-469, 1010-1059
+  void writeInt16(int code, int value);           // 60-79, 170-179, 270-289, 370-389, 400-409, 1060-1070
+  void writeInt32(int code, std::int32_t value);  // 90-99, 420-429, 440-449, 450-459, 1071
+  void writeInt64(int code, std::int64_t value);  // 160-169
+  void writeBool(int code, bool value);           // 290-299: 0 or 1
+  void writeDouble(int code, double value);       // 10-59, 110-149, 210-239, 460-469, 1010-1059
   void writeString(int code, std::wstring_view value);  // 0-9, 100, 102, 300-309, 410-419, 1000-1003
   void writeUtf8(int code, std::string_view value);
   void writeHandle(int code, std::uint64_t handle);  // 5, 105, 320-369, 390-399, 480-481, 1005; 0 = null
@@ -51,7 +51,9 @@ class ZcDbDxfFiler {
   void writePoint2d(int code, double x, double y);                 // code, code+10
   // Any point or vector type with members x, y, z (ZcGePoint3d, ZcGeVector3d).
   template <class P>
-  void writePoint3d(int code, const P& p) { writePoint(code, p.x, p.y, p.z); }
+  void writePoint3d(int code, const P& p) {
+    writePoint(code, p.x, p.y, p.z);
+  }
 
   // ---- Reading. next() hands the items of this object's data in file order and answers false at the end of
   // the record (the next code 0) or at its extended data (1001), leaving that item unread.
@@ -74,7 +76,7 @@ class ZcDbDxfFiler {
   // Text as written: caret pairs are not decoded, since names such as "^M" are common and other programs
   // write them literally.
   std::wstring asString(const ZcDbDxfItem& item);
-  std::uint64_t asHandle(const ZcDbDxfItem& item); // hexadecimal; 0 for null
+  std::uint64_t asHandle(const ZcDbDxfItem& item);  // hexadecimal; 0 for null
   // Appends the bytes of a hex value (310-319, 1004).
   void appendBinary(const ZcDbDxfItem& item, std::vector<std::uint8_t>& bytes);
   // A point whose x is `first`: takes the y (code+10) and z (code+20) items that follow, when present.
@@ -86,7 +88,8 @@ class ZcDbDxfFiler {
     return p;
   }
 
-  // ---- Errors. The first error sticks; later ones are dropped so the message names where reading went wrong.
+  // ---- Errors. The first error sticks; later ones are dropped so the message names where reading went
+  // wrong.
   void setError(const ZcDbDxfItem& at, std::wstring_view message);
   void setError(std::wstring_view message);  // at the line of the last item read
   Zcad::ErrorStatus status() const { return status_; }

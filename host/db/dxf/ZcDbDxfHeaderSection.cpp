@@ -28,21 +28,32 @@ void readVariable(ZcDbDxfInContext& ctx, ZcDbDxfFiler& filer, std::string_view n
   ZcDbDxfItem item;
   while (ctx.in.peek() && ctx.in.peek()->code != 9 && ctx.in.peek()->code != 0) {
     ctx.in.next(item);
-    if (name == "$HANDSEED" && item.code == 5) ctx.handseed = filer.asHandle(item);
-    else if (name == "$CLAYER" && item.code == 8) ctx.clayer = filer.asString(item);
-    else if (name == "$TEXTSTYLE" && item.code == 7) ctx.textstyle = filer.asString(item);
-    else if (name == "$CELTYPE" && item.code == 6) db.setCeltype(filer.asString(item));
+    if (name == "$HANDSEED" && item.code == 5)
+      ctx.handseed = filer.asHandle(item);
+    else if (name == "$CLAYER" && item.code == 8)
+      ctx.clayer = filer.asString(item);
+    else if (name == "$TEXTSTYLE" && item.code == 7)
+      ctx.textstyle = filer.asString(item);
+    else if (name == "$CELTYPE" && item.code == 6)
+      db.setCeltype(filer.asString(item));
     else if (name == "$CECOLOR" && item.code == 62) {
       ZcCmColor c;
       c.setColorIndex(static_cast<std::uint16_t>(filer.asInt16(item)));
       db.setCecolor(c);
-    } else if (name == "$CELTSCALE" && item.code == 40) db.setCeltscale(filer.asDouble(item));
-    else if (name == "$CELWEIGHT" && item.code == 370) db.setCelweight(static_cast<ZcDb::LineWeight>(filer.asInt16(item)));
-    else if (name == "$TEXTSIZE" && item.code == 40) db.setTextsize(filer.asDouble(item));
-    else if (name == "$LTSCALE" && item.code == 40) db.setLtscale(filer.asDouble(item));
-    else if (name == "$INSUNITS" && item.code == 70) db.setInsunits(filer.asInt16(item));
-    else if (name == "$DIMASZ" && item.code == 40) db.setDimasz(filer.asDouble(item));
-    else if (name == "$DIMSCALE" && item.code == 40) db.setDimscale(filer.asDouble(item));
+    } else if (name == "$CELTSCALE" && item.code == 40)
+      db.setCeltscale(filer.asDouble(item));
+    else if (name == "$CELWEIGHT" && item.code == 370)
+      db.setCelweight(static_cast<ZcDb::LineWeight>(filer.asInt16(item)));
+    else if (name == "$TEXTSIZE" && item.code == 40)
+      db.setTextsize(filer.asDouble(item));
+    else if (name == "$LTSCALE" && item.code == 40)
+      db.setLtscale(filer.asDouble(item));
+    else if (name == "$INSUNITS" && item.code == 70)
+      db.setInsunits(filer.asInt16(item));
+    else if (name == "$DIMASZ" && item.code == 40)
+      db.setDimasz(filer.asDouble(item));
+    else if (name == "$DIMSCALE" && item.code == 40)
+      db.setDimscale(filer.asDouble(item));
   }
 }
 
@@ -100,7 +111,8 @@ bool zcdbDxfReadHeaderSection(ZcDbDxfInContext& ctx) {
   ZcDbDxfFiler filer(ctx.in);
   ZcDbDxfItem item;
   for (;;) {
-    if (!ctx.in.next(item)) return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside the HEADER section") : false;
+    if (!ctx.in.next(item))
+      return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside the HEADER section") : false;
     if (isZero(item, "ENDSEC")) return true;
     if (item.code == 9) {
       std::string_view name = item.text;

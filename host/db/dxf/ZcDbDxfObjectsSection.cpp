@@ -19,7 +19,8 @@ bool isZero(const ZcDbDxfItem& item, std::string_view text) {
 
 // Whether an object is written in OBJECTS (entities and symbol tables have sections of their own).
 bool belongsInObjects(const ZcDbObject& obj) {
-  if (ZcDbEntity::cast(&obj) || ZcDbSymbolTable::cast(&obj) || ZcDbSymbolTableRecord::cast(&obj)) return false;
+  if (ZcDbEntity::cast(&obj) || ZcDbSymbolTable::cast(&obj) || ZcDbSymbolTableRecord::cast(&obj))
+    return false;
   if (auto* raw = ZcDbDxfRawObject::cast(&obj)) return raw->section() == ZcDbDxfRawObject::Section::kObjects;
   return true;
 }
@@ -58,7 +59,8 @@ bool zcdbDxfReadObjectsSection(ZcDbDxfInContext& ctx) {
     ZcDbDxfRecordHead head;
     if (!zcdbDxfReadRecord(ctx, name, ZcDbDxfRawObject::Section::kObjects, obj, head)) return false;
     // The first dictionary without an owner is the root of the drawing's named objects.
-    bool isRoot = ctx.db.namedObjectsDictionaryId().isNull() && head.owner == 0 && ZcDbDictionary::cast(obj.get());
+    bool isRoot =
+        ctx.db.namedObjectsDictionaryId().isNull() && head.owner == 0 && ZcDbDictionary::cast(obj.get());
     ZcDbObjectId id = zcdbDxfAddRecord(ctx, std::move(obj), head, 0);
     if (isRoot && !id.isNull()) ctx.db.setNamedObjectsDictionary(id);
   }

@@ -13,11 +13,13 @@ class ZcDbDxfRawObject : public ZcDbObject {
  public:
   ZCDB_DECLARE_MEMBERS(ZcDbDxfRawObject)
 
-  // Where the record stood in the file: a table's head or record, a block's begin or end or entity, an object.
+  // Where the record stood in the file: a table's head or record, a block's begin or end or entity, an
+  // object.
   enum class Section { kTableHead, kTableEntry, kBlocks, kObjects };
 
   ZcDbDxfRawObject() = default;
-  ZcDbDxfRawObject(std::wstring recordName, Section section) : m_name(std::move(recordName)), m_section(section) {}
+  ZcDbDxfRawObject(std::wstring recordName, Section section)
+      : m_name(std::move(recordName)), m_section(section) {}
 
   const std::wstring& recordName() const { return m_name; }
   Section section() const { return m_section; }

@@ -19,7 +19,8 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // Reads the items of one application group after its "102 {NAME" item up to "102 }".
-void readAppGroup(ZcDbDxfInContext& ctx, ZcDbDxfFiler& filer, std::string_view name, ZcDbDxfRecordHead& head) {
+void readAppGroup(ZcDbDxfInContext& ctx, ZcDbDxfFiler& filer, std::string_view name,
+                  ZcDbDxfRecordHead& head) {
   ZcDbDxfItem item;
   for (;;) {
     const ZcDbDxfItem* ahead = ctx.in.peek();
@@ -133,7 +134,8 @@ bool zcdbDxfReadRecord(ZcDbDxfInContext& ctx, std::wstring_view name, ZcDbDxfRaw
     if (xdata) {
       // Applications the file forgot to register are registered, so the data keeps its meaning.
       for (const resbuf* rb = xdata; rb; rb = rb->rbnext)
-        if (rb->restype == 1001 && rb->resval.rstring && rb->resval.rstring[0]) ctx.xdataApps.insert(rb->resval.rstring);
+        if (rb->restype == 1001 && rb->resval.rstring && rb->resval.rstring[0])
+          ctx.xdataApps.insert(rb->resval.rstring);
       obj->setXData(xdata);
       zcutRelRb(xdata);
     }

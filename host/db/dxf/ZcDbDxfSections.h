@@ -86,8 +86,8 @@ struct ZcDbDxfInContext {
 };
 
 // Reads the rest of a record whose 0 item `name` was just taken: head, the object's data through a new
-// object of the record's class (or a kept record of `section`; or `obj` when the caller made it), extended data. Answers the new object
-// (null for a record that is skipped) and whether the file is still readable.
+// object of the record's class (or a kept record of `section`; or `obj` when the caller made it), extended
+// data. Answers the new object (null for a record that is skipped) and whether the file is still readable.
 bool zcdbDxfReadRecord(ZcDbDxfInContext& ctx, std::wstring_view name, ZcDbDxfRawObject::Section section,
                        std::unique_ptr<ZcDbObject>& obj, ZcDbDxfRecordHead& head);
 // Reads the head of a record: handle, application groups, owner.

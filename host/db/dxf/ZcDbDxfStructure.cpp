@@ -54,8 +54,17 @@ void ensureTables(ZcDbDatabase& db, const Survey& found) {
   if (!found.keptTables.count(L"VPORT")) {
     ZcDbObjectId table = addRaw(db, L"VPORT", S::kTableHead, {}, {{100, "AcDbSymbolTable"}, {70, "1"}});
     addRaw(db, L"VPORT", S::kTableEntry, table,
-           {{100, "AcDbSymbolTableRecord"}, {100, "AcDbViewportTableRecord"}, {2, "*Active"}, {70, "0"},
-            {10, "0.0"}, {20, "0.0"}, {11, "1.0"}, {21, "1.0"}, {12, "0.0"}, {22, "0.0"}, {40, "100.0"},
+           {{100, "AcDbSymbolTableRecord"},
+            {100, "AcDbViewportTableRecord"},
+            {2, "*Active"},
+            {70, "0"},
+            {10, "0.0"},
+            {20, "0.0"},
+            {11, "1.0"},
+            {21, "1.0"},
+            {12, "0.0"},
+            {22, "0.0"},
+            {40, "100.0"},
             {41, "1.5"}});
   }
   if (!found.keptTables.count(L"UCS"))
@@ -66,13 +75,16 @@ void ensureTables(ZcDbDatabase& db, const Survey& found) {
 Items layoutItems(const char* name, int tabOrder, const ZcDbObjectId& block) {
   Items items = {{100, "AcDbPlotSettings"}, {1, ""}, {4, ""}, {6, ""}};
   for (int code = 40; code <= 49; ++code) items.push_back({code, "0.0"});
-  Items rest = {{140, "0.0"}, {141, "0.0"}, {142, "1.0"}, {143, "1.0"}, {70, "688"}, {72, "1"}, {73, "0"},
-                {74, "5"},    {7, ""},      {75, "16"},   {76, "0"},    {77, "2"},    {78, "300"}, {147, "1.0"},
-                {148, "0.0"}, {149, "0.0"}, {100, "AcDbLayout"}, {1, name}, {70, "1"}, {71, std::to_string(tabOrder)},
-                {10, "0.0"},  {20, "0.0"},  {11, "420.0"}, {21, "297.0"}, {12, "0.0"}, {22, "0.0"}, {32, "0.0"},
-                {14, "0.0"},  {24, "0.0"},  {34, "0.0"},  {15, "420.0"}, {25, "297.0"}, {35, "0.0"}, {146, "0.0"},
-                {13, "0.0"},  {23, "0.0"},  {33, "0.0"},  {16, "1.0"},  {26, "0.0"},  {36, "0.0"}, {17, "0.0"},
-                {27, "1.0"},  {37, "0.0"},  {76, "0"},    {330, hex(block)}};
+  Items rest = {
+      {140, "0.0"},  {141, "0.0"},        {142, "1.0"},  {143, "1.0"},  {70, "688"},
+      {72, "1"},     {73, "0"},           {74, "5"},     {7, ""},       {75, "16"},
+      {76, "0"},     {77, "2"},           {78, "300"},   {147, "1.0"},  {148, "0.0"},
+      {149, "0.0"},  {100, "AcDbLayout"}, {1, name},     {70, "1"},     {71, std::to_string(tabOrder)},
+      {10, "0.0"},   {20, "0.0"},         {11, "420.0"}, {21, "297.0"}, {12, "0.0"},
+      {22, "0.0"},   {32, "0.0"},         {14, "0.0"},   {24, "0.0"},   {34, "0.0"},
+      {15, "420.0"}, {25, "297.0"},       {35, "0.0"},   {146, "0.0"},  {13, "0.0"},
+      {23, "0.0"},   {33, "0.0"},         {16, "1.0"},   {26, "0.0"},   {36, "0.0"},
+      {17, "0.0"},   {27, "1.0"},         {37, "0.0"},   {76, "0"},     {330, hex(block)}};
   items.insert(items.end(), rest.begin(), rest.end());
   return items;
 }
@@ -118,7 +130,8 @@ void ensureRootDictionaries(ZcDbDatabase& db) {
     } pages[] = {{L"Model", "Model", db.modelSpaceId()}, {L"Layout1", "Layout1", db.paperSpaceId()}};
     int tab = 0;
     for (const auto& page : pages) {
-      ZcDbObjectId layout = addRaw(db, L"LAYOUT", S::kObjects, layouts, layoutItems(page.text, tab++, page.block));
+      ZcDbObjectId layout =
+          addRaw(db, L"LAYOUT", S::kObjects, layouts, layoutItems(page.text, tab++, page.block));
       addEntry(layouts, page.name, layout);
       if (auto* block = ZcDbBlockTableRecord::cast(zcdbDxfObjectOf(page.block))) block->setLayoutId(layout);
     }
@@ -126,9 +139,20 @@ void ensureRootDictionaries(ZcDbDatabase& db) {
   if (needStyle) {
     addEntry(styles, L"Standard",
              addRaw(db, L"MLINESTYLE", S::kObjects, styles,
-                    {{100, "AcDbMlineStyle"}, {2, "Standard"}, {70, "0"}, {3, ""}, {62, "256"}, {51, "90.0"},
-                     {52, "90.0"}, {71, "2"}, {49, "0.5"}, {62, "256"}, {6, "BYLAYER"}, {49, "-0.5"},
-                     {62, "256"}, {6, "BYLAYER"}}));
+                    {{100, "AcDbMlineStyle"},
+                     {2, "Standard"},
+                     {70, "0"},
+                     {3, ""},
+                     {62, "256"},
+                     {51, "90.0"},
+                     {52, "90.0"},
+                     {71, "2"},
+                     {49, "0.5"},
+                     {62, "256"},
+                     {6, "BYLAYER"},
+                     {49, "-0.5"},
+                     {62, "256"},
+                     {6, "BYLAYER"}}));
   }
   if (needPlotStyles) {
     // A dictionary with a default entry, which the database has no class for; its entry is a placeholder.
@@ -136,8 +160,12 @@ void ensureRootDictionaries(ZcDbDatabase& db) {
     ZcDbObjectId dict = addRaw(db, L"ACDBDICTIONARYWDFLT", S::kObjects, root, {});
     ZcDbObjectId normal = addRaw(db, L"ACDBPLACEHOLDER", S::kObjects, dict, {});
     auto* raw = ZcDbDxfRawObject::cast(zcdbDxfObjectOf(dict));
-    Items items = {{100, "AcDbDictionary"}, {281, "1"}, {3, "Normal"}, {350, hex(normal)},
-                   {100, "AcDbDictionaryWithDefault"}, {340, hex(normal)}};
+    Items items = {{100, "AcDbDictionary"},
+                   {281, "1"},
+                   {3, "Normal"},
+                   {350, hex(normal)},
+                   {100, "AcDbDictionaryWithDefault"},
+                   {340, hex(normal)}};
     for (const auto& [code, text] : items)
       if (raw) raw->addItem(code, text);
     addEntry(root, L"ACAD_PLOTSTYLENAME", dict);

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr std::array<const wchar_t*, 9> kTableOrder = {L"VPORT", L"LTYPE",  L"LAYER",    L"STYLE",       L"VIEW",
-                                                       L"UCS",   L"APPID", L"DIMSTYLE", L"BLOCK_RECORD"};
+constexpr std::array<const wchar_t*, 9> kTableOrder = {
+    L"VPORT", L"LTYPE", L"LAYER", L"STYLE", L"VIEW", L"UCS", L"APPID", L"DIMSTYLE", L"BLOCK_RECORD"};
 
 bool isLive(const ZcDbObjectId& id) { return id.isValid() && !id.isErased(); }
 
 const ZcDbObject* findTable(const ZcDbDxfOutContext& ctx, std::wstring_view name) {
-  for (ZcDbObjectId id : {ctx.db.viewTableId(), ctx.db.linetypeTableId(), ctx.db.layerTableId(),
-                          ctx.db.textStyleTableId(), ctx.db.regAppTableId(), ctx.db.dimStyleTableId(),
-                          ctx.db.blockTableId()}) {
+  for (ZcDbObjectId id :
+       {ctx.db.viewTableId(), ctx.db.linetypeTableId(), ctx.db.layerTableId(), ctx.db.textStyleTableId(),
+        ctx.db.regAppTableId(), ctx.db.dimStyleTableId(), ctx.db.blockTableId()}) {
     if (!isLive(id)) continue;
     auto* table = ZcDbSymbolTable::cast(zcdbDxfObjectOf(id));
     if (table && name == table->tableName()) return table;
@@ -51,7 +51,8 @@ bool isZero(const ZcDbDxfItem& item, std::string_view text) {
 bool readTable(ZcDbDxfInContext& ctx) {
   ZcDbDxfItem item;
   int line = ctx.in.line();
-  if (!ctx.in.peek() || ctx.in.peek()->code != 2) return ctx.fail(line, L"a TABLE without its name (group 2)");
+  if (!ctx.in.peek() || ctx.in.peek()->code != 2)
+    return ctx.fail(line, L"a TABLE without its name (group 2)");
   ctx.in.next(item);
   ZcDbDxfFiler filer(ctx.in);
   std::wstring name = filer.asString(item);
@@ -74,7 +75,8 @@ bool readTable(ZcDbDxfInContext& ctx) {
     std::unique_ptr<ZcDbObject> rec;
     if (!zcdbDxfReadRecord(ctx, recordName, ZcDbDxfRawObject::Section::kTableEntry, rec, head)) return false;
     bool fits = symbols && rec->isKindOf(symbols->recordClass());
-    ZcDbObjectId id = zcdbDxfAddRecord(ctx, std::move(rec), head, tableId.isNull() ? 0 : tableId.handle().value());
+    ZcDbObjectId id =
+        zcdbDxfAddRecord(ctx, std::move(rec), head, tableId.isNull() ? 0 : tableId.handle().value());
     if (fits && !id.isNull()) symbols->appendRecordId(id);
   }
 }
@@ -92,7 +94,8 @@ void zcdbDxfWriteTablesSection(ZcDbDxfOutContext& ctx) {
 bool zcdbDxfReadTablesSection(ZcDbDxfInContext& ctx) {
   ZcDbDxfItem item;
   for (;;) {
-    if (!ctx.in.next(item)) return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside the TABLES section") : false;
+    if (!ctx.in.next(item))
+      return ctx.ok() ? ctx.fail(ctx.in.line(), L"the file ends inside the TABLES section") : false;
     if (isZero(item, "ENDSEC")) return true;
     if (isZero(item, "TABLE")) {
       if (!readTable(ctx)) return false;

@@ -37,7 +37,8 @@ bool dibPixelOffset(const std::vector<std::uint8_t>& dib, std::size_t& offset) {
   std::uint32_t compression = le32(dib, 16);
   std::uint64_t used = le32(dib, 32);
   std::uint64_t colours = used ? used : (bits <= 8 ? (std::uint64_t{1} << bits) : 0);
-  std::uint64_t masks = (headerSize == 40 && (compression == 3 || compression == 6)) ? (compression == 3 ? 12 : 16) : 0;
+  std::uint64_t masks =
+      (headerSize == 40 && (compression == 3 || compression == 6)) ? (compression == 3 ? 12 : 16) : 0;
   std::uint64_t total = headerSize + masks + 4 * colours;
   if (total > dib.size()) return false;
   offset = static_cast<std::size_t>(total);

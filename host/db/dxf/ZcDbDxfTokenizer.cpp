@@ -46,8 +46,10 @@ bool ZcDbDxfTokenizer::scan(ZcDbDxfItem& item) {
   std::string_view digits = trimBlanks(codeLine);
   int code = -1;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
-  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || code < 0 || code > 1071) {
-    fail(codeLineNo, L"a group code was expected, found \"" + zcdbDxfDecodeUtf8(digits.substr(0, 40)) + L"\"");
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || code < 0 ||
+      code > 1071) {
+    fail(codeLineNo,
+         L"a group code was expected, found \"" + zcdbDxfDecodeUtf8(digits.substr(0, 40)) + L"\"");
     return false;
   }
   std::string_view value;

@@ -2,9 +2,9 @@
 // Codes are right-aligned in three columns as CAD programs write them; every line ends in LF.
 #include "host/db/dxf/ZcDbDxfWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstring>
 
 #include "host/db/dxf/ZcDbDxfText.h"

@@ -28,6 +28,6 @@ class ZcDbDxfWriter {
   std::string out_;
 };
 
-// A double as the shortest text that reads back to the same value, always with a decimal point or an exponent;
-// not-a-number and infinities, which no DXF reader takes, are written as 0.0.
+// A double as the shortest text that reads back to the same value, always with a decimal point or an
+// exponent; not-a-number and infinities, which no DXF reader takes, are written as 0.0.
 std::string_view zcdbDxfFormatDouble(double value, char (&buffer)[40]);

@@ -20,13 +20,21 @@ void writeItem(ZcDbDxfFiler& filer, const resbuf* rb) {
     case ZcRbStorage::kPoint:
       filer.writePoint(code, rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]);
       break;
-    case ZcRbStorage::kReal: filer.writeDouble(code, rb->resval.rreal); break;
-    case ZcRbStorage::kShort: filer.writeInt16(code, rb->resval.rint); break;
-    case ZcRbStorage::kLong: filer.writeInt32(code, rb->resval.rlong); break;
-    case ZcRbStorage::kBinary:
-      filer.writeBinary(code, rb->resval.rbinary.buf, static_cast<std::size_t>(std::max(0, rb->resval.rbinary.clen)));
+    case ZcRbStorage::kReal:
+      filer.writeDouble(code, rb->resval.rreal);
       break;
-    default: break;  // nothing else belongs in extended data
+    case ZcRbStorage::kShort:
+      filer.writeInt16(code, rb->resval.rint);
+      break;
+    case ZcRbStorage::kLong:
+      filer.writeInt32(code, rb->resval.rlong);
+      break;
+    case ZcRbStorage::kBinary:
+      filer.writeBinary(code, rb->resval.rbinary.buf,
+                        static_cast<std::size_t>(std::max(0, rb->resval.rbinary.clen)));
+      break;
+    default:
+      break;  // nothing else belongs in extended data
   }
 }
 
@@ -39,13 +47,21 @@ resbuf* readItem(ZcDbDxfFiler& filer, const ZcDbDxfItem& item) {
   if (storage == ZcRbStorage::kPoint && item.code >= 1020) return nullptr;
   resbuf* rb = zcutNewRb(item.code);
   switch (storage) {
-    case ZcRbStorage::kString: zcutRbSetString(rb, filer.asString(item).c_str()); break;
+    case ZcRbStorage::kString:
+      zcutRbSetString(rb, filer.asString(item).c_str());
+      break;
     case ZcRbStorage::kPoint:
       filer.readPoint(item, rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]);
       break;
-    case ZcRbStorage::kReal: rb->resval.rreal = filer.asDouble(item); break;
-    case ZcRbStorage::kShort: rb->resval.rint = static_cast<short>(filer.asInt16(item)); break;
-    case ZcRbStorage::kLong: rb->resval.rlong = filer.asInt32(item); break;
+    case ZcRbStorage::kReal:
+      rb->resval.rreal = filer.asDouble(item);
+      break;
+    case ZcRbStorage::kShort:
+      rb->resval.rint = static_cast<short>(filer.asInt16(item));
+      break;
+    case ZcRbStorage::kLong:
+      rb->resval.rlong = filer.asInt32(item);
+      break;
     case ZcRbStorage::kBinary: {
       std::vector<std::uint8_t> bytes;
       filer.appendBinary(item, bytes);
@@ -54,7 +70,8 @@ resbuf* readItem(ZcDbDxfFiler& filer, const ZcDbDxfItem& item) {
       if (!bytes.empty()) std::memcpy(rb->resval.rbinary.buf, bytes.data(), bytes.size());
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return rb;
 }

@@ -1,5 +1,5 @@
-// DxfDrawingTest.cpp: whole drawings through DXF: the round trip of every kind, what the file keeps of groups,
-// extended data and blocks, files of other programs, and malformed files refused with the line.
+// DxfDrawingTest.cpp: whole drawings through DXF: the round trip of every kind, what the file keeps of
+// groups, extended data and blocks, files of other programs, and malformed files refused with the line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -197,9 +197,10 @@ int lineOf(const std::string& text, const std::string& what) {
 
 TEST(DxfDrawing, MalformedFilesAreRefusedNamingTheLine) {
   std::string good = skeleton();
-  std::string withLine = replaced(good, "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
-                                  "  0\nLINE\n  5\nABC\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n1..5\n"
-                                  "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
+  std::string withLine =
+      replaced(good, "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+               "  0\nLINE\n  5\nABC\n330\n1F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n1..5\n"
+               "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS");
   struct Case {
     const char* what;
     std::string text;
@@ -211,7 +212,8 @@ TEST(DxfDrawing, MalformedFilesAreRefusedNamingTheLine) {
       {"no sections", "  0\nEOF\n", 1, L"the file holds no DXF sections"},
       {"not DXF", "hello\nworld\n", 1, L"a group code was expected"},
       {"code without value", good.substr(0, good.size() - 4), 0, L"without its value"},
-      {"record outside a section", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nLINE\n", 7, L"a SECTION was expected"},
+      {"record outside a section", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nLINE\n", 7,
+       L"a SECTION was expected"},
   };
   for (const Case& c : cases) {
     std::unique_ptr<ZcDbDatabase> db;
@@ -222,7 +224,8 @@ TEST(DxfDrawing, MalformedFilesAreRefusedNamingTheLine) {
     if (c.line) {
       EXPECT_EQ(error.rfind(L"line " + std::to_wstring(c.line) + L": ", 0), 0u) << c.what;
     }
-    EXPECT_NE(error.find(c.message), std::wstring::npos) << c.what << ": " << std::string(error.begin(), error.end());
+    EXPECT_NE(error.find(c.message), std::wstring::npos)
+        << c.what << ": " << std::string(error.begin(), error.end());
   }
 }
 
@@ -231,7 +234,8 @@ TEST(DxfDrawing, UnknownRecordsAreKeptOrSkipped) {
   std::string text = replaced(skeleton(), "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
                               "  0\nHATCH\n  5\nA00\n330\n1F\n100\nAcDbEntity\n  8\n0\n  0\n"
                               "ENDSEC\n  0\nSECTION\n  2\nOBJECTS");
-  text = replaced(text, "  0\nENDSEC\n  0\nEOF", "  0\nSCALE\n  5\nA01\n330\n0\n100\nAcDbScale\n300\n1:1\n  0\nENDSEC\n  0\nEOF");
+  text = replaced(text, "  0\nENDSEC\n  0\nEOF",
+                  "  0\nSCALE\n  5\nA01\n330\n0\n100\nAcDbScale\n300\n1:1\n  0\nENDSEC\n  0\nEOF");
   std::unique_ptr<ZcDbDatabase> db = readText(text);
   ASSERT_TRUE(db);
   EXPECT_FALSE(db->idForHandle(0xA00, false).isValid());
@@ -296,7 +300,8 @@ TEST(DxfDrawing, ReadsAFileWrittenByAnotherProgram) {
   ASSERT_EQ(group->memberIds().length(), 1);
   EXPECT_EQ(group->memberIds()[0], line->objectId());
   EXPECT_TRUE(line->hasPersistentReactor(group->objectId()));
-  EXPECT_TRUE(object<ZcDbXrecord>(*db, entry(*db, entry(*db, db->namedObjectsDictionaryId(), L"Kroja"), L"Front")));
+  EXPECT_TRUE(
+      object<ZcDbXrecord>(*db, entry(*db, entry(*db, db->namedObjectsDictionaryId(), L"Kroja"), L"Front")));
   auto* block = object<ZcDbBlockTableRecord>(*db, db->blockId(L"GradePoint"));
   ASSERT_TRUE(block);
   EXPECT_EQ(block->origin(), ZcGePoint3d(1, 2, 0));
@@ -312,7 +317,8 @@ TEST(DxfDrawing, ReadsAFileWrittenByAnotherProgram) {
 TEST(DxfDrawing, ReadsOlderFilesWithAndWithoutHandles) {
   std::string text;
   std::wstring error;
-  ASSERT_EQ(zcdbDxfReadFileText(std::filesystem::path(dataDir() + "/ezdxf-r12.dxf").wstring(), text, error), Zcad::eOk);
+  ASSERT_EQ(zcdbDxfReadFileText(std::filesystem::path(dataDir() + "/ezdxf-r12.dxf").wstring(), text, error),
+            Zcad::eOk);
   std::string bare;
   std::istringstream lines(text);
   for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);)
@@ -336,7 +342,9 @@ TEST(DxfDrawing, ReadsOlderFilesWithAndWithoutHandles) {
       EXPECT_STREQ(ZcDbAttribute::cast(zcdbDxfObjectOf(parts[0]))->textString(), L"5");
     }
     std::set<std::uint64_t> handles;
-    db->forEachObject([&](const ZcDbObjectId& id, ZcDbObject*) { EXPECT_TRUE(handles.insert(id.handle().value()).second); });
+    db->forEachObject([&](const ZcDbObjectId& id, ZcDbObject*) {
+      EXPECT_TRUE(handles.insert(id.handle().value()).second);
+    });
     EXPECT_EQ(handles.count(0), 0u);
     EXPECT_GT(db->handseed().value(), *handles.rbegin());
     std::string written = writeText(*db);

@@ -32,8 +32,8 @@ class DxfFiles : public ::testing::Test {
 
 // A 2x1 BMP, 24 bits per pixel: file header, 40-byte info header, two pixels padded to 8 bytes.
 std::vector<std::uint8_t> tinyBmp() {
-  std::vector<std::uint8_t> b{'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-                              40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0};
+  std::vector<std::uint8_t> b{'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                              0,   0,   0,  2, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24, 0};
   b.resize(54, 0);
   for (std::uint8_t v : {0, 0, 255, 255, 255, 255, 0, 0}) b.push_back(v);
   return b;
@@ -78,9 +78,10 @@ TEST(DxfThumbnail, SectionCarriesTheBitmapWithoutItsFileHeader) {
   EXPECT_EQ(zcdbBmpFromDib(dib), bmp);  // the file header is rebuilt exactly
   ZcDbDxfWriter out;
   zcdbDxfWriteThumbnailSection(out, dib);
-  EXPECT_EQ(out.text(), "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n48\n310\n"
-                        "280000000200000001000000010018000000000000000000000000000000000000000000"
-                        "000000000000FFFFFFFF0000\n  0\nENDSEC\n");
+  EXPECT_EQ(out.text(),
+            "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n48\n310\n"
+            "280000000200000001000000010018000000000000000000000000000000000000000000"
+            "000000000000FFFFFFFF0000\n  0\nENDSEC\n");
   ZcDbDxfTokenizer in(out.text());
   ZcDbDxfItem item;
   in.next(item);

@@ -67,8 +67,9 @@ TEST(DxfWriter, DoublesRoundTripInShortestForm) {
   struct Case {
     double value;
     const char* text;
-  } cases[] = {{1.0, "1.0"},   {-0.5, "-0.5"}, {0.1, "0.1"}, {1e300, "1e+300"}, {100, "100.0"},
-               {M_PI, "3.141592653589793"}, {std::nan(""), "0.0"}, {-INFINITY, "0.0"}};
+  } cases[] = {{1.0, "1.0"},          {-0.5, "-0.5"},    {0.1, "0.1"},
+               {1e300, "1e+300"},     {100, "100.0"},    {M_PI, "3.141592653589793"},
+               {std::nan(""), "0.0"}, {-INFINITY, "0.0"}};
   for (const Case& c : cases) {
     char buffer[40];
     EXPECT_EQ(zcdbDxfFormatDouble(c.value, buffer), c.text);
@@ -96,7 +97,8 @@ TEST(DxfWriter, LinesHaveRightAlignedCodesAndNoTrailingBlanks) {
   filer.writeBool(290, true);
   filer.writePoint(10, 1, 2.5, 0);
   filer.writeString(1000, L"");
-  EXPECT_EQ(out.text(), "  0\nLINE\n  5\n2AF\n 62\n256\n1071\n-7\n290\n1\n 10\n1.0\n 20\n2.5\n 30\n0.0\n1000\n\n");
+  EXPECT_EQ(out.text(),
+            "  0\nLINE\n  5\n2AF\n 62\n256\n1071\n-7\n290\n1\n 10\n1.0\n 20\n2.5\n 30\n0.0\n1000\n\n");
 }
 
 TEST(DxfText, WideTextSurvivesUtf8AndStaysOnItsLine) {
@@ -106,7 +108,7 @@ TEST(DxfText, WideTextSurvivesUtf8AndStaysOnItsLine) {
       {L"Zażółć gęślą jaźń", L"Zażółć gęślą jaźń"},
       {L"\U0001F600 beyond the basic plane", L"\U0001F600 beyond the basic plane"},
       {L"^M and ^ stay as written", L"^M and ^ stay as written"},  // size layers are named "^" + size
-      {L"two\nlines\tand a tab", L"two^Jlines^Iand a tab"},      // control characters in caret notation
+      {L"two\nlines\tand a tab", L"two^Jlines^Iand a tab"},        // control characters in caret notation
       {L"", L""},
   };
   for (const Case& c : cases) {
@@ -125,7 +127,8 @@ TEST(DxfText, WideTextSurvivesUtf8AndStaysOnItsLine) {
 }
 
 TEST(DxfFiler, RecordEndsAtNextObjectOrExtendedData) {
-  ZcDbDxfTokenizer in("100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n1\n 20\n2\n 11\n3\n1001\nAPP\n  0\nEOF\n");
+  ZcDbDxfTokenizer in(
+      "100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n1\n 20\n2\n 11\n3\n1001\nAPP\n  0\nEOF\n");
   ZcDbDxfFiler filer(in);
   ZcDbDxfItem item;
   EXPECT_TRUE(filer.atSubclassData("AcDbEntity"));
@@ -169,10 +172,18 @@ TEST(DxfFiler, BadValuesAreErrorsNamingTheLine) {
     ASSERT_TRUE(filer.next(item));
     std::vector<std::uint8_t> bytes;
     switch (item.code) {
-      case 10: filer.asDouble(item); break;
-      case 70: filer.asInt16(item); break;
-      case 330: filer.asHandle(item); break;
-      default: filer.appendBinary(item, bytes); break;
+      case 10:
+        filer.asDouble(item);
+        break;
+      case 70:
+        filer.asInt16(item);
+        break;
+      case 330:
+        filer.asHandle(item);
+        break;
+      default:
+        filer.appendBinary(item, bytes);
+        break;
     }
     std::wstring expected = c.error;
     expected.replace(5, 1, L"3");

@@ -32,7 +32,8 @@
 
 namespace {
 
-ZcDbObjectId append(ZcDbDatabase& db, const ZcDbObjectId& block, ZcDbEntity* ent, const wchar_t* layer = L"0") {
+ZcDbObjectId append(ZcDbDatabase& db, const ZcDbObjectId& block, ZcDbEntity* ent,
+                    const wchar_t* layer = L"0") {
   ZcDbBlockTableRecord* rec = nullptr;
   zcdbOpenObject(rec, block, ZcDb::kForWrite);
   ZcDbObjectId id;
@@ -96,7 +97,8 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
   ZcDbObjectId line = append(d, model, new ZcDbLine({0, 0, 0}, {100.25, 50.5, 0}), L"^M");
   append(d, model, new ZcDbCircle({10, 10, 0}, ZcGeVector3d::kZAxis, 5.5));
   ZcDbObjectId arc = append(d, model, new ZcDbArc({20, 0, 0}, 7, 0.1, 2.5), L"M'");
-  append(d, model, new ZcDbEllipse({0, 40, 0}, ZcGeVector3d::kZAxis, {10, 0, 0}, 0.5, 0.0, 6.283185307179586));
+  append(d, model,
+         new ZcDbEllipse({0, 40, 0}, ZcGeVector3d::kZAxis, {10, 0, 0}, 0.5, 0.0, 6.283185307179586));
   auto* pline = new ZcDbPolyline;
   pline->addVertexAt(0, {0, 0}, 0.0);
   pline->addVertexAt(1, {10, 0}, 0.5);
@@ -104,7 +106,8 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
   pline->setClosed(true);
   ZcDbObjectId poly = append(d, model, pline);
   ZcGePoint3dArray fit;
-  for (ZcGePoint3d p : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(10, 5, 0), ZcGePoint3d(20, -3, 0), ZcGePoint3d(35, 1, 0)})
+  for (ZcGePoint3d p :
+       {ZcGePoint3d(0, 0, 0), ZcGePoint3d(10, 5, 0), ZcGePoint3d(20, -3, 0), ZcGePoint3d(35, 1, 0)})
     fit.append(p);
   ZcDbObjectId spline = append(d, model, new ZcDbSpline(fit));
   append(d, model, new ZcDbPoint({1.0 / 3.0, 2.0 / 3.0, 0}));
@@ -144,7 +147,8 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
   mtext->setTextHeight(2.5);
   append(d, model, mtext);
   auto* leader = new ZcDbLeader;
-  for (ZcGePoint3d p : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(10, 10, 0), ZcGePoint3d(20, 10, 0)}) leader->appendVertex(p);
+  for (ZcGePoint3d p : {ZcGePoint3d(0, 0, 0), ZcGePoint3d(10, 10, 0), ZcGePoint3d(20, 10, 0)})
+    leader->appendVertex(p);
   leader->setDimasz(3.0);
   append(d, model, leader);
 
@@ -245,7 +249,8 @@ std::string compareDrawings(ZcDbDatabase& a, ZcDbDatabase& b) {
     std::string da = describe(*obj), db = describe(*other->second);
     resbuf* xa = obj->xData();
     resbuf* xb = other->second->xData();
-    if (da != db || !zcdbRbChainsEqual(xa, xb)) diff << std::hex << h << ": differs\n" << da << "---\n" << db << "\n";
+    if (da != db || !zcdbRbChainsEqual(xa, xb))
+      diff << std::hex << h << ": differs\n" << da << "---\n" << db << "\n";
     if (xa) zcutRelRb(xa);
     if (xb) zcutRelRb(xb);
   }

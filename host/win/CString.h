@@ -2,6 +2,8 @@
 // MFC-style member names; Format takes printf-style wide formats where %s means a wide string.
 #pragma once
 
+#include <locale.h>
+
 #include <cstdarg>
 #include <functional>
 #include <string>
@@ -153,7 +155,6 @@ std::wstring zcwinPortableFormat(const wchar_t* format);
 std::wstring zcwinFormatV(const wchar_t* format, va_list args);
 
 // The locale the host formats and parses numbers in: "C" numbers, UTF-8 characters.
-#include <locale.h>
 locale_t zcwinCLocale();
 
 // UTF-8 <-> wide conversions used throughout the host.

@@ -8,6 +8,8 @@
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbDictionary.h"
 #include "host/db/ZcDbGroup.h"
+#include "host/db/ZcDbLayerStates.h"
+#include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbLine.h"
 #include "host/db/ZcDbSideDatabase.h"
 #include "host/db/ZcDbXrecord.h"
@@ -108,4 +110,29 @@ TEST_F(SideDatabase, PreviewBitmapsAndMissingFiles) {
   ZcDbSideDatabase side;
   EXPECT_NE(side.read((dir / "none.dwg").wstring().c_str()), Zcad::eOk);
   EXPECT_EQ(side.database(), nullptr);
+}
+
+TEST_F(SideDatabase, LayerStatesTravelWithTheFile) {
+  ZcDbDatabase drawing;
+  ZcDbObjectId cut = drawing.getOrCreateLayer(L"38'");
+  ASSERT_EQ(zcdbSaveLayerState(&drawing, L"cut off"), Zcad::eOk);
+  {
+    ZcDbObjectPointer<ZcDbLayerTableRecord> layer(cut, ZcDb::kForWrite);
+    layer->setIsOff(true);
+  }
+  ASSERT_EQ(zcdbSaveLayerState(&drawing, L"cut off"), Zcad::eOk);  // saved again: overwritten
+  std::wstring file = (dir / "states.dxf").wstring();
+  ASSERT_EQ(drawing.saveAs(file.c_str()), Zcad::eOk);
+
+  ZcDbSideDatabase side;
+  ASSERT_EQ(side.read(file.c_str()), Zcad::eOk);
+  ZcDbDatabase* back = side.database();
+  EXPECT_EQ(zcdbLayerStateNames(back), std::vector<std::wstring>{L"cut off"});
+  ZcDbObjectId layer = back->layerId(L"38'");
+  {
+    ZcDbObjectPointer<ZcDbLayerTableRecord> open(layer, ZcDb::kForWrite);
+    open->setIsOff(false);
+  }
+  ASSERT_EQ(zcdbRestoreLayerState(back, L"cut off"), Zcad::eOk);
+  EXPECT_TRUE(peek<ZcDbLayerTableRecord>(layer)->isOff());
 }

@@ -18,7 +18,7 @@ std::wstring& lastInput() {
   return text;
 }
 
-enum class Read { kValue, kInvalid, kCancel };
+enum class Read { kValue, kInvalid, kCancel, kIgnore };
 
 // Escape at a prompt cancels the command that asked: answers typed ahead are dropped.
 int cancelled() {
@@ -47,6 +47,7 @@ int askLoop(const wchar_t* prompt, const ZcEdInitGetState& ig, const std::functi
     Read r = parse(answer);
     if (r == Read::kValue) return RTNORM;
     if (r == Read::kCancel) return cancelled();
+    if (r == Read::kIgnore) continue;
     if (ig.flags & RSG_OTHER) {
       lastInput() = std::wstring(answer);
       return RTKWORD;
@@ -86,6 +87,9 @@ int getPointWith(const ads_point base, const wchar_t* prompt, ads_point result, 
   ZcEdVarPoint from = lastPoint(base);
   ads_point p;
   int rc = askLoop(prompt, ig, [&](std::wstring_view a) {
+    // While a point is dragged the pointer's moves arrive too; the pick ends the drag.
+    if (a.starts_with(L"move ")) return Read::kIgnore;
+    if (a.starts_with(L"pick ")) a.remove_prefix(5);
     return zcedParsePoint(a, from.data(), p) ? Read::kValue : Read::kInvalid;
   }, kInvalidPoint);
   if (rc == RTNORM) {

@@ -71,6 +71,14 @@ TEST_F(InputTest, PointResultsAndLastPoint) {
   EXPECT_EQ(zcedGetPoint(nullptr, L"\nPoint: ", p), RTCAN);  // no more input
 }
 
+TEST_F(InputTest, DraggedPointEndsWithThePick) {
+  answer({L"move 1,1", L"move 2,2", L"pick 3,3"});
+  ads_point p;
+  ASSERT_EQ(zcedGetPoint(nullptr, L"\nSecond point: ", p), RTNORM);
+  EXPECT_EQ(p[0], 3);
+  EXPECT_EQ(transcript().find(L"Invalid point."), std::wstring::npos);
+}
+
 TEST_F(InputTest, NoNullReasksAndKeywordsAnswerRtkword) {
   answer({L"", L"", L"w", L"7,8"});
   zcedInitGet(RSG_NONULL, L"Width Height");

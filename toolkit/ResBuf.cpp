@@ -1,6 +1,7 @@
 // ResBuf.cpp: chain building and the host command runner with its pause-token loop.
 #include "toolkit/ResBuf.h"
 
+#include "host/db/ZcDbEntityNames.h"
 #include "host/ed/ZcEdCommand.h"
 #include "toolkit/ZWVariable.h"
 
@@ -17,6 +18,15 @@ resbuf* ResBuf::append(short type) {
   }
   tail_ = rb;
   return rb;
+}
+
+void ResBuf::addIds(const ZcDbObjectIdArray& ids) {
+  for (const ZcDbObjectId& id : ids) addId(id);
+}
+
+void ResBuf::addId(const ZcDbObjectId& id) {
+  resbuf* rb = append(RTENAME);
+  zcdbGetAdsName(rb->resval.rlname, id);
 }
 
 void ResBuf::addPoint(double x, double y, double z) {

@@ -2,6 +2,7 @@
 // runner on it, which sends the chain to the host as a command with the echo switched off.
 #pragma once
 
+#include "host/db/ZcDbObjectId.h"
 #include "host/rx/ZcResBuf.h"
 #include "host/win/CString.h"
 
@@ -11,6 +12,9 @@ class ResBuf {
   ResBuf(const ResBuf&) = delete;
   ResBuf& operator=(const ResBuf&) = delete;
 
+  virtual void addIds(const ZcDbObjectIdArray& ids);
+  // An entity name (RTENAME).
+  virtual void addId(const ZcDbObjectId& id);
   virtual void addPoint(double x, double y, double z);
   virtual void addString(const CString& text);
   virtual void addReal(double value);

@@ -17,6 +17,16 @@ ZcGeSplineData wave(int n) {
   return s;
 }
 
+// Building the kernel curve (interpolation, chord and length tables): what an edited entity pays once.
+void BM_SplineBuild(benchmark::State& state) {
+  const ZcGeSplineData data = wave(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ZcGeCurve s(data);
+    benchmark::DoNotOptimize(s.length());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_SplineClosestPoint(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   ZcGeCurve s(wave(n));
@@ -80,6 +90,7 @@ void BM_TraceBoundary(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_SplineBuild)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_SplineClosestPoint)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_SplinePointAtDist)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_SplineIntersectLine)->Arg(10)->Arg(50)->Arg(100)->Arg(500);

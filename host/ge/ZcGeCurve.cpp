@@ -36,7 +36,7 @@ double chordDist2(const gp_Pnt2d& q, const gp_Pnt2d& a, const gp_Pnt2d& b, doubl
 
 // Newton on (C(u) - q) . C'(u) = 0 within [lo, hi], keeping the nearest point met; where the curve turns
 // away (no descent), a scan of the interval gives a better start.
-void refine(const Geom2d_Curve& c, const gp_Pnt2d& q, double lo, double hi, double& u, double& d2) {
+void refine(const Adaptor2d_Curve2d& c, const gp_Pnt2d& q, double lo, double hi, double& u, double& d2) {
   gp_Pnt2d p;
   gp_Vec2d v1, v2;
   double best = u, bestD2 = std::numeric_limits<double>::max();
@@ -136,7 +136,7 @@ void ZcGeCurve::Impl::closest(const gp_Pnt2d& q, size_t& seg, double& u, double&
       dd = sg.curve->Value(uu).SquareDistance(q);
     } else {
       const double h = sg.u[c.i + 1] - sg.u[c.i];
-      refine(*sg.curve, q, std::max(sg.first, sg.u[c.i] - h), std::min(sg.last, sg.u[c.i + 1] + h), uu, dd);
+      refine(*sg.eval, q, std::max(sg.first, sg.u[c.i] - h), std::min(sg.last, sg.u[c.i + 1] + h), uu, dd);
     }
     // Of equally near points the one nearer the start wins (a closed curve's start, not its end).
     const double tie = 1e-20 * std::max(1.0, size() * size());
@@ -156,7 +156,7 @@ double ZcGeCurve::Impl::distAt(const ZcGeSeg& sg, double u) const {
   if (i + 1 >= sg.u.size()) return sg.s.back();
   if (sg.kind == ZcGeSeg::kLine || sg.kind == ZcGeSeg::kCircle)
     return sg.s[i] + (sg.s[i + 1] - sg.s[i]) * (u - sg.u[i]) / (sg.u[i + 1] - sg.u[i]);
-  return sg.s[i] + zcge::arcLength(*sg.curve, sg.u[i], u);
+  return sg.s[i] + zcge::arcLength(*sg.eval, sg.u[i], u);
 }
 
 void ZcGeCurve::Impl::atDist(double dist, size_t& seg, double& u) const {
@@ -176,14 +176,14 @@ void ZcGeCurve::Impl::atDist(double dist, size_t& seg, double& u) const {
   // Newton on s(u) = dist; after the first full integral only the small step between guesses is integrated.
   gp_Pnt2d p;
   gp_Vec2d v;
-  double f = sg.s[i] + zcge::arcLength(*sg.curve, sg.u[i], u) - dist;
+  double f = sg.s[i] + zcge::arcLength(*sg.eval, sg.u[i], u) - dist;
   for (int it = 0; it < 12; ++it) {
-    sg.curve->D1(u, p, v);
+    sg.eval->D1(u, p, v);
     const double speed = v.Magnitude();
     if (speed <= 0.0) break;
     const double next = std::clamp(u - f / speed, sg.u[i], sg.u[i + 1]);
     if (std::fabs(next - u) <= 1e-14 * std::max(1.0, std::fabs(u))) break;
-    f += zcge::arcLengthShort(*sg.curve, u, next);
+    f += zcge::arcLengthShort(*sg.eval, u, next);
     u = next;
   }
 }

@@ -356,7 +356,7 @@ Zcad::ErrorStatus checkNormal(const ZcGeVector3d& n) {
   return std::fabs(std::fabs(n.z) / len - 1.0) <= 1e-9 ? Zcad::eOk : Zcad::eNotApplicable;
 }
 
-double arcLength(const Geom2d_Curve& c, double u0, double u1) {
+double arcLength(const Adaptor2d_Curve2d& c, double u0, double u1) {
   const double h = (u1 - u0) / 2.0, m = (u0 + u1) / 2.0;
   double sum = 0.0;
   gp_Pnt2d p;
@@ -370,7 +370,7 @@ double arcLength(const Geom2d_Curve& c, double u0, double u1) {
   return sum * h;
 }
 
-double arcLengthShort(const Geom2d_Curve& c, double u0, double u1) {
+double arcLengthShort(const Adaptor2d_Curve2d& c, double u0, double u1) {
   constexpr double x = 0.7745966692414834, w0 = 8.0 / 9.0, w1 = 5.0 / 9.0;
   const double h = (u1 - u0) / 2.0, m = (u0 + u1) / 2.0;
   gp_Pnt2d p;
@@ -385,21 +385,40 @@ double arcLengthShort(const Geom2d_Curve& c, double u0, double u1) {
   return sum * h;
 }
 
-// Halves the intervals whose length the quadrature does not yet give to 1e-12 (near cusps and tight turns).
-void refineIntervals(const Geom2d_Curve& c, std::vector<double>& u) {
+// Length by 4-point Gauss-Legendre: far less exact than the 8-point rule, so where the two agree the 8-point
+// value is exact to well below their difference.
+double arcLength4(const Adaptor2d_Curve2d& c, double u0, double u1) {
+  constexpr double x[2] = {0.3399810435848563, 0.8611363115940526};
+  constexpr double w[2] = {0.6521451548625461, 0.3478548451374538};
+  const double h = (u1 - u0) / 2.0, m = (u0 + u1) / 2.0;
+  gp_Pnt2d p;
+  gp_Vec2d v;
+  double sum = 0.0;
+  for (int i = 0; i < 2; ++i)
+    for (double side : {-1.0, 1.0}) {
+      c.D1(m + side * h * x[i], p, v);
+      sum += w[i] * v.Magnitude();
+    }
+  return sum * h;
+}
+
+// Halves the intervals whose length the quadrature does not yet give exactly (near cusps and tight turns);
+// `lengths` gets the length of every interval.
+void refineIntervals(const Adaptor2d_Curve2d& c, std::vector<double>& u, std::vector<double>& lengths) {
   std::vector<double> out{u.front()};
+  lengths.clear();
   for (size_t i = 0; i + 1 < u.size(); ++i) {
     std::vector<std::pair<double, int>> stack{{u[i + 1], 0}};
     double a = u[i];
     while (!stack.empty()) {
       const auto [b, depth] = stack.back();
-      const double m = (a + b) / 2.0;
-      const double whole = arcLength(c, a, b), halves = arcLength(c, a, m) + arcLength(c, m, b);
-      if (depth < 10 && std::fabs(whole - halves) > 1e-12 * std::max(1.0, halves)) {
-        stack.push_back({m, depth + 1});
+      const double whole = arcLength(c, a, b);
+      if (depth < 12 && std::fabs(whole - arcLength4(c, a, b)) > 1e-9 * std::max(1.0, whole)) {
+        stack.push_back({(a + b) / 2.0, depth + 1});
         continue;
       }
       out.push_back(b);
+      lengths.push_back(whole);
       a = b;
       stack.pop_back();
     }
@@ -408,8 +427,11 @@ void refineIntervals(const Geom2d_Curve& c, std::vector<double>& u) {
 }
 
 void sampleSeg(ZcGeSeg& sg, double s0) {
+  sg.eval = new Geom2dAdaptor_Curve(sg.curve, sg.first, sg.last);
+  const Adaptor2d_Curve2d& c = *sg.eval;
   intervalsOf(sg, sg.u);
-  if (sg.kind == ZcGeSeg::kSpline || sg.kind == ZcGeSeg::kEllipse) refineIntervals(*sg.curve, sg.u);
+  std::vector<double> lengths;
+  if (sg.kind == ZcGeSeg::kSpline || sg.kind == ZcGeSeg::kEllipse) refineIntervals(c, sg.u, lengths);
   sg.p.clear();
   sg.s.clear();
   sg.dev.clear();
@@ -417,12 +439,12 @@ void sampleSeg(ZcGeSeg& sg, double s0) {
   sg.maxDev = 0.0;
   double s = s0;
   for (size_t i = 0; i < sg.u.size(); ++i) {
-    sg.p.push_back(sg.curve->Value(sg.u[i]));
+    sg.p.push_back(c.Value(sg.u[i]));
     if (i > 0) {
-      const double piece = arcLength(*sg.curve, sg.u[i - 1], sg.u[i]);
+      const double piece = lengths.empty() ? arcLength(c, sg.u[i - 1], sg.u[i]) : lengths[i - 1];
       s += piece;
       // Twice the sagitta at the middle plus a share of the piece: a safe bound for these short arcs.
-      const gp_Pnt2d mid = sg.curve->Value((sg.u[i - 1] + sg.u[i]) / 2.0);
+      const gp_Pnt2d mid = c.Value((sg.u[i - 1] + sg.u[i]) / 2.0);
       const gp_Pnt2d chordMid((sg.p[i - 1].X() + sg.p[i].X()) / 2.0, (sg.p[i - 1].Y() + sg.p[i].Y()) / 2.0);
       const double dev = sg.kind == ZcGeSeg::kLine ? 0.0 : 2.0 * mid.Distance(chordMid) + piece * 0.01;
       sg.dev.push_back(dev);

@@ -2,6 +2,7 @@
 // with a sampled chord table for fast closest-point and arc-length queries.
 #pragma once
 
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Conic.hxx>
 #include <Geom2d_Curve.hxx>
@@ -19,6 +20,9 @@ struct ZcGeSeg {
   Kind kind = kLine;
   Handle(Geom2d_Curve) curve;  // the bounded piece, run in the direction of travel
   Handle(Geom2d_Curve) basis;  // its unbounded support (infinite line, whole circle or ellipse), else curve
+  // Evaluates `curve` over [first, last] with a span cache (several times faster on splines). The cache
+  // changes inside const queries: a curve is not to be queried from two threads at once.
+  Handle(Geom2dAdaptor_Curve) eval;
   double first = 0.0, last = 0.0;  // OCCT params of the piece
   double hostStart = 0.0;          // host param at `first`
   double hostPerOcct = 1.0;        // host param = hostStart + (u - first) * hostPerOcct
@@ -80,9 +84,9 @@ Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl);
 // start.
 void sampleSeg(ZcGeSeg& sg, double s0);
 // Length of a piece between two OCCT params (Gauss-Legendre on the speed).
-double arcLength(const Geom2d_Curve& c, double u0, double u1);
+double arcLength(const Adaptor2d_Curve2d& c, double u0, double u1);
 // The same for a short step (3-point Gauss-Legendre; signed when u1 < u0).
-double arcLengthShort(const Geom2d_Curve& c, double u0, double u1);
+double arcLengthShort(const Adaptor2d_Curve2d& c, double u0, double u1);
 // Normals must lie along Z (eNotApplicable otherwise); a -Z normal mirrors x and the turn of arcs.
 bool normalIsMinusZ(const ZcGeVector3d& n);
 Zcad::ErrorStatus checkNormal(const ZcGeVector3d& n);

@@ -238,7 +238,7 @@ double signedAreaUnder(const ZcGeCurveData& curve) {
       const double h = (sg.u[i + 1] - sg.u[i]) / 2.0, m = (sg.u[i + 1] + sg.u[i]) / 2.0;
       for (int k = 0; k < 4; ++k)
         for (double side : {-1.0, 1.0}) {
-          sg.curve->D1(m + side * h * gx[k], p, v);
+          sg.eval->D1(m + side * h * gx[k], p, v);
           sum += gw[k] * h * (p.X() * v.Y() - p.Y() * v.X());
         }
     }

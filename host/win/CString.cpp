@@ -3,12 +3,12 @@
 #include "host/win/CString.h"
 
 #include <algorithm>
-#include <cassert>
 #include <clocale>
 #include <cwctype>
 #include <locale.h>
 #include <vector>
 
+#include "host/win/WinAssert.h"
 #include "host/win/WinResources.h"
 
 namespace {
@@ -168,8 +168,8 @@ CString::CString(const char* utf8) : text_(utf8 ? zcwinFromUtf8(utf8) : L"") {}
 std::string CString::ToUtf8() const { return zcwinToUtf8(text_); }
 
 wchar_t CString::GetAt(int index) const {
-  assert(index >= 0 && index < GetLength());
-  return index >= 0 && index < GetLength() ? text_[static_cast<size_t>(index)] : L'\0';
+  ZCWIN_ASSERT(index >= 0 && index < GetLength());
+  return text_[static_cast<size_t>(index)];
 }
 
 void CString::SetAt(int index, wchar_t ch) {

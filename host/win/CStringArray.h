@@ -1,11 +1,11 @@
 // CStringArray.h: a growable array of CString with the MFC-style member names.
-// Indexes are checked: an index out of range is a broken invariant of the caller.
+// Indexes are checked: an index out of range is a broken invariant of the caller (always-on assert).
 #pragma once
 
-#include <cassert>
 #include <vector>
 
 #include "host/win/CString.h"
+#include "host/win/WinAssert.h"
 
 class CStringArray {
  public:
@@ -15,9 +15,9 @@ class CStringArray {
   bool IsEmpty() const { return items_.empty(); }
   void SetSize(INT_PTR size) { items_.resize(static_cast<size_t>(size < 0 ? 0 : size)); }
 
-  const CString& GetAt(INT_PTR i) const { return items_.at(checked(i)); }
-  CString& ElementAt(INT_PTR i) { return items_.at(checked(i)); }
-  void SetAt(INT_PTR i, const CString& s) { items_.at(checked(i)) = s; }
+  const CString& GetAt(INT_PTR i) const { return items_[checked(i)]; }
+  CString& ElementAt(INT_PTR i) { return items_[checked(i)]; }
+  void SetAt(INT_PTR i, const CString& s) { items_[checked(i)] = s; }
   const CString& operator[](INT_PTR i) const { return GetAt(i); }
   CString& operator[](INT_PTR i) { return ElementAt(i); }
 
@@ -29,11 +29,11 @@ class CStringArray {
   }
   void Copy(const CStringArray& other) { if (&other != this) items_ = other.items_; }
   void InsertAt(INT_PTR i, const CString& s, INT_PTR count = 1) {
-    assert(i >= 0 && i <= GetSize());
+    ZCWIN_ASSERT(i >= 0 && i <= GetSize());
     items_.insert(items_.begin() + i, static_cast<size_t>(count < 0 ? 0 : count), s);
   }
   void RemoveAt(INT_PTR i, INT_PTR count = 1) {
-    assert(i >= 0 && count >= 0 && i + count <= GetSize());
+    ZCWIN_ASSERT(i >= 0 && count >= 0 && i + count <= GetSize());
     items_.erase(items_.begin() + i, items_.begin() + i + count);
   }
   void RemoveAll() { items_.clear(); }
@@ -45,7 +45,7 @@ class CStringArray {
 
  private:
   size_t checked(INT_PTR i) const {
-    assert(i >= 0 && i < GetSize());
+    ZCWIN_ASSERT(i >= 0 && i < GetSize());
     return static_cast<size_t>(i);
   }
   std::vector<CString> items_;

@@ -233,3 +233,12 @@ TEST(CString, NumbersKeepTheirPointInAnyLocale) {
   std::setlocale(LC_NUMERIC, "C");
   unsetenv("LOCPATH");
 }
+
+TEST(CStringDeathTest, IndexesOutsideAreBrokenInvariants) {
+  const CString s(L"ab");
+  CStringArray a;
+  a.Add(L"x");
+  EXPECT_DEATH(s.GetAt(2), "invariant broken");
+  EXPECT_DEATH(a.GetAt(1), "invariant broken");
+  EXPECT_DEATH(a.RemoveAt(0, 2), "invariant broken");
+}

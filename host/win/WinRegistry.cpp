@@ -18,6 +18,7 @@
 
 #include "host/win/CString.h"
 #include "host/win/WinEnvironment.h"
+#include "host/win/WinFiles.h"
 
 namespace {
 
@@ -69,9 +70,7 @@ std::wstring cleanSubKey(const wchar_t* subKey) {
   return out;
 }
 
-std::string nativeRegistryPath() {
-  return zcwinToUtf8(zcwinRegistryPath());
-}
+std::string nativeRegistryPath() { return zcwinNativePath(zcwinRegistryPath()); }
 
 std::wstring escape(const std::wstring& text, bool isName) {
   std::wstring out;

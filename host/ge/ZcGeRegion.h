@@ -29,7 +29,8 @@ enum BoolOperType { kBoolUnite = 0, kBoolIntersect = 1, kBoolSubtract = 2 };
 class ZcGeRegion {
  public:
   ZcGeRegion();  // empty
-  // Rebuilds a region from stored loops (eInvalidInput in status() when a loop is not closed).
+  // Rebuilds a region from stored or traced loops; holes are found again from the geometry, isHole is not
+  // read (eInvalidInput in status() when the loops close no area).
   explicit ZcGeRegion(const ZcGeRegionData& data);
   ZcGeRegion(const ZcGeRegion& other);
   ZcGeRegion& operator=(const ZcGeRegion& other);
@@ -68,7 +69,7 @@ class ZcGeRegion {
 // outer loop first, then with detectIslands the loops of islands inside it (isHole). Dangling curves are
 // ignored; curves are split where they cross. eNotApplicable ("no closed boundary") when the seed lies in no
 // closed area. A gap tolerance above 0 closes gaps up to that size between curves (the loops then run
-// through the points where the curves come within it).
+// through the points where the curves come within it). ZcGeRegion(ZcGeRegionData{loops}) makes the region.
 Zcad::ErrorStatus zcgeTraceBoundary(const std::vector<ZcGeCurveData>& curves, const ZcGePoint3d& seed,
                                     bool detectIslands, std::vector<ZcGeRegionLoop>& loops,
                                     double gapTolerance = 0.0);

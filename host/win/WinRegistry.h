@@ -61,7 +61,8 @@ LONG RegDeleteKeyW(HKEY root, LPCWSTR subKey);
 std::wstring zcwinErrorText(LONG code);
 
 // The registry file: KROJA_REGISTRY if set, else the path given to zcwinSetRegistryPath, else
-// <user config folder>/kroja/registry.txt (KROJA_APPDATA moves it with the user folder). Setting the path (or an empty one for the default) rereads it.
+// <user config folder>/kroja/registry.txt (KROJA_APPDATA moves it with the user folder). The file is read
+// again whenever it or its location changes.
 void zcwinSetRegistryPath(const std::wstring& path);
 std::wstring zcwinRegistryPath();
 

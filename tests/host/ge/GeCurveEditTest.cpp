@@ -129,6 +129,7 @@ TEST(GeCurveOffset, OnTheCorrectSideAtTheRightDistance) {
        poly({{{0, 0}, 0}, {{10, 0}, 0}, {{12, 6}, -0.5}, {{20, 6}, 0}, {{20, 12}, 0}})},
       {"ellipse arc", ellipse},
       {"spline", wave(20)},
+      {"long spline", wave(300)},
   };
   for (const Named& c : cases)
     for (double d : {1.0, -1.0}) {

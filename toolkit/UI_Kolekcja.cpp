@@ -2,6 +2,7 @@
 #include "toolkit/UI_Kolekcja.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -173,7 +174,11 @@ void UI_Kolekcja::SortByDistance(const ZcGePoint3d& point) {
   for (int i = 0; i < ids.length(); ++i) order.emplace_back(GetDistFrom(i, point), i);
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Re-added as AddUnique would (a duplicate keeps only its first place), with a set so that large
+  // collections stay n log n.
   ZcDbObjectIdArray old = ids;
   ids.removeAll();
-  for (const auto& [distance, i] : order) AddUnique(old[i]);
+  std::unordered_set<ZcDbObjectId> seen;
+  for (const auto& [distance, i] : order)
+    if (old[i].isValid() && seen.insert(old[i]).second) ids.append(old[i]);
 }

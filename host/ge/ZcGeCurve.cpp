@@ -164,8 +164,8 @@ void ZcGeCurve::Impl::atDist(double dist, size_t& seg, double& u) const {
   seg = 0;
   while (seg + 1 < segs.size() && segs[seg].s.back() < dist) ++seg;
   const ZcGeSeg& sg = segs[seg];
-  auto it = std::upper_bound(sg.s.begin(), sg.s.end(), dist);
-  size_t i = it == sg.s.begin() ? 0 : static_cast<size_t>(it - sg.s.begin()) - 1;
+  auto at = std::upper_bound(sg.s.begin(), sg.s.end(), dist);
+  size_t i = at == sg.s.begin() ? 0 : static_cast<size_t>(at - sg.s.begin()) - 1;
   if (i + 1 >= sg.s.size()) {
     u = sg.last;
     return;

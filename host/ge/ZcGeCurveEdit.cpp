@@ -119,7 +119,6 @@ ZcGeCurveData polylineRange(const ZcGeCurve::Impl& im, double h0, double h1) {
   } else {
     addRange(h0, h1);
   }
-  ZcGePoint3d endP;
   const double hEnd = h1 > im.hostLast + 1e-12 ? h1 - (im.hostLast - im.hostFirst) : h1;
   const ZcGeSeg& sg = im.segAtHost(hEnd);
   const gp_Pnt2d e = sg.curve->Value(std::clamp(sg.toOcct(hEnd), sg.first, sg.last));

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "host/db/ZcDb2dPolyline.h"
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbAttribute.h"
 #include "host/db/ZcDbAttributeDefinition.h"
@@ -21,6 +22,7 @@
 #include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbTable.h"
 #include "host/db/ZcDbText.h"
 #include "host/db/ZcDbTextStyleTableRecord.h"
 #include "host/db/ZcDbXrecord.h"
@@ -62,6 +64,9 @@ const ClassEntry kRecordClasses[] = {
     entry<ZcDbBlockReference>(),
     entry<ZcDbAttribute>(),
     entry<ZcDbAttributeDefinition>(),
+    entry<ZcDbTable>(),
+    entry<ZcDb2dPolyline>(),
+    entry<ZcDb2dVertex>(),
     entry<ZcDbLeader>(),
     entry<ZcDbRegion>(),
 };

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/db/ZcDb2dPolyline.h"
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbAttribute.h"
 #include "host/db/ZcDbAttributeDefinition.h"
@@ -21,6 +22,7 @@
 #include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbTable.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfDatabase.h"
 #include "host/db/dxf/ZcDbDxfFile.h"
@@ -144,14 +146,20 @@ TEST(DxfDrawing, LayersAndBlocksKeepTheirSettings) {
   views->close();
 }
 
-TEST(DxfDrawing, ReferencesAttributesAndRegionsKeepTheirData) {
+TEST(DxfDrawing, ReferencesAttributesRegionsTablesKeepTheirData) {
   std::unique_ptr<ZcDbDatabase> db = readText(writeText(*makeSampleDrawing()));
   ASSERT_TRUE(db);
   const ZcDbBlockReference* ref = nullptr;
   const ZcDbRegion* region = nullptr;
+  const ZcDbTable* table = nullptr;
+  const ZcDb2dPolyline* pline = nullptr;
   std::vector<const ZcDbAttributeDefinition*> defs;
   db->forEachObject([&](const ZcDbObjectId&, ZcDbObject* obj) {
-    if (auto* r = ZcDbBlockReference::cast(obj)) ref = r;
+    if (auto* t = ZcDbTable::cast(obj))
+      table = t;
+    else if (auto* r = ZcDbBlockReference::cast(obj))
+      ref = r;
+    if (auto* p = ZcDb2dPolyline::cast(obj)) pline = p;
     if (auto* r = ZcDbRegion::cast(obj)) region = r;
     if (auto* a = ZcDbAttributeDefinition::cast(obj)) defs.push_back(a);
   });
@@ -175,6 +183,18 @@ TEST(DxfDrawing, ReferencesAttributesAndRegionsKeepTheirData) {
   double area = 0;
   EXPECT_EQ(region->getArea(area), Zcad::eOk);
   EXPECT_NEAR(area, 1200.0, 1e-9);
+
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->numRows(), 3);
+  EXPECT_EQ(table->numColumns(), 2);
+  EXPECT_EQ(table->columnWidth(0), 30.0);
+  EXPECT_EQ(table->textString(1, 0), L"Front");
+  EXPECT_EQ(table->textString(0, 0), L"Part set");
+  EXPECT_TRUE(table->isMergedCell(0, 1));
+  EXPECT_EQ(table->blockTableRecord().isValid(), true);  // the block other readers draw it by
+
+  ASSERT_TRUE(pline);
+  EXPECT_EQ(pline->vertexIds().length(), 3);
 }
 
 // The smallest file this host writes, less what a test removes or breaks.

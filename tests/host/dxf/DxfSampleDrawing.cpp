@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/db/ZcDb2dPolyline.h"
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbAttribute.h"
 #include "host/db/ZcDbAttributeDefinition.h"
@@ -24,6 +25,7 @@
 #include "host/db/ZcDbRegion.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbTable.h"
 #include "host/db/ZcDbText.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfFiler.h"
@@ -151,6 +153,27 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
     leader->appendVertex(p);
   leader->setDimasz(3.0);
   append(d, model, leader);
+
+  // A 2D polyline with its vertices and sequence end.
+  ZcGePoint3dArray corners;
+  for (ZcGePoint3d p : {ZcGePoint3d(0, 60, 0), ZcGePoint3d(20, 60, 0), ZcGePoint3d(20, 80, 0)})
+    corners.append(p);
+  append(d, model, new ZcDb2dPolyline(ZcDb::k2dSimplePoly, corners, 0.0, /*closed=*/true));
+
+  // A part-set table: rows, columns, widths, heights, a merged title, cell texts.
+  auto* table = new ZcDbTable;
+  table->setNumRows(3);
+  table->setNumColumns(2);
+  table->setColumnWidth(0, 30);
+  table->setColumnWidth(1, 15);
+  table->setRowHeight(8);
+  table->setTextHeight(2.5);
+  table->mergeCells(0, 0, 0, 1);
+  table->setTextString(0, 0, L"Part set");
+  table->setTextString(1, 0, L"Front");
+  table->setTextString(1, 1, L"2");
+  table->setPosition({200, 0, 0});
+  append(d, model, table);
 
   // A region from a closed outline, with its loop and area.
   ZcDbPolyline square;

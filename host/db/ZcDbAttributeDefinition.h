@@ -2,6 +2,9 @@
 // modes (invisible, constant, multiline).
 #pragma once
 
+#include <optional>
+
+#include "host/db/ZcDbMText.h"
 #include "host/db/ZcDbText.h"
 
 class ZcDbAttributeDefinition : public ZcDbText {
@@ -19,11 +22,15 @@ class ZcDbAttributeDefinition : public ZcDbText {
   Zcad::ErrorStatus setInvisible(bool v);
   bool isConstant() const { return m_constant; }
   Zcad::ErrorStatus setConstant(bool v);
-  bool isMTextAttributeDefinition() const { return m_multiline; }
+  bool isMTextAttributeDefinition() const { return m_mtext.has_value(); }
   Zcad::ErrorStatus setMTextAttributeDefinition(bool v);
+  // The multiline text as a new entity outside the database (the caller owns it); null when single-line.
+  ZcDbMText* getMTextAttributeDefinition() const;
+  Zcad::ErrorStatus setMTextAttributeDefinition(const ZcDbMText* mtext);
+  const std::optional<ZcDbMTextData>& mtextData() const { return m_mtext; }
 
-  // Text fields, then 100 AcDbAttributeDefinition, 280 0, 3 prompt, 2 tag, 70 flags, 74 vertical mode,
-  // 71 multiline flag (1).
+  // Text fields, then 100 AcDbAttributeDefinition, 280 0, 3 prompt, 2 tag, 70 flags, 74 vertical mode;
+  // a multiline one then 101 Embedded Object with its multiline text.
   Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
   Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
 
@@ -32,5 +39,5 @@ class ZcDbAttributeDefinition : public ZcDbText {
   std::wstring m_prompt;
   bool m_invisible = false;
   bool m_constant = false;
-  bool m_multiline = false;
+  std::optional<ZcDbMTextData> m_mtext;  // present for a multiline one
 };

@@ -5,6 +5,18 @@
 
 #include "host/db/ZcDbEntity.h"
 
+// The text part of a multiline text (also embedded in multiline attributes and their definitions).
+struct ZcDbMTextData {
+  ZcGePoint3d location;
+  std::wstring contents;
+  double height = 2.5;
+  double width = 0.0;
+  double rotation = 0.0;
+  int attachment = 1;  // ZcDbMText::AttachmentPoint
+  std::wstring style = L"Standard";
+  bool operator==(const ZcDbMTextData&) const = default;
+};
+
 class ZcDbMText : public ZcDbEntity {
  public:
   ZCDB_DECLARE_MEMBERS(ZcDbMText)
@@ -29,6 +41,9 @@ class ZcDbMText : public ZcDbEntity {
   const wchar_t* textStyleName() const { return m_style.c_str(); }
   ZcDbObjectId textStyle() const;
   Zcad::ErrorStatus setTextStyle(const ZcDbObjectId& style);
+
+  ZcDbMTextData data() const;
+  void setData(const ZcDbMTextData& d);
 
   Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const override;
   Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m) override;

@@ -205,9 +205,37 @@ Zcad::ErrorStatus ZcDbAttribute::setInvisible(bool v) {
   return Zcad::eOk;
 }
 
+// A multiline text made of a single-line text's fields.
+static ZcDbMTextData mtextOf(const ZcDbText& t) {
+  ZcDbMTextData d;
+  d.location = t.position();
+  d.contents = t.textString();
+  d.height = t.height();
+  d.rotation = t.rotation();
+  d.style = t.textStyleName();
+  return d;
+}
+
+static ZcDbMText* newMText(const std::optional<ZcDbMTextData>& d) {
+  if (!d) return nullptr;
+  auto* m = new ZcDbMText;
+  m->setData(*d);
+  return m;
+}
+
 Zcad::ErrorStatus ZcDbAttribute::setMTextAttribute(bool v) {
   assertWriteEnabled();
-  m_multiline = v;
+  if (!v) m_mtext.reset();
+  else if (!m_mtext) m_mtext = mtextOf(*this);
+  return Zcad::eOk;
+}
+
+ZcDbMText* ZcDbAttribute::getMTextAttribute() const { return newMText(m_mtext); }
+
+Zcad::ErrorStatus ZcDbAttribute::setMTextAttribute(const ZcDbMText* mtext) {
+  if (!mtext) return Zcad::eNullObjectPointer;
+  assertWriteEnabled();
+  m_mtext = mtext->data();
   return Zcad::eOk;
 }
 
@@ -220,14 +248,59 @@ Zcad::ErrorStatus ZcDbAttribute::setAttributeFromBlock(const ZcDbAttributeDefini
   m_tag = def->tag();
   m_invisible = def->isInvisible();
   m_constant = def->isConstant();
-  m_multiline = def->isMTextAttributeDefinition();
+  m_mtext = def->mtextData();
+  if (m_mtext) {
+    m_mtext->location.transformBy(xform);
+    m_mtext->rotation = turnedAngle(m_mtext->rotation, xform);
+    m_mtext->height *= xform.scale();
+    m_mtext->width *= xform.scale();
+  }
   return Zcad::eOk;
 }
 
-static void writeAttributeFlags(ZcDbDxfFiler* f, bool invisible, bool constant, int vert, bool multiline) {
+static void writeContents(ZcDbDxfFiler* f, std::wstring_view rest) {
+  // Contents longer than 250 characters go in 3 chunks, the last in 1.
+  while (rest.size() > 250) {
+    f->writeString(3, rest.substr(0, 250));
+    rest.remove_prefix(250);
+  }
+  f->writeString(1, rest);
+}
+
+static void writeAttributeFlags(ZcDbDxfFiler* f, bool invisible, bool constant, int vert,
+                                const std::optional<ZcDbMTextData>& mtext) {
   f->writeInt16(70, (invisible ? 1 : 0) | (constant ? 2 : 0));
   if (vert != 0) f->writeInt16(74, vert);
-  if (multiline) f->writeInt16(71, 1);
+  if (!mtext) return;
+  f->writeString(101, L"Embedded Object");
+  f->writePoint3d(10, mtext->location);
+  f->writeDouble(40, mtext->height);
+  f->writeDouble(41, mtext->width);
+  f->writeDouble(46, 0.0);
+  f->writeInt16(71, mtext->attachment);
+  f->writeInt16(72, 5);
+  writeContents(f, mtext->contents);
+  f->writeString(7, mtext->style);
+  f->writePoint(11, std::cos(mtext->rotation), std::sin(mtext->rotation), 0.0);
+}
+
+// Reads one item of the embedded multiline text (after 101).
+static void readEmbeddedItem(ZcDbDxfFiler* f, const ZcDbDxfItem& it, ZcDbMTextData& d, std::wstring& chunks) {
+  switch (it.code) {
+    case 10: d.location = f->asPoint3d<ZcGePoint3d>(it); break;
+    case 40: d.height = f->asDouble(it); break;
+    case 41: d.width = f->asDouble(it); break;
+    case 71: d.attachment = f->asInt16(it); break;
+    case 3: chunks += f->asString(it); break;
+    case 1: d.contents = chunks + f->asString(it); break;
+    case 7: d.style = f->asString(it); break;
+    case 11: {
+      ZcGeVector3d v = f->asPoint3d<ZcGeVector3d>(it);
+      d.rotation = std::atan2(v.y, v.x);
+      break;
+    }
+    default: break;
+  }
 }
 
 Zcad::ErrorStatus ZcDbAttribute::dxfOutFields(ZcDbDxfFiler* f) const {
@@ -235,7 +308,7 @@ Zcad::ErrorStatus ZcDbAttribute::dxfOutFields(ZcDbDxfFiler* f) const {
   f->writeString(100, L"AcDbAttribute");
   f->writeInt16(280, 0);
   f->writeString(2, m_tag);
-  writeAttributeFlags(f, m_invisible, m_constant, m_vert, m_multiline);
+  writeAttributeFlags(f, m_invisible, m_constant, m_vert, m_mtext);
   return Zcad::eOk;
 }
 
@@ -243,7 +316,17 @@ Zcad::ErrorStatus ZcDbAttribute::dxfInFields(ZcDbDxfFiler* f) {
   readTextFields(f);
   f->atSubclassData("AcDbAttribute");
   ZcDbDxfItem it;
+  m_mtext.reset();
+  std::wstring chunks;
   while (f->next(it)) {
+    if (it.code == 101) {
+      m_mtext.emplace();
+      continue;
+    }
+    if (m_mtext) {
+      readEmbeddedItem(f, it, *m_mtext, chunks);
+      continue;
+    }
     switch (it.code) {
       case 2: m_tag = f->asString(it); break;
       case 70: {
@@ -253,7 +336,6 @@ Zcad::ErrorStatus ZcDbAttribute::dxfInFields(ZcDbDxfFiler* f) {
         break;
       }
       case 74: m_vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it)); break;
-      case 71: m_multiline = f->asInt16(it) == 1; break;
       default: break;
     }
   }
@@ -293,7 +375,17 @@ Zcad::ErrorStatus ZcDbAttributeDefinition::setConstant(bool v) {
 
 Zcad::ErrorStatus ZcDbAttributeDefinition::setMTextAttributeDefinition(bool v) {
   assertWriteEnabled();
-  m_multiline = v;
+  if (!v) m_mtext.reset();
+  else if (!m_mtext) m_mtext = mtextOf(*this);
+  return Zcad::eOk;
+}
+
+ZcDbMText* ZcDbAttributeDefinition::getMTextAttributeDefinition() const { return newMText(m_mtext); }
+
+Zcad::ErrorStatus ZcDbAttributeDefinition::setMTextAttributeDefinition(const ZcDbMText* mtext) {
+  if (!mtext) return Zcad::eNullObjectPointer;
+  assertWriteEnabled();
+  m_mtext = mtext->data();
   return Zcad::eOk;
 }
 
@@ -303,7 +395,7 @@ Zcad::ErrorStatus ZcDbAttributeDefinition::dxfOutFields(ZcDbDxfFiler* f) const {
   f->writeInt16(280, 0);
   f->writeString(3, m_prompt);
   f->writeString(2, m_tag);
-  writeAttributeFlags(f, m_invisible, m_constant, m_vert, m_multiline);
+  writeAttributeFlags(f, m_invisible, m_constant, m_vert, m_mtext);
   return Zcad::eOk;
 }
 
@@ -311,7 +403,17 @@ Zcad::ErrorStatus ZcDbAttributeDefinition::dxfInFields(ZcDbDxfFiler* f) {
   readTextFields(f);
   f->atSubclassData("AcDbAttributeDefinition");
   ZcDbDxfItem it;
+  m_mtext.reset();
+  std::wstring chunks;
   while (f->next(it)) {
+    if (it.code == 101) {
+      m_mtext.emplace();
+      continue;
+    }
+    if (m_mtext) {
+      readEmbeddedItem(f, it, *m_mtext, chunks);
+      continue;
+    }
     switch (it.code) {
       case 3: m_prompt = f->asString(it); break;
       case 2: m_tag = f->asString(it); break;
@@ -322,7 +424,6 @@ Zcad::ErrorStatus ZcDbAttributeDefinition::dxfInFields(ZcDbDxfFiler* f) {
         break;
       }
       case 74: m_vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it)); break;
-      case 71: m_multiline = f->asInt16(it) == 1; break;
       default: break;
     }
   }
@@ -374,6 +475,21 @@ Zcad::ErrorStatus ZcDbMText::setTextStyle(const ZcDbObjectId& style) {
   return Zcad::eOk;
 }
 
+ZcDbMTextData ZcDbMText::data() const {
+  return {m_location, m_contents, m_height, m_width, m_rotation, int(m_attachment), m_style};
+}
+
+void ZcDbMText::setData(const ZcDbMTextData& d) {
+  assertWriteEnabled();
+  m_location = d.location;
+  m_contents = d.contents;
+  m_height = d.height;
+  m_width = d.width;
+  m_rotation = d.rotation;
+  m_attachment = d.attachment >= 1 && d.attachment <= 9 ? AttachmentPoint(d.attachment) : kTopLeft;
+  m_style = d.style;
+}
+
 Zcad::ErrorStatus ZcDbMText::getGeomExtents(ZcDbExtents& e) const {
   size_t longest = 0, lines = 1, run = 0;
   for (wchar_t c : m_contents) {
@@ -407,13 +523,7 @@ Zcad::ErrorStatus ZcDbMText::dxfOutFields(ZcDbDxfFiler* f) const {
   f->writeDouble(41, m_width);
   f->writeInt16(71, m_attachment);
   f->writeInt16(72, 1);
-  // Contents longer than 250 characters go in 3 chunks, the last in 1.
-  std::wstring_view rest = m_contents;
-  while (rest.size() > 250) {
-    f->writeString(3, rest.substr(0, 250));
-    rest.remove_prefix(250);
-  }
-  f->writeString(1, rest);
+  writeContents(f, m_contents);
   f->writeString(7, m_style);
   f->writePoint(11, std::cos(m_rotation), std::sin(m_rotation), 0.0);
   return Zcad::eOk;

@@ -256,6 +256,11 @@ class References : public DbTestDrawing {
     auto* num = new ZcDbAttributeDefinition({1, 0, 0}, L"1", L"NR");
     auto* secret = new ZcDbAttributeDefinition({1, 1, 0}, L"x", L"HIDDEN");
     secret->setInvisible(true);
+    ZcDbMText lines;
+    lines.setContents(L"two\\Plines");
+    lines.setLocation({1, 1, 0});
+    lines.setWidth(5);
+    secret->setMTextAttributeDefinition(&lines);
     for (ZcDbEntity* e : std::initializer_list<ZcDbEntity*>{circle, num, secret}) {
       EXPECT_EQ(block->appendZcDbEntity(e), Zcad::eOk);
       e->close();
@@ -287,6 +292,11 @@ TEST_F(References, AttributesFollowTheirDefinitionsInOrder) {
   EXPECT_EQ(tags, (std::vector<std::wstring>{L"NR", L"HIDDEN"}));
   const auto* hidden = peek<ZcDbAttribute>(open->attributeIds()[1]);
   EXPECT_TRUE(hidden->isInvisible());
+  std::unique_ptr<ZcDbMText> multi(hidden->getMTextAttribute());
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(multi->contents(), L"two\\Plines");
+  expectNear(multi->location(), {9, 10, 0});  // placed like the single-line part
+  EXPECT_NEAR(multi->rotation(), kPi / 2, 1e-12);
   // The definition at (1, 1) sits one unit above the origin: turned a quarter it lies left of the position.
   expectNear(hidden->position(), {9, 10, 0});
   EXPECT_EQ(peek<ZcDbObject>(open->attributeIds()[0])->ownerId(), refId);

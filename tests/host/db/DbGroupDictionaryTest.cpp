@@ -195,3 +195,35 @@ TEST_F(Dictionaries, ExtendedDataPerApplication) {
   EXPECT_EQ(line->setXData(notXData), Zcad::eInvalidResBuf);
   for (resbuf* rb : {part, other, clear, notXData}) zcutRelRb(rb);
 }
+
+TEST_F(Dictionaries, DataListsCarryTheObjectsOwnItemsAndExtendedData) {
+  ZcDbObjectId id = add(new ZcDbLine({1, 2, 0}, {3, 4, 0}));
+  db->registerApp(L"Kroja");
+  {
+    ZcDbObjectPointer<ZcDbLine> line(id, ZcDb::kForWrite);
+    resbuf* xd = zcutBuildList(1001, L"Kroja", 1000, L"Form", 0);
+    ASSERT_EQ(line->setXData(xd), Zcad::eOk);
+    zcutRelRb(xd);
+  }
+  ads_name name;
+  zcdbGetAdsName(name, id);
+  resbuf* apps = zcutBuildList(RTSTR, L"Kroja", 0);
+  resbuf* list = zcdbEntGetX(name, apps);
+  ASSERT_NE(list, nullptr);
+  bool sawType = false, sawEnd = false, sawXData = false;
+  int afterMarker = 0;
+  for (resbuf* rb = list; rb; rb = rb->rbnext) {
+    if (rb->restype == 0) sawType = std::wcscmp(rb->resval.rstring, L"LINE") == 0;
+    if (rb->restype == 11) sawEnd = rb->resval.rpoint[0] == 3 && rb->resval.rpoint[1] == 4;
+    if (rb->restype == -3) afterMarker = 1;
+    if (afterMarker && rb->restype == 1000) sawXData = std::wcscmp(rb->resval.rstring, L"Form") == 0;
+  }
+  EXPECT_TRUE(sawType);
+  EXPECT_TRUE(sawEnd);
+  EXPECT_TRUE(sawXData);
+  zcutRelRb(list);
+  zcutRelRb(apps);
+
+  ads_name nothing = {0, 0};
+  EXPECT_EQ(zcdbEntGet(nothing), nullptr);
+}

@@ -2,7 +2,7 @@
 #include "host/ed/ZcEdVars.h"
 
 #include "host/ed/ZcEdAssert.h"
-#include <cstdlib>
+#include "host/win/WinEnvironment.h"
 #include <cwctype>
 #include <map>
 #include <vector>
@@ -57,14 +57,6 @@ Vars& vars() {
   return v;
 }
 
-std::wstring loginName() {
-  const char* user = std::getenv("USER");
-  if (!user || !*user) user = std::getenv("LOGNAME");
-  std::wstring w;
-  for (const char* p = user ? user : "user"; *p; ++p) w += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-  return w;
-}
-
 bool lookup(const std::wstring& key, ZcEdVarValue& value) {
   Vars& v = vars();
   if (auto p = v.providers.find(key); p != v.providers.end()) {
@@ -76,7 +68,7 @@ bool lookup(const std::wstring& key, ZcEdVarValue& value) {
     return true;
   }
   if (key == L"LOGINNAME") {
-    value = loginName();
+    value = zcwinLoginName();
     return true;
   }
   return false;

@@ -143,9 +143,8 @@ TEST_F(HostCommandTest, SplineditMovesTheNearestFitPoint) {
 }
 
 TEST_F(HostCommandTest, MenuLoadUnloadAndToolbars) {
-  std::string src = std::getenv("KROJA_SOURCE_DIR") ? std::getenv("KROJA_SOURCE_DIR") : ".";
-  std::wstring menu(src.begin(), src.end());
-  menu += L"/install/Menu/Kroja.mnu";
+  // The shipped menu file, found from this file's place in the source tree.
+  std::wstring menu = (std::filesystem::path(__FILE__).parent_path() / "../../../install/Menu/Kroja.mnu").wstring();
   zcedUnloadAllMenuGroups();
   ASSERT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, menu.c_str(), 0), RTNORM);
   EXPECT_EQ(zcedIsMenuGroupLoaded(L"kroja_kroja"), 1);

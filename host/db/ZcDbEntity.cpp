@@ -1,6 +1,9 @@
 // ZcDbEntity.cpp: common entity properties, database defaults and the default geometric operations.
 #include "host/db/ZcDbEntity.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "host/db/ZcDbCurve.h"
@@ -180,8 +183,17 @@ bool ZcDbEntity::readCommonItem(ZcDbDxfFiler* f, const ZcDbDxfItem& it) {
 }
 
 Zcad::ErrorStatus ZcDbEntity::dxfInFields(ZcDbDxfFiler* f) {
-  if (!f->atSubclassData("AcDbEntity")) return f->status();
   ZcDbDxfItem it;
+  if (!f->atSubclassData("AcDbEntity")) {
+    // Files without subclass markers put the common items before the geometry.
+    static constexpr int kCommon[] = {8, 6, 62, 420, 370, 48, 60};
+    while (const ZcDbDxfItem* next = f->peek()) {
+      if (std::find(std::begin(kCommon), std::end(kCommon), next->code) == std::end(kCommon)) break;
+      f->next(it);
+      readCommonItem(f, it);
+    }
+    return f->status();
+  }
   while (f->nextInSubclass(it)) readCommonItem(f, it);
   return f->status();
 }

@@ -266,6 +266,16 @@ TEST_F(Fields, UnknownItemsAreSkipped) {
   EXPECT_EQ(line.endPoint(), ZcGePoint3d(4, 5, 0));
 }
 
+TEST_F(Fields, RecordsWithoutSubclassMarkersKeepTheirCommonItems) {
+  const std::string text = "8\n38\n62\n3\n10\n1.0\n20\n2.0\n30\n0.0\n11\n4.0\n21\n5.0\n31\n0.0\n";
+  ZcDbLine line;
+  ASSERT_EQ(readFields(&line, text, db.get()), Zcad::eOk);
+  EXPECT_EQ(line.layer(), L"38");
+  EXPECT_EQ(line.colorIndex(), 3);
+  EXPECT_EQ(line.startPoint(), ZcGePoint3d(1, 2, 0));
+  EXPECT_EQ(line.endPoint(), ZcGePoint3d(4, 5, 0));
+}
+
 TEST_F(Fields, BadNumbersNameTheirLine) {
   const std::string text = "100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n1.0\n20\nnot a number\n30\n0\n40\n1.0\n";
   ZcDbCircle circle;

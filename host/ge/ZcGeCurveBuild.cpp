@@ -385,6 +385,14 @@ double arcLengthShort(const Adaptor2d_Curve2d& c, double u0, double u1) {
   return sum * h;
 }
 
+// Distance from q to the segment ab.
+double distToChord(const gp_Pnt2d& q, const gp_Pnt2d& a, const gp_Pnt2d& b) {
+  const gp_Vec2d ab(a, b), aq(a, q);
+  const double l2 = ab.SquareMagnitude();
+  const double t = l2 > 0.0 ? std::clamp(aq.Dot(ab) / l2, 0.0, 1.0) : 0.0;
+  return q.Distance(a.Translated(ab * t));
+}
+
 // Length by 4-point Gauss-Legendre: far less exact than the 8-point rule, so where the two agree the 8-point
 // value is exact to well below their difference.
 double arcLength4(const Adaptor2d_Curve2d& c, double u0, double u1) {
@@ -443,10 +451,14 @@ void sampleSeg(ZcGeSeg& sg, double s0) {
     if (i > 0) {
       const double piece = lengths.empty() ? arcLength(c, sg.u[i - 1], sg.u[i]) : lengths[i - 1];
       s += piece;
-      // Twice the sagitta at the middle plus a share of the piece: a safe bound for these short arcs.
-      const gp_Pnt2d mid = c.Value((sg.u[i - 1] + sg.u[i]) / 2.0);
-      const gp_Pnt2d chordMid((sg.p[i - 1].X() + sg.p[i].X()) / 2.0, (sg.p[i - 1].Y() + sg.p[i].Y()) / 2.0);
-      const double dev = sg.kind == ZcGeSeg::kLine ? 0.0 : 2.0 * mid.Distance(chordMid) + piece * 0.01;
+      // Twice the largest distance of three inner points from the chord plus a share of the piece: a safe
+      // bound for these short, smooth arcs.
+      double far = 0.0;
+      if (sg.kind != ZcGeSeg::kLine)
+        for (double t : {0.25, 0.5, 0.75})
+          far = std::max(
+              far, distToChord(c.Value(sg.u[i - 1] + (sg.u[i] - sg.u[i - 1]) * t), sg.p[i - 1], sg.p[i]));
+      const double dev = sg.kind == ZcGeSeg::kLine ? 0.0 : 2.0 * far + piece * 0.01;
       sg.dev.push_back(dev);
       sg.maxDev = std::max(sg.maxDev, dev);
     }

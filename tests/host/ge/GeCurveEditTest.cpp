@@ -261,6 +261,41 @@ TEST(GeCurveIntersect, FourExtendModes) {
   }
 }
 
+TEST(GeCurveIntersect, LineThroughTwoFitPointsOfASpline) {
+  // The line meets the spline at both fit points; in the first case it also crosses just before the second.
+  struct Case {
+    std::vector<ZcGePoint3d> fit;
+    size_t count;
+  };
+  const Case cases[] = {
+      {{{-1.7773341847037294, -9.4063542906294266, 0},
+        {-2.8331879589795239, 3.9529714012640671, 0},
+        {-3.5463243018364459, 6.0430082274420371, 0},
+        {-8.6349186586211193, 5.1932846648855566, 0},
+        {-8.1258463528258691, -9.0189333348687235, 0}},
+       3},
+      {{{-7.2672765324539217, -8.9182893498230342, 0},
+        {-4.7524527462058899, -7.5753475009243418, 0},
+        {0.99511263492792601, 0.81250530246096631, 0}},
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    ZcGeCurve spline(fitSpline(c.fit));
+    ZcGeCurve through(ZcGeLineData{c.fit[0], c.fit[1]});
+    std::vector<ZcGePoint3d> pts;
+    ASSERT_EQ(spline.intersectWith(through, ZcGe::kOnBothOperands, pts), Zcad::eOk);
+    EXPECT_EQ(pts.size(), c.count);
+    for (const ZcGePoint3d& p : pts) {
+      ZcGePoint3d f;
+      spline.getClosestPointTo(p, f);
+      EXPECT_LT(f.distanceTo(p), 1e-9);
+      through.getClosestPointTo(p, f);
+      EXPECT_LT(f.distanceTo(p), 1e-9);
+    }
+  }
+}
+
 TEST(GeCurveTransform, MirrorScaleAndMove) {
   const ZcGeMatrix3d mirror = ZcGeMatrix3d::mirroringInLine({0, 0, 0}, {0, 1, 0});
   ZcGeMatrix3d stretch;

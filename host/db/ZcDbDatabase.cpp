@@ -29,20 +29,19 @@ ZcDbStub* ZcDbDatabase::newStub(const ZcDbHandle& handle) {
   s->database = this;
   s->handle = handle;
   m_byHandle.emplace(handle.value(), s);
+  if (handle.value() > m_maxHandle) m_maxHandle = handle.value();
   return s;
 }
 
 ZcDbHandle ZcDbDatabase::allocateHandle() {
-  while (m_byHandle.count(m_handseed.value())) ++m_handseed;
+  while (m_handseed.isNull() || m_byHandle.count(m_handseed.value())) ++m_handseed;
   ZcDbHandle h = m_handseed;
   ++m_handseed;
   return h;
 }
 
 void ZcDbDatabase::setHandseed(const ZcDbHandle& seed) {
-  for (const auto& [value, stub] : m_byHandle)
-    if (value >= seed.value()) return;
-  m_handseed = seed;
+  if (seed.value() > m_maxHandle) m_handseed = seed;
 }
 
 int ZcDbDatabase::numberOfObjects() const {
@@ -80,7 +79,8 @@ ZcDbObjectId ZcDbDatabase::idForHandle(uint64_t handle, bool create) {
   if (it != m_byHandle.end()) return ZcDbObjectId::fromStub(it->second);
   if (!create) return ZcDbObjectId();
   ZcDbStub* s = newStub(ZcDbHandle(handle));
-  if (handle >= m_handseed.value()) m_handseed = ZcDbHandle(handle + 1);
+  // A file may use the largest handle there is: the seed then stays and later handles fill the gaps.
+  if (handle >= m_handseed.value() && handle != UINT64_MAX) m_handseed = ZcDbHandle(handle + 1);
   return ZcDbObjectId::fromStub(s);
 }
 
@@ -291,6 +291,7 @@ void ZcDbDatabase::swapContents(ZcDbDatabase& o) {
   std::swap(m_stubs, o.m_stubs);
   std::swap(m_byHandle, o.m_byHandle);
   std::swap(m_handseed, o.m_handseed);
+  std::swap(m_maxHandle, o.m_maxHandle);
   for (ZcDbStub& s : m_stubs) s.database = this;
   for (ZcDbStub& s : o.m_stubs) s.database = &o;
   std::swap(m_blockTable, o.m_blockTable);

@@ -186,6 +186,7 @@ class ZcDbDatabase {
   std::deque<ZcDbStub> m_stubs;
   std::unordered_map<uint64_t, ZcDbStub*> m_byHandle;
   ZcDbHandle m_handseed{1};
+  uint64_t m_maxHandle = 0;  // the largest handle in use (the seed stays above it)
   bool m_noDocument = false;
 
   ZcDbObjectId m_blockTable, m_layerTable, m_textStyleTable, m_linetypeTable, m_viewTable, m_regAppTable,

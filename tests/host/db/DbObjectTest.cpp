@@ -107,6 +107,19 @@ TEST_F(Drawing, HandlesAreUniqueHexAndFindTheirObjects) {
   EXPECT_EQ(zcdbHandEnt(L"not hex", name), RTERROR);
 }
 
+TEST_F(Drawing, HandlesFromFilesKeepTheSeedAboveThem) {
+  db->idForHandle(0x500, /*create=*/true);
+  EXPECT_GT(db->handseed().value(), 0x500u);
+  db->setHandseed(ZcDbHandle(0x10));  // below a handle in use: refused
+  EXPECT_GT(db->handseed().value(), 0x500u);
+  db->idForHandle(~0ull, /*create=*/true);  // the largest handle there is
+  ZcDbObjectId a = add(new ZcDbLine({0, 0, 0}, {1, 0, 0}));
+  ZcDbObjectId b = add(new ZcDbLine({0, 0, 0}, {2, 0, 0}));
+  EXPECT_FALSE(a.handle().isNull());
+  EXPECT_NE(a.handle(), b.handle());
+  EXPECT_NE(a.handle().value(), ~0ull);
+}
+
 TEST(ZcDbHandleText, ParsesAndPrints) {
   struct Case {
     const wchar_t* text;

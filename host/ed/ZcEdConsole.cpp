@@ -47,7 +47,7 @@ struct Console {
   StdoutSink stdoutSink;
   // Just after an answer the cursor is at the start of a line, so the "\n" that opens the next prompt
   // would only leave a blank line: it is dropped once.
-  bool freshLine = false;
+  bool freshLine = true;  // a session starts at the start of a line
 };
 
 Console& console() {
@@ -105,6 +105,8 @@ bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
 void zcedUnreadLine(std::wstring line) { console().pending.push_front(std::move(line)); }
 
 void zcedClearPendingInput() { console().pending.clear(); }
+
+void zcedAtLineStart() { console().freshLine = true; }
 
 void zcedSetOutputSink(ZcEdOutputSink* sink) { console().sink = sink; }
 

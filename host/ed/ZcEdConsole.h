@@ -60,6 +60,9 @@ bool zcedReadLine(std::wstring_view prompt, std::wstring& line);
 void zcedUnreadLine(std::wstring line);
 void zcedClearPendingInput();  // after a cancel, answers typed ahead are dropped
 
+// The output stands at the start of a line (a new session, a test): a prompt's opening "\n" is not needed.
+void zcedAtLineStart();
+
 void zcedSetOutputSink(ZcEdOutputSink* sink);  // null restores standard output (UTF-8)
 ZcEdOutputSink* zcedOutputSink();
 void zcedWrite(std::wstring_view text);

@@ -29,9 +29,12 @@ std::string readAll(const fs::path& p) {
 class KrojaCadRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The build tree holds this program in tests/; the source tree holds this file in tests/e2e/.
     build_ = env("KROJA_BUILD_DIR");
+    if (build_.empty()) build_ = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     source_ = env("KROJA_SOURCE_DIR");
-    ASSERT_FALSE(build_.empty()) << "run through ctest";
+    if (source_.empty()) source_ = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    ASSERT_TRUE(fs::exists(build_ / "bin" / "krojacad")) << build_;
     dir_ = fs::temp_directory_path() / ("kroja-e2e-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);

@@ -135,6 +135,10 @@ TEST(DxfDrawing, LayersAndBlocksKeepTheirSettings) {
   EXPECT_EQ(block->entityIds().length(), 5);  // two lines, three attribute definitions
   EXPECT_EQ(db->insunits(), 4);
   EXPECT_EQ(db->thumbnailBitmap(), makeSampleDrawing()->thumbnailBitmap());
+  auto* layers = object<ZcDbLayerTable>(*db, db->layerTableId());
+  ASSERT_TRUE(layers);
+  ZcDbObjectId states = entry(*db, layers->extensionDictionary(), L"ACAD_LAYERSTATES");
+  EXPECT_TRUE(object<ZcDbXrecord>(*db, entry(*db, states, L"Cutting")));
   ZcDbViewTable* views = nullptr;
   ASSERT_EQ(db->getViewTable(views, ZcDb::kForRead), Zcad::eOk);
   ZcDbViewTableRecord* view = nullptr;

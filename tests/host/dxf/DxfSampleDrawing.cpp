@@ -228,6 +228,27 @@ std::unique_ptr<ZcDbDatabase> makeSampleDrawing() {
   view->close();
   views->close();
 
+  // A layer state: an Xrecord in ACAD_LAYERSTATES of the layer table's extension dictionary.
+  ZcDbLayerTable* layers = nullptr;
+  d.getLayerTable(layers, ZcDb::kForWrite);
+  layers->createExtensionDictionary();
+  ZcDbObjectId extension = layers->extensionDictionary();
+  layers->close();
+  ZcDbDictionary* ext = nullptr;
+  zcdbOpenObject(ext, extension, ZcDb::kForWrite);
+  auto* states = new ZcDbDictionary;
+  ZcDbObjectId statesId;
+  ext->setAt(L"ACAD_LAYERSTATES", states, statesId);
+  ext->close();
+  auto* state = new ZcDbXrecord;
+  ZcDbObjectId stateId;
+  states->setAt(L"Cutting", state, stateId);
+  states->close();
+  resbuf* layerState = zcutBuildList(1, L"Cutting", 8, L"^M", 90, 0, 8, L"M'", 90, 1, 0);
+  state->setFromRbChain(layerState);
+  zcutRelRb(layerState);
+  state->close();
+
   // A preview: 2x2 pixels, 24 bits, bottom-up rows padded to 4 bytes.
   std::vector<std::uint8_t> dib = {40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0};
   dib.resize(40, 0);

@@ -1,5 +1,8 @@
 // Construction_cmds.cpp: the construction set, group "Kroja_Constructions": pieces, seam allowances,
 // corners, markers, grading, descriptions and part sets.
+#include "construction/Add_To_Form_cmd.h"
+#include "construction/Kroja_Form_Cmd.h"
+#include "construction/Kroja_QuickForm_Cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

@@ -1,0 +1,120 @@
+// GradePointBlock.cpp: the grade-point block — its name, loading from the template drawing, numbered
+// references.
+#include "grading/GradePointBlock.h"
+
+#include <memory>
+
+#include "construction/Kroja_Settings.h"
+#include "host/db/ZcDbAttribute.h"
+#include "host/db/ZcDbAttributeDefinition.h"
+#include "host/db/ZcDbBlockReference.h"
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbSideDatabase.h"
+#include "host/ed/ZcEdCommandKit.h"
+#include "toolkit/ModuleFolders.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/OpenedObject.h"
+#include "toolkit/ToolkitStatus.h"
+
+namespace {
+
+ZcDbDatabase* OrWorking(ZcDbDatabase* db) {
+  return db ? db : zcdbHostApplicationServices()->workingDatabase();
+}
+
+// The number attribute of a reference open for read or write; null when it has none.
+ZcDbAttribute* OpenNumberAttribute(const ZcDbBlockReference* ref, ZcDb::OpenMode mode) {
+  const CString tag = GradePointNumberTag();
+  for (const ZcDbObjectId& id : ref->attributeIds()) {
+    if (id.isErased()) continue;
+    ZcDbAttribute* att = nullptr;
+    if (zcdbOpenObject(att, id, mode) != Zcad::eOk) continue;
+    if (tag.CompareNoCase(att->tag()) == 0) return att;
+    att->close();
+  }
+  return nullptr;
+}
+
+void AddAttributes(ZcDbBlockReference* ref, const ZcDbObjectId& block) {
+  ZcDbBlockTableRecord* record = nullptr;
+  if (zcdbOpenObject(record, block, ZcDb::kForRead) != Zcad::eOk) return;
+  const ZcDbObjectIdArray entities = record->entityIds();
+  record->close();
+  for (const ZcDbObjectId& id : entities) {
+    ZcDbAttributeDefinition* def = nullptr;
+    if (id.isErased() || zcdbOpenObject(def, id, ZcDb::kForRead) != Zcad::eOk) continue;
+    if (!def->isConstant()) {
+      auto* att = new ZcDbAttribute;
+      att->setAttributeFromBlock(def, ref->blockTransform());
+      if (ref->appendAttribute(att) == Zcad::eOk) att->close();
+    }
+    def->close();
+  }
+}
+
+}  // namespace
+
+CString GradePointBlockName() {
+  CString path = Kroja_Settings().GetValue(L"GradePoint");
+  path.Replace(L'/', L'\\');
+  const int slash = path.ReverseFind(L'\\');
+  CString title = slash >= 0 ? path.Mid(slash + 1) : path;
+  const int dot = title.ReverseFind(L'.');
+  return dot > 0 ? title.Left(dot) : title;
+}
+
+CString GradePointNumberTag() { return Kroja_Settings().GetValue(L"GradePointNumber"); }
+
+int EnsureBlock(ZcDbDatabase* db) {
+  db = OrWorking(db);
+  if (!db) return ToolkitStatus::kInvalidId;
+  const CString name = GradePointBlockName();
+  if (name.IsEmpty()) return kBlockMissing;
+  if (!db->blockId(name).isNull()) return 0;
+  const CString path = InstallFilePath(Kroja_Settings().GetValue(L"GradePoint"));
+  ZcDbSideDatabase side;
+  if (side.read(path) != Zcad::eOk) return Zcad::eFileMissing;
+  ZcDbObjectId blockId;
+  const Zcad::ErrorStatus es = db->insert(blockId, name, side.database());
+  if (es != Zcad::eOk) return es;
+  return db->blockId(name).isNull() ? kBlockMissing : 0;
+}
+
+int GetNumber(const ZcDbObjectId& reference) {
+  ZcDbBlockReference* ref = nullptr;
+  if (reference.isNull() || zcdbOpenObject(ref, reference, ZcDb::kForRead) != Zcad::eOk) return 0;
+  ZcDbAttribute* att = OpenNumberAttribute(ref, ZcDb::kForRead);
+  ref->close();
+  if (!att) return 0;
+  const CString text = att->textString();
+  att->close();
+  return IsNumericText(text) ? LeadingInt(text) : 0;
+}
+
+int SetNumber(const ZcDbObjectId& reference, int number) {
+  ZcDbBlockReference* ref = nullptr;
+  if (reference.isNull() || zcdbOpenObject(ref, reference, ZcDb::kForRead) != Zcad::eOk) return ToolkitStatus::kInvalidId;
+  ZcDbAttribute* att = OpenNumberAttribute(ref, ZcDb::kForWrite);
+  ref->close();
+  if (!att) return ToolkitStatus::kNothingHeld;
+  const Zcad::ErrorStatus es = att->setTextString(IntToString(number));
+  att->close();
+  return es;
+}
+
+int InsertGradePoint(const ZcGePoint3d& at, int number, ZcDbObjectId& reference) {
+  reference = ZcDbObjectId::kNull;
+  if (const int es = EnsureBlock(); es != 0) return es;
+  ZcDbDatabase* db = OrWorking(nullptr);
+  const ZcDbObjectId block = db->blockId(GradePointBlockName());
+  auto* ref = new ZcDbBlockReference(at, block);
+  ref->setDatabaseDefaults(db);
+  reference = zced_kit::addToModelSpace(ref);
+  if (reference.isNull()) return ToolkitStatus::kNoEntities;
+  ZcDbBlockReference* open = nullptr;
+  if (zcdbOpenObject(open, reference, ZcDb::kForWrite) != Zcad::eOk) return ToolkitStatus::kInvalidId;
+  AddAttributes(open, block);
+  open->close();
+  return SetNumber(reference, number);
+}

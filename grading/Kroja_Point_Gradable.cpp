@@ -1,0 +1,36 @@
+// Kroja_Point_Gradable.cpp: moving grade-point copies.
+#include "grading/Kroja_Point_Gradable.h"
+
+#include "host/db/ZcDbBlockReference.h"
+#include "toolkit/ToolkitStatus.h"
+
+namespace {
+
+bool PositionOf(const ZcDbObjectId& id, ZcGePoint3d& at) {
+  ZcDbBlockReference* ref = nullptr;
+  if (id.isNull() || zcdbOpenObject(ref, id, ZcDb::kForRead) != Zcad::eOk) return false;
+  at = ref->position();
+  ref->close();
+  return true;
+}
+
+}  // namespace
+
+void Kroja_Point_Gradable::MoveRelative(bool applyX, bool applyY, double dx, double dy,
+                                        const ZcDbObjectId& reference) {
+  ZcGePoint3d base, current;
+  if (!PositionOf(reference, base) || !PositionOf(id, current)) return;
+  const double x = applyX ? base.x + dx : current.x;
+  const double y = applyY ? base.y + dy : current.y;
+  MoveTo(x, y, base.z);
+}
+
+int Kroja_Point_Gradable::MoveTo(double x, double y, double z) {
+  ZcDbBlockReference* ref = nullptr;
+  if (id.isNull() || zcdbOpenObject(ref, id, ZcDb::kForWrite) != Zcad::eOk) return ToolkitStatus::kInvalidId;
+  const Zcad::ErrorStatus es = ref->setPosition(ZcGePoint3d(x, y, z));
+  ref->close();
+  return es;
+}
+
+int Kroja_SizePoint::MoveTo(double x, double y, double z) { return Kroja_Point_Gradable::MoveTo(x, y, z); }

@@ -134,3 +134,23 @@ TEST_F(CurveTest, PickAsksAgainUntilACurveIsPicked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CurveTest, HighlightHideAndEraseLeaveTheCurveClosed) {
+  ZcDbObjectId id = line(0, 0, 10, 0);
+  UI_Curve curve(id);
+  ASSERT_EQ(curve.Highlight(true), 0);
+  ASSERT_EQ(curve.Hide(), 0);
+  {
+    ZcDbObjectPointer<ZcDbEntity> e(id, ZcDb::kForRead);
+    EXPECT_TRUE(e->isHighlighted());
+    EXPECT_EQ(e->visibility(), ZcDb::kInvisible);
+  }
+  ASSERT_EQ(curve.Highlight(false), 0);
+  ASSERT_EQ(curve.Erase(), 0);
+  EXPECT_TRUE(id.isErased());
+  EXPECT_TRUE(curve.touched);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "host/ed/ZcEdMenu.h"
 #include "host/ed/ZcEdOsnap.h"
 #include "host/ed/ZcGsView.h"
+#include "host/win/WinResources.h"
 #include "tests/host/ed/DrawingFixture.h"
 
 namespace {
@@ -211,6 +212,50 @@ TEST_F(HostCommandTest, InsertBringsADrawingFileInAsABlock) {
   EXPECT_EQ(modelSpaceCount(), 2);
   EXPECT_EQ(zcedCommand(RTSTR, L"_INSERT", RTSTR, L"NoSuchBlock", 0), RTNORM);
   EXPECT_NE(transcript().find(L"Block \"NoSuchBlock\" not found."), std::wstring::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostCommandTest, DocumentManagerFilesLocksAndResources) {
+  ZcApDocManager* dm = zcDocManagerPtr();
+  ZcApDocument* doc = dm->curDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_FALSE(doc->isNamed());
+  // Locks nest and each unlock ends one; a document without a lock refuses the unlock.
+  EXPECT_EQ(dm->lockDocument(doc), Zcad::eOk);
+  EXPECT_EQ(dm->lockDocument(doc, ZcAp::kRead), Zcad::eOk);
+  EXPECT_EQ(doc->myLockMode(), ZcAp::kRead);
+  EXPECT_EQ(dm->unlockDocument(doc), Zcad::eOk);
+  EXPECT_EQ(dm->unlockDocument(doc), Zcad::eOk);
+  EXPECT_EQ(dm->unlockDocument(doc), Zcad::eLockViolation);
+  EXPECT_EQ(dm->lockDocument(nullptr), Zcad::eNoDocument);
+  // Resource handles come back in order.
+  HINSTANCE before = AfxGetResourceHandle();
+  int a = 0, b = 0;
+  dm->pushResourceHandle(reinterpret_cast<HINSTANCE>(&a));
+  dm->pushResourceHandle(reinterpret_cast<HINSTANCE>(&b));
+  EXPECT_EQ(AfxGetResourceHandle(), reinterpret_cast<HINSTANCE>(&b));
+  dm->popResourceHandle();
+  EXPECT_EQ(AfxGetResourceHandle(), reinterpret_cast<HINSTANCE>(&a));
+  dm->popResourceHandle();
+  EXPECT_EQ(AfxGetResourceHandle(), before);
+  // SAVEAS names the document; OPEN reads it back as the current drawing; a bad file keeps the current one.
+  auto file = std::filesystem::temp_directory_path() / ("ed-doc-" + std::to_string(::getpid()) + ".dxf");
+  line(0, 0, 3, 4);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_SAVEAS", RTSTR, file.wstring().c_str(), 0), RTNORM);
+  EXPECT_TRUE(dm->curDocument()->isNamed());
+  EXPECT_EQ(zcedVarString(L"DWGNAME"), file.filename().wstring());
+  ASSERT_EQ(zcedCommand(RTSTR, L"_NEW", 0), RTNORM);
+  EXPECT_EQ(modelSpaceCount(), 0);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_OPEN", RTSTR, file.wstring().c_str(), 0), RTNORM);
+  EXPECT_EQ(modelSpaceCount(), 1);
+  ZcDbDatabase* opened = db();
+  EXPECT_EQ(zcedCommand(RTSTR, L"_OPEN", RTSTR, L"/no/such/drawing.dxf", 0), RTERROR);
+  EXPECT_EQ(db(), opened);
+  EXPECT_NE(transcript().find(L"Cannot open"), std::wstring::npos);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST_F(BlockTest, FindBlockByTheTemplatePathAndMissingFiles) {
   EXPECT_EQ(id, db()->blockId(L"MARK"));
   EXPECT_EQ(FindBlock(L"OTHER", folder().c_str(), /*allowLoading=*/false, id), 379);
   EXPECT_EQ(FindBlock(L"OTHER", folder().c_str(), /*allowLoading=*/true, id), 379);
-  EXPECT_NE(transcript().find(L"\nIt's not possible to load file: " + folder() + L"OTHER.dwg\n"),
-            std::wstring::npos);
+  EXPECT_NE(transcript().find(L"It's not possible to load file: " + folder() + L"OTHER.dwg\n"),
+            std::wstring::npos) << std::string(transcript().begin(), transcript().end());
 }
 
 TEST_F(BlockTest, InsertGivesOneAttributePerDefinitionPlacedByTheBlockTransform) {

@@ -4,5 +4,5 @@
 
 #include "host/rx/ZcadErrorStatus.h"
 
-// The mark is `size` across; the number attribute's tag is `tag`.
-Zcad::ErrorStatus WriteGradePointTemplate(const wchar_t* path, const wchar_t* tag = L"NR", double size = 1.0);
+// The mark is `size` across (drawing units, millimetres in the samples); the number attribute's tag is `tag`.
+Zcad::ErrorStatus WriteGradePointTemplate(const wchar_t* path, const wchar_t* tag = L"NR", double size = 10.0);

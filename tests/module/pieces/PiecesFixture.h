@@ -46,7 +46,8 @@ class PiecesFixture : public ToolkitFixture {
                                "SortersPath=Config\\SizeOrders.txt\n"
                                "SortersSeparator=;\n");
     writeFile(root_ / "install" / "Config" / "SizeOrders.txt", "");
-    ASSERT_EQ(WriteGradePointTemplate(templatePath().c_str()), Zcad::eOk);
+    // Marks 1 across, small beside the test pieces.
+    ASSERT_EQ(WriteGradePointTemplate(templatePath().c_str(), L"NR", /*size=*/1.0), Zcad::eOk);
     Forget();
     resource_ = {"strings", "en", reinterpret_cast<const unsigned char*>(kTexts), std::strlen(kTexts)};
     tableHeader_ = {kZcwinResourceTableVersion, 1, &resource_};

@@ -98,12 +98,6 @@ int TraceRegionAround(const ZcGePoint3d& seed, ZcGeRegion& region) {
   return region.status() == Zcad::eOk ? 0 : ToolkitStatus::kNoEntities;
 }
 
-Kroja_QuickForm_Cmd::Kroja_QuickForm_Cmd() : Kroja_Form_Cmd(L"Kroja:FormBoundary", L"Kroja:SzybkaForma") {
-  SetViewMode(6);
-  osnap.Set(0);
-  RunSimpleCommand(L"_REGEN");
-}
-
 int Kroja_QuickForm_Cmd::AddArea(const ZcGePoint3d& seed) {
   ZcGeRegion traced;
   if (const int es = TraceRegionAround(seed, traced); es != 0) return es;
@@ -150,6 +144,11 @@ void Kroja_QuickForm_Cmd::ExplodeAccumulated() {
 }
 
 void Kroja_QuickForm_Cmd::Execute() {
+  shade.emplace();
+  osnap.emplace();
+  SetViewMode(6);
+  osnap->Set(0);
+  RunSimpleCommand(L"_REGEN");
   UndoBegin();
   for (;;) {
     ZcGePoint3d seed;

@@ -2,6 +2,8 @@
 // inside closed areas (the areas of all picks united), then the same steps as "Kroja:Form".
 #pragma once
 
+#include <optional>
+
 #include "construction/Kroja_Form_Cmd.h"
 #include "host/db/ZcDbObjectId.h"
 #include "host/ge/ZcGePoint3d.h"
@@ -10,12 +12,14 @@
 
 class Kroja_QuickForm_Cmd : public Kroja_Form_Cmd {
  public:
-  // Shaded view (mode 6) and no object snap while it runs; both restored when it goes.
-  Kroja_QuickForm_Cmd();
+  Kroja_QuickForm_Cmd() : Kroja_Form_Cmd(L"Kroja:FormBoundary", L"Kroja:SzybkaForma") {}
+  // Runs with a shaded view (mode 6) and no object snap; the guards put both back when the object goes.
   void Execute() override;
 
-  Shademode shade;
-  OSNAP osnap;
+  // Armed when the run starts, not at construction: the command set keeps an object of every command for
+  // its names, which must not touch the view or OSMODE.
+  std::optional<Shademode> shade;
+  std::optional<OSNAP> osnap;
 
  private:
   // Traces the area around the point and unites it with the areas before: 0, or 130 when there is no

@@ -98,6 +98,11 @@ TEST_F(PieceCommandsTest, BoundaryRestoresSettingsAfterEscapeAndOutsideAnyArea) 
   square(0, 0);
   SetIntVar(L"OSMODE", 5);
   ZW_View().setRenderMode(1);
+  {
+    Kroja_QuickForm_Cmd kept;  // as the command set keeps one for its names: nothing changes
+    EXPECT_EQ(GetIntVar(L"OSMODE"), 5);
+    EXPECT_EQ(ZW_View().renderMode(), 1);
+  }
   answer({L"^C"});
   Kroja_QuickForm_Cmd().Execute();
   answer({L"50,50", L"ok"});

@@ -107,6 +107,8 @@ TEST_F(PieceCommandsTest, BoundaryRestoresSettingsAfterEscapeAndOutsideAnyArea) 
   Kroja_QuickForm_Cmd().Execute();
   answer({L"50,50", L"ok"});
   Kroja_QuickForm_Cmd().Execute();
+  EXPECT_NE(transcript().find(L"No closed area was found around the picked point."), std::wstring::npos)
+      << transcript();
   EXPECT_EQ(GetIntVar(L"OSMODE"), 5);
   EXPECT_EQ(ZW_View().renderMode(), 1);
   EXPECT_TRUE(groupNames().empty());

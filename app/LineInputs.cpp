@@ -87,6 +87,7 @@ bool TerminalInput::readLine(std::wstring_view prompt, std::wstring& line) {
     shown = std::wstring(prompt.substr(lastBreak + 1));
   }
   char* raw = readline(krojaToUtf8(shown).c_str());
+  zcedNoteLineBroken();
   if (!raw) return false;  // end of input (Ctrl-D)
   std::string answer(raw);
   std::free(raw);

@@ -53,11 +53,7 @@ class ListInput : public ZcEdInputSource {
     }
     line = std::move(answers_.front());
     answers_.pop_front();
-    if (zcedVarShort(L"CMDECHO") != 0) {
-      zcedWrite(prompt);
-      zcedWrite(line);
-      zcedWrite(L"\n");
-    }
+    if (zcedVarShort(L"CMDECHO") != 0) zcedEcho(prompt, line);
     return true;
   }
   bool hasAnswers() const { return !answers_.empty(); }
@@ -73,8 +69,7 @@ class ListInput : public ZcEdInputSource {
     if (user_->isInteractive()) return user_->readLine(prompt, line);
     zcedWrite(prompt);
     if (!user_->readLine(prompt, line)) return false;
-    zcedWrite(line);
-    zcedWrite(L"\n");
+    zcedEcho(L"", line);
     return true;
   }
 

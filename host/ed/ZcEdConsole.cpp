@@ -45,9 +45,11 @@ struct Console {
   std::deque<std::wstring> pending;  // answers given ahead on one line, read before the source
   ZcEdOutputSink* sink = nullptr;
   StdoutSink stdoutSink;
-  // Just after an answer the cursor is at the start of a line, so the "\n" that opens the next prompt
-  // would only leave a blank line: it is dropped once.
-  bool freshLine = true;  // a session starts at the start of a line
+  // An echoed answer leaves the line open: the next text starts a new line unless it starts with one
+  // itself, so the module's texts appear exactly as formatted and no blank lines come between them.
+  bool lineOpen = false;
+  // After the terminal's own line break (an answer typed and Enter), one opening "\n" is already shown.
+  bool terminalBroke = false;
 };
 
 Console& console() {
@@ -85,20 +87,16 @@ bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
   } else if (!source) {
     return false;
   } else if (source->isInteractive()) {
-    bool ok = source->readLine(prompt, line);
-    c.freshLine = true;
-    return ok;
+    return source->readLine(prompt, line);
   } else {
     zcedWrite(prompt);
     if (!source->readLine(prompt, line)) {
       zcedWrite(L"\n");
-      c.freshLine = true;
       return false;
     }
   }
   zcedWrite(line);
-  zcedWrite(L"\n");
-  c.freshLine = true;
+  c.lineOpen = true;
   return true;
 }
 
@@ -106,7 +104,16 @@ void zcedUnreadLine(std::wstring line) { console().pending.push_front(std::move(
 
 void zcedClearPendingInput() { console().pending.clear(); }
 
-void zcedAtLineStart() { console().freshLine = true; }
+void zcedNoteLineBroken() {
+  console().lineOpen = false;
+  console().terminalBroke = true;
+}
+
+void zcedEcho(std::wstring_view prompt, std::wstring_view answer) {
+  zcedWrite(prompt);
+  zcedWrite(answer);
+  console().lineOpen = true;
+}
 
 void zcedSetOutputSink(ZcEdOutputSink* sink) { console().sink = sink; }
 
@@ -115,11 +122,12 @@ ZcEdOutputSink* zcedOutputSink() { return console().sink; }
 void zcedWrite(std::wstring_view text) {
   Console& c = console();
   if (text.empty()) return;
-  if (c.freshLine && text.front() == L'\n') text.remove_prefix(1);
-  c.freshLine = false;
-  if (text.empty()) return;
   ZcEdOutputSink* sink = c.sink ? c.sink : &c.stdoutSink;
-  sink->write(text);
+  if (c.terminalBroke && text.front() == L'\n') text.remove_prefix(1);
+  c.terminalBroke = false;
+  if (c.lineOpen && text.front() != L'\n') sink->write(L"\n");
+  c.lineOpen = false;
+  if (!text.empty()) sink->write(text);
 }
 
 int zcutPrintf(const wchar_t* format, ...) {

@@ -54,14 +54,18 @@ void zcedPushInputSource(ZcEdInputSource* source);
 void zcedPopInputSource();
 ZcEdInputSource* zcedCurrentInputSource();  // null when no source is pushed
 // Reads the next line from the innermost source; false (with `line` empty) when there is none
-// or it is exhausted. Non-interactive sources have the prompt and the answer echoed to the output.
+// or it is exhausted. Non-interactive sources have the prompt and the answer echoed to the output; the
+// line stays open after the answer, and the next text that does not start a line itself starts one.
 bool zcedReadLine(std::wstring_view prompt, std::wstring& line);
 // Puts an answer back to be read next, before the source (the rest of a line that held several answers).
 void zcedUnreadLine(std::wstring line);
 void zcedClearPendingInput();  // after a cancel, answers typed ahead are dropped
 
-// The output stands at the start of a line (a new session, a test): a prompt's opening "\n" is not needed.
-void zcedAtLineStart();
+// A terminal source tells that the user's Enter has ended the line: one opening "\n" of the next text is
+// already on the screen.
+void zcedNoteLineBroken();
+// Shows a prompt and its answer as a non-interactive source's answers are shown.
+void zcedEcho(std::wstring_view prompt, std::wstring_view answer);
 
 void zcedSetOutputSink(ZcEdOutputSink* sink);  // null restores standard output (UTF-8)
 ZcEdOutputSink* zcedOutputSink();

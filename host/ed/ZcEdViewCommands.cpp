@@ -13,6 +13,7 @@
 #include "host/ed/ZcEdHostCommands.h"
 #include "host/ed/ZcEdInput.h"
 #include "host/ed/ZcEdInputParse.h"
+#include "host/ed/ZcEdVars.h"
 #include "host/ed/ZcGsView.h"
 #include "host/rx/ZcEdCommandStack.h"
 
@@ -212,7 +213,7 @@ void viewCommand() {
 
 void regenCommand() {
   zcedNoteDrawingChanged();  // headless: nothing is drawn, the picture is made when rendered
-  zcutPrintf(L"\nRegenerating model.");
+  if (zcedVarShort(L"CMDECHO") != 0) zcutPrintf(L"\nRegenerating model.");
 }
 
 }  // namespace

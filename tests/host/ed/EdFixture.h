@@ -14,7 +14,6 @@ class EdFixture : public ::testing::Test {
   EdFixture() : inputScope_(&input_), outputScope_(&output_) {
     zcedResetSysVars();
     zcedClearPendingInput();
-    zcedAtLineStart();
   }
   void answer(std::initializer_list<std::wstring> lines) {
     for (const auto& l : lines) input_.push(l);

@@ -101,7 +101,7 @@ TEST_F(CommandTest, EchoFollowsCmdecho) {
   EXPECT_EQ(transcript(), L"");
   zcedSetVarValue(L"CMDECHO", short{1});
   zcedCommand(RTSTR, L"ASKTHREE", RTSTR, L"1,1", RTREAL, 1.0, RTSTR, L"loud", 0);
-  EXPECT_EQ(transcript(), L"Point: 1,1\nReal: 1\nText: loud\n");
+  EXPECT_EQ(transcript(), L"\nPoint: 1,1\nReal: 1\nText: loud");
 }
 
 TEST_F(CommandTest, CommandLineLoopRepeatsAndSplitsAnswers) {

@@ -192,7 +192,10 @@ TEST_F(InputTest, TranscriptReadsLikeASession) {
   ads_real r;
   zcedGetPoint(nullptr, L"\nFirst point: ", p);
   zcedGetReal(L"\nHeight: ", &r);
-  EXPECT_EQ(transcript(), L"First point: 1,2\nHeight: 3\n");
+  zcutPrintf(L"done");
+  zcutPrintf(L"\nand more");
+  // Texts as formatted; an answer ends its line only when what follows does not start a new one.
+  EXPECT_EQ(transcript(), L"\nFirst point: 1,2\nHeight: 3\ndone\nand more");
 }
 
 }  // namespace

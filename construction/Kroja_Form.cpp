@@ -215,10 +215,11 @@ int Kroja_Form::CreateFromCurves(const ZcDbObjectIdArray& curves) {
   DistinctVertices(curves, vertices);
   if (const int es = CreateGroup(); es != 0) return es;
   int number = NextNumber();
+  const GradePointSettings settings = GradePointSettings::Read();
   ZcDbObjectIdArray gradePoints;
   for (const ZcGePoint3d& p : vertices) {
     ZcDbObjectId ref;
-    if (const int es = InsertGradePoint(p, number++, ref); es != 0) return es;
+    if (const int es = InsertGradePoint(p, number++, ref, settings); es != 0) return es;
     gradePoints.append(ref);
   }
   if (const int es = AddEntities(gradePoints); es != 0) return es;

@@ -24,8 +24,7 @@ ZcDbDatabase* OrWorking(ZcDbDatabase* db) {
 }
 
 // The number attribute of a reference open for read or write; null when it has none.
-ZcDbAttribute* OpenNumberAttribute(const ZcDbBlockReference* ref, ZcDb::OpenMode mode) {
-  const CString tag = GradePointNumberTag();
+ZcDbAttribute* OpenNumberAttribute(const ZcDbBlockReference* ref, ZcDb::OpenMode mode, const CString& tag) {
   for (const ZcDbObjectId& id : ref->attributeIds()) {
     if (id.isErased()) continue;
     ZcDbAttribute* att = nullptr;
@@ -53,10 +52,8 @@ void AddAttributes(ZcDbBlockReference* ref, const ZcDbObjectId& block) {
   }
 }
 
-}  // namespace
-
-CString GradePointBlockName() {
-  CString path = Kroja_Settings().GetValue(L"GradePoint");
+// The file name without folder and extension.
+CString FileTitle(CString path) {
   path.Replace(L'/', L'\\');
   const int slash = path.ReverseFind(L'\\');
   CString title = slash >= 0 ? path.Mid(slash + 1) : path;
@@ -64,27 +61,42 @@ CString GradePointBlockName() {
   return dot > 0 ? title.Left(dot) : title;
 }
 
+}  // namespace
+
+CString GradePointBlockName() { return FileTitle(Kroja_Settings().GetValue(L"GradePoint")); }
+
 CString GradePointNumberTag() { return Kroja_Settings().GetValue(L"GradePointNumber"); }
 
-int EnsureBlock(ZcDbDatabase* db) {
-  db = OrWorking(db);
-  if (!db) return ToolkitStatus::kInvalidId;
-  const CString name = GradePointBlockName();
-  if (name.IsEmpty()) return kBlockMissing;
-  if (!db->blockId(name).isNull()) return 0;
-  const CString path = InstallFilePath(Kroja_Settings().GetValue(L"GradePoint"));
-  ZcDbSideDatabase side;
-  if (side.read(path) != Zcad::eOk) return Zcad::eFileMissing;
-  ZcDbObjectId blockId;
-  const Zcad::ErrorStatus es = db->insert(blockId, name, side.database());
-  if (es != Zcad::eOk) return es;
-  return db->blockId(name).isNull() ? kBlockMissing : 0;
+GradePointSettings GradePointSettings::Read() {
+  Kroja_Settings settings;
+  const CString file = settings.GetValue(L"GradePoint");
+  return {FileTitle(file), settings.GetValue(L"GradePointNumber"), InstallFilePath(file)};
 }
 
-int GetNumber(const ZcDbObjectId& reference) {
+namespace {
+
+int EnsureBlockOf(ZcDbDatabase* db, const GradePointSettings& settings) {
+  if (!db) return ToolkitStatus::kInvalidId;
+  if (settings.blockName.IsEmpty()) return kBlockMissing;
+  if (!db->blockId(settings.blockName).isNull()) return 0;
+  ZcDbSideDatabase side;
+  if (side.read(settings.file) != Zcad::eOk) return Zcad::eFileMissing;
+  ZcDbObjectId blockId;
+  const Zcad::ErrorStatus es = db->insert(blockId, settings.blockName, side.database());
+  if (es != Zcad::eOk) return es;
+  return db->blockId(settings.blockName).isNull() ? kBlockMissing : 0;
+}
+
+}  // namespace
+
+int EnsureBlock(ZcDbDatabase* db) { return EnsureBlockOf(OrWorking(db), GradePointSettings::Read()); }
+
+int GetNumber(const ZcDbObjectId& reference) { return GetNumber(reference, GradePointNumberTag()); }
+
+int GetNumber(const ZcDbObjectId& reference, const CString& numberTag) {
   ZcDbBlockReference* ref = nullptr;
   if (reference.isNull() || zcdbOpenObject(ref, reference, ZcDb::kForRead) != Zcad::eOk) return 0;
-  ZcDbAttribute* att = OpenNumberAttribute(ref, ZcDb::kForRead);
+  ZcDbAttribute* att = OpenNumberAttribute(ref, ZcDb::kForRead, numberTag);
   ref->close();
   if (!att) return 0;
   const CString text = att->textString();
@@ -93,9 +105,13 @@ int GetNumber(const ZcDbObjectId& reference) {
 }
 
 int SetNumber(const ZcDbObjectId& reference, int number) {
+  return SetNumber(reference, number, GradePointNumberTag());
+}
+
+int SetNumber(const ZcDbObjectId& reference, int number, const CString& numberTag) {
   ZcDbBlockReference* ref = nullptr;
   if (reference.isNull() || zcdbOpenObject(ref, reference, ZcDb::kForRead) != Zcad::eOk) return ToolkitStatus::kInvalidId;
-  ZcDbAttribute* att = OpenNumberAttribute(ref, ZcDb::kForWrite);
+  ZcDbAttribute* att = OpenNumberAttribute(ref, ZcDb::kForWrite, numberTag);
   ref->close();
   if (!att) return ToolkitStatus::kNothingHeld;
   const Zcad::ErrorStatus es = att->setTextString(IntToString(number));
@@ -104,17 +120,20 @@ int SetNumber(const ZcDbObjectId& reference, int number) {
 }
 
 int InsertGradePoint(const ZcGePoint3d& at, int number, ZcDbObjectId& reference) {
+  return InsertGradePoint(at, number, reference, GradePointSettings::Read());
+}
+
+int InsertGradePoint(const ZcGePoint3d& at, int number, ZcDbObjectId& reference, const GradePointSettings& settings) {
   reference = ZcDbObjectId::kNull;
-  if (const int es = EnsureBlock(); es != 0) return es;
   ZcDbDatabase* db = OrWorking(nullptr);
-  const ZcDbObjectId block = db->blockId(GradePointBlockName());
+  if (const int es = EnsureBlockOf(db, settings); es != 0) return es;
+  const ZcDbObjectId block = db->blockId(settings.blockName);
   auto* ref = new ZcDbBlockReference(at, block);
-  ref->setDatabaseDefaults(db);
   reference = zced_kit::addToModelSpace(ref);
   if (reference.isNull()) return ToolkitStatus::kNoEntities;
   ZcDbBlockReference* open = nullptr;
   if (zcdbOpenObject(open, reference, ZcDb::kForWrite) != Zcad::eOk) return ToolkitStatus::kInvalidId;
   AddAttributes(open, block);
   open->close();
-  return SetNumber(reference, number);
+  return SetNumber(reference, number, settings.numberTag);
 }

@@ -107,9 +107,10 @@ std::unique_ptr<Kroja_Point_Gradable> Kroja_Points_Gradable::PointOfSize(const C
 }
 
 int NextNumber() {
-  Kroja_Points_Gradable all(GradePointBlockName());
+  const GradePointSettings settings = GradePointSettings::Read();
+  Kroja_Points_Gradable all(settings.blockName);
   all.LoadAll();
   int largest = 0;
-  for (const ZcDbObjectId& id : all.references) largest = std::max(largest, GetNumber(id));
+  for (const ZcDbObjectId& id : all.references) largest = std::max(largest, GetNumber(id, settings.numberTag));
   return largest + 1;
 }

@@ -13,7 +13,8 @@ std::unique_ptr<Kroja_Point_Gradable> Kroja_SizePoints::CreatePoint(const ZcDbOb
 Kroja_SizePoints_Set::Kroja_SizePoints_Set(const CString& numberText) {
   number = IsNumericText(numberText) ? LeadingInt(numberText) : 0;
   LoadAll();
+  const CString tag = GradePointNumberTag();
   for (int i = references.length() - 1; i >= 0; --i) {
-    if (GetNumber(references[i]) != number) references.removeAt(i);
+    if (GetNumber(references[i], tag) != number) references.removeAt(i);
   }
 }

@@ -201,6 +201,28 @@ TEST(DxfDrawing, ReferencesAttributesRegionsTablesKeepTheirData) {
   EXPECT_EQ(pline->vertexIds().length(), 3);
 }
 
+// Erased objects stay out of the file, and so do references to them (group members, reactors).
+TEST(DxfDrawing, ErasedObjectsAreNotWritten) {
+  std::unique_ptr<ZcDbDatabase> db = makeSampleDrawing();
+  auto* group = object<ZcDbGroup>(*db, entry(*db, db->groupDictionaryId(), L"Front|0"));
+  ASSERT_TRUE(group);
+  ZcDbObjectId erased = group->memberIds()[1];
+  ZcDbObject* member = nullptr;
+  ASSERT_EQ(zcdbOpenObject(member, erased, ZcDb::kForWrite), Zcad::eOk);
+  member->erase();
+  member->close();
+  std::string text = writeText(*db);
+  std::string handle =
+      std::string("\n") + std::string(erased.handle().text().begin(), erased.handle().text().end()) + "\n";
+  EXPECT_EQ(text.find("  5" + handle), std::string::npos);
+  EXPECT_EQ(text.find("340" + handle), std::string::npos);
+  std::unique_ptr<ZcDbDatabase> back = readText(text);
+  ASSERT_TRUE(back);
+  auto* read = object<ZcDbGroup>(*back, entry(*back, back->groupDictionaryId(), L"Front|0"));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->numEntities(), 2);
+}
+
 // The smallest file this host writes, less what a test removes or breaks.
 std::string skeleton() {
   ZcDbDatabase db;

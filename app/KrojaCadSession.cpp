@@ -98,6 +98,8 @@ int runKrojaCad(const KrojaCadOptions& o) {
   size_t slash = registry.find_last_of(L"/\\");
   zcedSetEnvFile((slash == std::wstring::npos ? std::wstring(L".") : registry.substr(0, slash)) + L"/environment.txt");
   zcedRegisterHostCommands();
+  // Every saved drawing carries a fresh preview of itself.
+  zcDocManagerPtr()->setBeforeSave([](ZcDbDatabase* db) { zcrenderUpdateThumbnail(db); });
   if (!openOrCreate(o)) return 1;
   bool ok = loadModule();
   runCommandLine(o, ok);

@@ -105,6 +105,7 @@ Zcad::ErrorStatus ZcApDocManager::openDocument(const wchar_t* path, std::wstring
 Zcad::ErrorStatus ZcApDocManager::saveDocument(const wchar_t* path) {
   if (!doc_) return Zcad::eNoDocument;
   std::wstring target = path ? path : doc_->fileName();
+  if (beforeSave_) beforeSave_(doc_->database());
   Zcad::ErrorStatus es = doc_->database()->saveAs(target.c_str());
   if (es == Zcad::eOk) doc_->setFileName(target);
   return es;

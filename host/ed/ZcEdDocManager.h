@@ -3,6 +3,7 @@
 // document at a time: NEW and OPEN replace it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ class ZcApDocManager {
   Zcad::ErrorStatus openDocument(const wchar_t* path, std::wstring* error = nullptr);
   // Saves to `path` (or the document's own file when null); the document takes that name.
   Zcad::ErrorStatus saveDocument(const wchar_t* path = nullptr);
+  // Called with the drawing before every save, e.g. to draw the file's preview; the renderer sits above the
+  // editor, so the host program installs it.
+  void setBeforeSave(std::function<void(ZcDbDatabase*)> hook) { beforeSave_ = std::move(hook); }
   void closeDocument();
 
  private:
@@ -66,6 +70,7 @@ class ZcApDocManager {
   std::unique_ptr<ZcApDocument> doc_;
   std::vector<HINSTANCE> resourceStack_;
   int untitled_ = 0;
+  std::function<void(ZcDbDatabase*)> beforeSave_;
 };
 
 ZcApDocManager* zcDocManagerPtr();

@@ -79,6 +79,7 @@ TEST_F(KrojaCadRun, ScriptDrawsSavesAndRenders) {
   std::string check = outsideCheck(dxf);
   EXPECT_NE(check.find("errors 0"), std::string::npos) << check;
   for (const char* kind : {"LWPOLYLINE", "LINE", "CIRCLE", "TEXT"}) EXPECT_NE(check.find(kind), std::string::npos) << check;
+  EXPECT_NE(readAll(dxf).find("THUMBNAILIMAGE"), std::string::npos) << "the saved drawing has no preview";
   std::string picture = readAll(png);
   ASSERT_GT(picture.size(), 8u);
   EXPECT_EQ(picture.substr(1, 3), "PNG");

@@ -67,8 +67,8 @@ TEST(PiecesE2E, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
   std::ofstream(reader) << kReader;
 
   const std::string cmd = "KROJA_REGISTRY='" + (build / "registry.txt").string() + "' KROJA_APPDATA='" +
-                          (dir / "appdata").string() + "' '" + (build / "bin" / "krojacad").string() +
-                          "' --script '" + (source / "examples" / "skirt.scr").string() + "' --save '" +
+                          (dir / "appdata").string() + "' '" + (build / "bin" / "krojacad").string() + "' '" +
+                          (source / "examples" / "skirt.dxf").string() + "' --script '" + (source / "examples" / "skirt.scr").string() + "' --save '" +
                           dxf.string() + "' --render '" + png.string() + "' > '" + (dir / "out.txt").string() +
                           "' 2>&1 < /dev/null";
   const int status = std::system(cmd.c_str());

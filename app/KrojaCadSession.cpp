@@ -30,7 +30,7 @@ bool openOrCreate(const KrojaCadOptions& o) {
     zcDocManagerPtr()->newDocument();
     return true;
   }
-  std::wstring path = krojaFromUtf8(o.drawing), error;
+  std::wstring path = zcwinFromUtf8(o.drawing), error;
   Zcad::ErrorStatus es = zcDocManagerPtr()->openDocument(path.c_str(), &error);
   if (es == Zcad::eOk) return true;
   zcutPrintf(L"\nCannot open \"%ls\": %ls\n", path.c_str(), error.empty() ? zcadErrorStatusText(es) : error.c_str());
@@ -50,8 +50,8 @@ void runCommandLine(const KrojaCadOptions& o, bool& ok) {
   std::unique_ptr<ZcEdInputSource> source;
   if (!o.script.empty()) {
     auto script = std::make_unique<ScriptInput>();
-    if (!script->load(krojaFromUtf8(o.script))) {
-      zcutPrintf(L"\nCannot read the script \"%ls\".\n", krojaFromUtf8(o.script).c_str());
+    if (!script->load(zcwinFromUtf8(o.script))) {
+      zcutPrintf(L"\nCannot read the script \"%ls\".\n", zcwinFromUtf8(o.script).c_str());
       ok = false;
       return;
     }
@@ -67,7 +67,7 @@ void runCommandLine(const KrojaCadOptions& o, bool& ok) {
 }
 
 bool saveDrawing(const std::string& target) {
-  std::wstring path = krojaFromUtf8(target);
+  std::wstring path = zcwinFromUtf8(target);
   Zcad::ErrorStatus es = zcDocManagerPtr()->saveDocument(path.c_str());
   if (es == Zcad::eOk) return true;
   zcutPrintf(L"Cannot save \"%ls\": %ls\n", path.c_str(), zcadErrorStatusText(es));
@@ -75,7 +75,7 @@ bool saveDrawing(const std::string& target) {
 }
 
 bool renderDrawing(const std::string& target) {
-  std::wstring path = krojaFromUtf8(target);
+  std::wstring path = zcwinFromUtf8(target);
   Zcad::ErrorStatus es = zcrenderDrawing(zcedCurDwg(), path.c_str());
   if (es == Zcad::eOk) return true;
   zcutPrintf(L"Cannot render \"%ls\": %ls\n", path.c_str(), zcadErrorStatusText(es));
@@ -87,13 +87,13 @@ bool renderDrawing(const std::string& target) {
 std::wstring krojaInstallFolder() {
   std::wstring folder = zcwinRegGetString(HKEY_LOCAL_MACHINE, kInstallKey, L"Path");
   if (!folder.empty() && zcwinFileExists(modulePath(folder).c_str())) return folder;
-  folder = krojaFromUtf8(KROJA_BUILD_INSTALL_DIR);
+  folder = zcwinFromUtf8(KROJA_BUILD_INSTALL_DIR);
   zcwinRegSetString(HKEY_LOCAL_MACHINE, kInstallKey, L"Path", folder);
   return folder;
 }
 
 int runKrojaCad(const KrojaCadOptions& o) {
-  if (!o.lang.empty()) zcrxSetLanguage(krojaFromUtf8(o.lang).c_str());
+  if (!o.lang.empty()) zcrxSetLanguage(zcwinFromUtf8(o.lang).c_str());
   std::wstring registry = zcwinRegistryPath();
   size_t slash = registry.find_last_of(L"/\\");
   zcedSetEnvFile((slash == std::wstring::npos ? std::wstring(L".") : registry.substr(0, slash)) + L"/environment.txt");

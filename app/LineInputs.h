@@ -2,14 +2,14 @@
 // editing and history.
 #pragma once
 
+#include "host/win/CString.h"
+
 #include <cstdio>
 #include <deque>
 #include <string>
 
 #include "host/ed/ZcEdConsole.h"
 
-std::wstring krojaFromUtf8(const std::string& s);
-std::string krojaToUtf8(const std::wstring& w);
 
 // A script: one answer per line; lines starting with ";" are comments. UTF-8 or UTF-16 with a mark.
 class ScriptInput : public ZcEdInputSource {

@@ -7,36 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "host/win/CString.h"
+
 namespace {
 
 // Standard output as UTF-8, whatever the C locale.
 class StdoutSink : public ZcEdOutputSink {
  public:
   void write(std::wstring_view text) override {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (wchar_t wc : text) appendUtf8(utf8, static_cast<char32_t>(wc));
+    std::string utf8 = zcwinToUtf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     std::fflush(stdout);
-  }
-
- private:
-  static void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
   }
 };
 

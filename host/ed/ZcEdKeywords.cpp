@@ -41,8 +41,8 @@ ZcEdInitGetState zcedTakeInitGet() {
   return state;
 }
 
-ZcEdKeywordList::ZcEdKeywordList(std::wstring_view spec) {
-  std::wistringstream in{std::wstring(spec)};
+ZcEdKeywordList::ZcEdKeywordList(std::wstring_view keywordText) {
+  std::wistringstream in{std::wstring(keywordText)};
   std::wstring word;
   bool globals = false;
   while (in >> word) {

@@ -23,7 +23,7 @@ int zcedInitGet(int flags, const wchar_t* keywords);
 class ZcEdKeywordList {
  public:
   ZcEdKeywordList() = default;
-  explicit ZcEdKeywordList(std::wstring_view spec);
+  explicit ZcEdKeywordList(std::wstring_view keywordText);
   bool empty() const { return local_.empty(); }
   // The keyword that `input` names; a global name answers its global form. False when none matches.
   bool match(std::wstring_view input, std::wstring& keyword) const;

@@ -32,14 +32,14 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
   m_ofn.Flags = flags;
   m_ofn.hwndOwner = parent ? parent->m_hWnd : nullptr;
   m_ofn.lpstrDefExt = defaultExtension;
-  const std::wstring spec = filter ? filter : L"";
+  const std::wstring filterText = filter ? filter : L"";
   std::vector<std::wstring> parts;
   size_t start = 0;
-  for (size_t bar = spec.find(L'|'); bar != std::wstring::npos; bar = spec.find(L'|', start)) {
-    parts.push_back(spec.substr(start, bar - start));
+  for (size_t bar = filterText.find(L'|'); bar != std::wstring::npos; bar = filterText.find(L'|', start)) {
+    parts.push_back(filterText.substr(start, bar - start));
     start = bar + 1;
   }
-  if (start < spec.size()) parts.push_back(spec.substr(start));
+  if (start < filterText.size()) parts.push_back(filterText.substr(start));
   for (size_t i = 0; i + 1 < parts.size(); i += 2)
     if (!parts[i].empty() || !parts[i + 1].empty()) filters_.emplace_back(parts[i], parts[i + 1]);
 }

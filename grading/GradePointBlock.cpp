@@ -15,6 +15,7 @@
 #include "toolkit/ModuleFolders.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/OpenedObject.h"
+#include "toolkit/UI_Path.h"
 #include "toolkit/ToolkitStatus.h"
 
 namespace {
@@ -53,12 +54,10 @@ void AddAttributes(ZcDbBlockReference* ref, const ZcDbObjectId& block) {
 }
 
 // The file name without folder and extension.
-CString FileTitle(CString path) {
-  path.Replace(L'/', L'\\');
-  const int slash = path.ReverseFind(L'\\');
-  CString title = slash >= 0 ? path.Mid(slash + 1) : path;
-  const int dot = title.ReverseFind(L'.');
-  return dot > 0 ? title.Left(dot) : title;
+CString FileTitle(const CString& path) {
+  UI_Path p(path);
+  p.Normalize();
+  return p.GetFileTitle();
 }
 
 }  // namespace

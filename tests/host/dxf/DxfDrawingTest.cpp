@@ -212,8 +212,8 @@ TEST(DxfDrawing, ErasedObjectsAreNotWritten) {
   member->erase();
   member->close();
   std::string text = writeText(*db);
-  std::string handle =
-      std::string("\n") + std::string(erased.handle().text().begin(), erased.handle().text().end()) + "\n";
+  const std::wstring handleText = erased.handle().text();
+  std::string handle = std::string("\n") + std::string(handleText.begin(), handleText.end()) + "\n";
   EXPECT_EQ(text.find("  5" + handle), std::string::npos);
   EXPECT_EQ(text.find("340" + handle), std::string::npos);
   std::unique_ptr<ZcDbDatabase> back = readText(text);

@@ -1,6 +1,8 @@
 // Message boxes, the file dialog and the colour dialog, each answered from the input source.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,7 +44,8 @@ TEST(GuiMessageBox, AnswersPickButtonsOfTheBox) {
 class FileDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("kroja-gui-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder per process: ctest runs the tests of this fixture side by side.
+    folder = std::filesystem::temp_directory_path() / ("kroja-gui-files-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "model.dxf") << "0\nEOF\n";
   }

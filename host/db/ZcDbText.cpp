@@ -303,6 +303,47 @@ static void readEmbeddedItem(ZcDbDxfFiler* f, const ZcDbDxfItem& it, ZcDbMTextDa
   }
 }
 
+// Where the fields that attributes and attribute definitions share are read into; a definition also has a prompt.
+struct AttributeFieldsIn {
+  std::wstring* tag;
+  std::wstring* prompt;  // null for an attribute
+  bool* invisible;
+  bool* constant;
+  ZcDb::TextVertMode* vert;
+  std::optional<ZcDbMTextData>* mtext;
+};
+
+// Reads the attribute subclass data; an embedded multiline text (after 101) takes every item that follows.
+static void readAttributeFields(ZcDbDxfFiler* f, const AttributeFieldsIn& a) {
+  ZcDbDxfItem it;
+  a.mtext->reset();
+  std::wstring chunks;
+  while (f->next(it)) {
+    if (it.code == 101) {
+      a.mtext->emplace();
+      continue;
+    }
+    if (*a.mtext) {
+      readEmbeddedItem(f, it, **a.mtext, chunks);
+      continue;
+    }
+    switch (it.code) {
+      case 2: *a.tag = f->asString(it); break;
+      case 3:
+        if (a.prompt) *a.prompt = f->asString(it);
+        break;
+      case 70: {
+        int flags = f->asInt16(it);
+        *a.invisible = (flags & 1) != 0;
+        *a.constant = (flags & 2) != 0;
+        break;
+      }
+      case 74: *a.vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it)); break;
+      default: break;
+    }
+  }
+}
+
 Zcad::ErrorStatus ZcDbAttribute::dxfOutFields(ZcDbDxfFiler* f) const {
   writeTextFields(f);
   f->writeString(100, L"AcDbAttribute");
@@ -315,30 +356,7 @@ Zcad::ErrorStatus ZcDbAttribute::dxfOutFields(ZcDbDxfFiler* f) const {
 Zcad::ErrorStatus ZcDbAttribute::dxfInFields(ZcDbDxfFiler* f) {
   readTextFields(f);
   f->atSubclassData("AcDbAttribute");
-  ZcDbDxfItem it;
-  m_mtext.reset();
-  std::wstring chunks;
-  while (f->next(it)) {
-    if (it.code == 101) {
-      m_mtext.emplace();
-      continue;
-    }
-    if (m_mtext) {
-      readEmbeddedItem(f, it, *m_mtext, chunks);
-      continue;
-    }
-    switch (it.code) {
-      case 2: m_tag = f->asString(it); break;
-      case 70: {
-        int flags = f->asInt16(it);
-        m_invisible = (flags & 1) != 0;
-        m_constant = (flags & 2) != 0;
-        break;
-      }
-      case 74: m_vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it)); break;
-      default: break;
-    }
-  }
+  readAttributeFields(f, {&m_tag, nullptr, &m_invisible, &m_constant, &m_vert, &m_mtext});
   return f->status();
 }
 
@@ -402,31 +420,7 @@ Zcad::ErrorStatus ZcDbAttributeDefinition::dxfOutFields(ZcDbDxfFiler* f) const {
 Zcad::ErrorStatus ZcDbAttributeDefinition::dxfInFields(ZcDbDxfFiler* f) {
   readTextFields(f);
   f->atSubclassData("AcDbAttributeDefinition");
-  ZcDbDxfItem it;
-  m_mtext.reset();
-  std::wstring chunks;
-  while (f->next(it)) {
-    if (it.code == 101) {
-      m_mtext.emplace();
-      continue;
-    }
-    if (m_mtext) {
-      readEmbeddedItem(f, it, *m_mtext, chunks);
-      continue;
-    }
-    switch (it.code) {
-      case 3: m_prompt = f->asString(it); break;
-      case 2: m_tag = f->asString(it); break;
-      case 70: {
-        int flags = f->asInt16(it);
-        m_invisible = (flags & 1) != 0;
-        m_constant = (flags & 2) != 0;
-        break;
-      }
-      case 74: m_vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it)); break;
-      default: break;
-    }
-  }
+  readAttributeFields(f, {&m_tag, &m_prompt, &m_invisible, &m_constant, &m_vert, &m_mtext});
   return f->status();
 }
 

@@ -144,8 +144,8 @@ TEST_F(HostCommandTest, SplineditMovesTheNearestFitPoint) {
 }
 
 TEST_F(HostCommandTest, MenuLoadUnloadAndToolbars) {
-  // The shipped menu file, found from this file's place in the source tree.
-  std::wstring menu = (std::filesystem::path(__FILE__).parent_path() / "../../../install/Menu/Kroja.mnu").wstring();
+  // The shipped menu file of the source tree (a compiler cache may make this file's own name relative).
+  std::wstring menu = (std::filesystem::path(KROJA_TEST_SOURCE_DIR) / "install/Menu/Kroja.mnu").wstring();
   zcedUnloadAllMenuGroups();
   ASSERT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, menu.c_str(), 0), RTNORM);
   EXPECT_EQ(zcedIsMenuGroupLoaded(L"kroja_kroja"), 1);

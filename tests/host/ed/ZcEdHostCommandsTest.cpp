@@ -2,13 +2,13 @@
 // drawing, views saved and deleted, zoom, MOVE with a displacement, ROTATE with a reference and a pause —
 // and the drawing commands typed at the command line.
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbPolyline.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include <cstdlib>
 #include <filesystem>
 
 #include "host/ed/ZcEdMenu.h"
@@ -145,10 +145,11 @@ TEST_F(HostCommandTest, SplineditMovesTheNearestFitPoint) {
 }
 
 TEST_F(HostCommandTest, MenuLoadUnloadAndToolbars) {
-  // The shipped menu file in the source tree (the compiler may name this file relative to the build folder).
-  const char* top = std::getenv("KROJA_SOURCE_DIR");
-  ASSERT_TRUE(top);
-  std::wstring menu = (std::filesystem::path(top) / "install/Menu/Kroja.mnu").wstring();
+  // The shipped menu file, in the source tree that the test run names (a compiler cache may make
+  // __FILE__ relative to the build folder).
+  const char* source = std::getenv("KROJA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::wstring menu = (std::filesystem::path(source) / "install/Menu/Kroja.mnu").wstring();
   zcedUnloadAllMenuGroups();
   ASSERT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, menu.c_str(), 0), RTNORM);
   EXPECT_EQ(zcedIsMenuGroupLoaded(L"kroja_kroja"), 1);

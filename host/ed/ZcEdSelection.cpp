@@ -54,6 +54,10 @@ class Set {
     items_.clear();
     index_.clear();
   }
+  void reserve(size_t n) {
+    items_.reserve(n);
+    index_.reserve(n);
+  }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   const Member& operator[](size_t i) const { return items_[i]; }
@@ -68,7 +72,7 @@ class Set {
 struct Sets {
   std::map<int64_t, Set> live;
   int64_t next = 1;
-  Set previous;   // the last set made, for "P"
+  std::vector<Member> previous;  // the last set made, for "P"
   Set pickFirst;  // the pick-first selection
 };
 
@@ -109,6 +113,7 @@ class Builder {
     return added;
   }
   int addAll(const std::vector<ZcDbObjectId>& ids, ZcEdSelMethod method) {
+    set_.reserve(set_.size() + ids.size());
     int n = 0;
     for (const auto& id : ids) n += add(id, method);
     return n;
@@ -247,7 +252,7 @@ int interactive(Builder& b, bool single) {
 
 int finish(Builder& b, ads_name ss) {
   if (b.members().empty()) return RTERROR;
-  sets().previous = b.members();
+  sets().previous.assign(b.members().begin(), b.members().end());
   nameNewSet(std::move(b.members()), ss);
   return RTNORM;
 }

@@ -21,6 +21,7 @@ struct ZcRenderOptions {
   ZcGePoint3d windowMin, windowMax;
   bool darkBackground = false;  // white paper by default: colour 7 is then drawn black
   double lineWidth = 1.0;       // same units as width
+  bool transients = true;       // transient graphics (a command's live preview) drawn too; not in thumbnails
 };
 
 // The format a file name asks for by its extension (.svg, .png, .pdf, any case); false for others.

@@ -11,8 +11,6 @@ KROJA_PENDING_COMMAND(Hole_cmd, L"Kroja:Hole", L"Kroja:Dziurka", 1);
 KROJA_PENDING_COMMAND(PartDescription_cmd, L"Kroja:Description", L"Kroja:Opis", 1);
 KROJA_PENDING_COMMAND(Kroja_Cut_Cmd, L"Kroja:AddCutLine", L"Kroja:DodatekNaSzew", 1);
 KROJA_PENDING_COMMAND(SmoothSpline_cmd, L"Kroja:SmoothSpline", L"Kroja:WygładźSplajn", 7);
-KROJA_PENDING_COMMAND(Measure_Cmd, L"Kroja:Measure", L"Kroja:Miarka", 2);
-KROJA_PENDING_COMMAND(FullEntityMeasure_Cmd, L"Kroja:MeasureEntity", L"Kroja:MiarkaElementu", 2);
 KROJA_PENDING_COMMAND(PartsSet_Cmd, L"Kroja:FormSet", L"Kroja:KompletowanieInformacji", 1);
 KROJA_PENDING_COMMAND(SwitchPicksStyle, L"Kroja:Switch:GroupSelection", L"Kroja:Zmien:Zaznaczanie", 1);
 KROJA_PENDING_COMMAND(SwitchShade_Cmd, L"Kroja:Switch:Solid", L"Kroja:Zmien:Wyswietlanie", 1);

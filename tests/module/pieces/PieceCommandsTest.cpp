@@ -101,7 +101,7 @@ TEST_F(PieceCommandsTest, FormRefusesANameInUseEmptyBlankOrWithTheSeparator) {
 }
 
 TEST_F(PieceCommandsTest, BoundaryPicksInAdjacentAreasMakeOneUnitedPiece) {
-  // Two areas side by side sharing their middle edge.
+  // Two areas side by side sharing their middle edge, drawn as five separate lines.
   line(0, 0, 20, 0);
   line(20, 0, 20, 10);
   line(20, 10, 0, 10);
@@ -120,7 +120,41 @@ TEST_F(PieceCommandsTest, BoundaryPicksInAdjacentAreasMakeOneUnitedPiece) {
   double perimeter = 0;
   for (const ZcDbObjectId& id : base) perimeter += points.contains(id) ? 0 : curveLength(id);
   EXPECT_NEAR(perimeter, 60, 1e-6);  // the shared edge is gone
-  EXPECT_GE(points.length(), 4);
+  EXPECT_EQ(base.length() - points.length(), 4);  // the outline's four sides (the halves of each long side joined)
+  EXPECT_EQ(points.length(), 4);
+}
+
+// Curves on a layer that is off or frozen bound nothing: the pick in the left half finds the whole outline.
+TEST_F(PieceCommandsTest, BoundaryLooksThroughCurvesOnHiddenLayers) {
+  for (const bool frozen : {false, true}) {
+    SCOPED_TRACE(frozen ? "frozen" : "off");
+    const double y = frozen ? 50 : 0;
+    line(0, y, 20, y);
+    line(20, y, 20, y + 10);
+    line(20, y + 10, 0, y + 10);
+    line(0, y + 10, 0, y);
+    const std::wstring layerName = frozen ? L"Frozen" : L"Off";
+    const ZcDbObjectId layer = db()->getOrCreateLayer(layerName.c_str());
+    ZcDbEntity* wall = nullptr;
+    ASSERT_EQ(zcdbOpenObject(wall, line(10, y, 10, y + 10), ZcDb::kForWrite), Zcad::eOk);
+    wall->setLayer(layer);
+    wall->close();
+    ZcDbLayerTableRecord* record = nullptr;
+    ASSERT_EQ(zcdbOpenObject(record, layer, ZcDb::kForWrite), Zcad::eOk);
+    if (frozen) record->setIsFrozen(true);
+    else record->setIsOff(true);
+    record->close();
+
+    const std::wstring name = L"Piece " + layerName;
+    answer({L"5," + std::to_wstring(y + 5), L"", name, L"Single"});
+    Kroja_QuickForm_Cmd().Execute();
+    const ZcDbObjectIdArray base = members(name + L"|0");
+    const ZcDbObjectIdArray points = gradePoints(base);
+    double perimeter = 0;
+    for (const ZcDbObjectId& id : base) perimeter += points.contains(id) ? 0 : curveLength(id);
+    EXPECT_NEAR(perimeter, 60, 1e-6);
+    EXPECT_EQ(points.length(), 4);
+  }
 }
 
 TEST_F(PieceCommandsTest, BoundaryRestoresSettingsAfterEscapeAndOutsideAnyArea) {

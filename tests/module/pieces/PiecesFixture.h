@@ -179,6 +179,9 @@ class PiecesFixture : public ToolkitFixture {
       "40254\tSelect the entity to add\n"
       "40255\tSelect an entity of the target piece\n"
       "40308\tNo closed area was found around the picked point.\n"
+      "44001\tName in use: %s.\n"
+      "44002\tEmpty name.\n"
+      "44003\tName with a bar: %s.\n"
       "44100\tLength: %s\n"
       "44101\tThe grain line lies outside every piece.\n"
       "44102\tNothing to measure.\n";

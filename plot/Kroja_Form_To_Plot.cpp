@@ -10,6 +10,8 @@
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbDictionary.h"
+#include "host/db/ZcDbGroup.h"
 #include "host/db/ZcDbIdMapping.h"
 #include "host/db/ZcDbLeader.h"
 #include "host/db/ZcDbRegion.h"
@@ -67,7 +69,8 @@ class PieceFilter {
     const CString block = ReferencedBlockName(entity.get());
     if (!block.IsEmpty() && (block.CompareNoCase(gradePoint_) == 0 || block.CompareNoCase(description_) == 0))
       return false;
-    if (lines_ == Kroja_Form_To_Plot::kBothLines) return true;
+    // The grain line is no outline line: every choice keeps it, so every block can be turned to it.
+    if (lines_ == Kroja_Form_To_Plot::kBothLines || ZcDbLeader::cast(entity.get())) return true;
     const bool cut = Kroja_Sizes_ZW::IsCutLayerName(entity->layer());
     return lines_ == Kroja_Form_To_Plot::kCutLines ? cut : !cut;
   }
@@ -77,6 +80,19 @@ class PieceFilter {
   CString gradePoint_;
   CString description_;
 };
+
+// The members of the named group of the database: 20 when it has no such group.
+int GroupMembers(ZcDbDatabase* db, const CString& name, ZcDbObjectIdArray& members) {
+  ZcDbDictionary* groups = nullptr;
+  if (!db || db->getGroupDictionary(groups, ZcDb::kForRead) != Zcad::eOk) return Kroja_Form_To_Plot::kNoSizeGroup;
+  ZcDbObject* object = nullptr;
+  const Zcad::ErrorStatus es = groups->getAt(name, object, ZcDb::kForRead);
+  groups->close();
+  if (es != Zcad::eOk) return Kroja_Form_To_Plot::kNoSizeGroup;
+  if (auto* group = ZcDbGroup::cast(object)) group->allEntityIds(members);
+  object->close();
+  return 0;
+}
 
 }  // namespace
 
@@ -161,9 +177,9 @@ int Kroja_Form_To_Plot::BuildBlock() {
 
 // Steps 2 to 6 of the build: the kept members of the size group cloned into a new tagged block.
 int Kroja_Form_To_Plot::CopyPiece(ZWSideDatabase& model) {
-  ZcDbObjectIdArray members;
-  const Kroja_Form group(pieceName, sizeName, model.database());
-  if (const int status = group.Members(members); status != 0) {
+  ZcDbObjectIdArray members(0, 8);
+  if (const int status = GroupMembers(model.database(), pieceName + Kroja_Form::kSeparator + sizeName, members);
+      status != 0) {
     PlotMessage(kTextNoSizeGroup, modelPath, pieceName, sizeName);
     return status;
   }
@@ -256,12 +272,27 @@ int Kroja_Form_To_Plot::NormalizeBBox() {
 }
 
 void Kroja_Form_To_Plot::Fill() const {
-  FillBlockByRegion fill(blockId);
-  const int status = fill.Draw();
+  int status = FillByCutLines();
+  if (status != 0) status = FillBlockByRegion(blockId).Draw();
   if (status == 0) return;
   PrintText(L"\nFill form error: ");
   if (status == kRegionFailed || status == kRegionNotFormed) PrintText(LoadText(kTextFillFailed));
   else PrintStatus(status);
+}
+
+// With both lines the sewing line lies inside the cut line, and a region of both would be the ring
+// between them: the cut line alone gives the fabric the piece takes. 16 when there is no region of them.
+int Kroja_Form_To_Plot::FillByCutLines() const {
+  if (lines != kBothLines) return kRegionNotFormed;
+  ZcDbObjectIdArray content(0, 8), cut(0, 8);
+  Entities(content);
+  for (const ZcDbObjectId& id : content) {
+    OpenedObject<ZcDbEntity> entity(id, ZcDb::kForRead);
+    if (entity && Kroja_Sizes_ZW::IsCutLayerName(entity->layer())) cut.append(id);
+  }
+  if (cut.isEmpty()) return kRegionNotFormed;
+  RegionByEntities region(cut, blockId);
+  return region.Draw();
 }
 
 int Kroja_Form_To_Plot::NormalizeLayer() {

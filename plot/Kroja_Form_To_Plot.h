@@ -64,6 +64,7 @@ class Kroja_Form_To_Plot {
   int NormalizeSite();
   int NormalizeBBox();
   void Fill() const;
+  int FillByCutLines() const;
   int NormalizeLayer();
   int NormalizeColor();
   int Entities(ZcDbObjectIdArray& ids) const;

@@ -10,6 +10,7 @@
 #include "module/ModuleInstance.h"
 #include "module/ModulePaths.h"
 #include "module/SiblingModules.h"
+#include "ui/DataGridMessages.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void UnregisterAndDelete(std::unique_ptr<Set>& set) {
 
 void InitModule() {
   Kroja_About_cmd().Execute();
+  DataGridMsg();  // the grid messages are registered by name at load
   ModuleResourceScope resources;
   CreateAndRegister(g_moduleCmds);
   CreateAndRegister(g_constructionCmds);

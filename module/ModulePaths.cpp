@@ -1,6 +1,8 @@
 // ModulePaths.cpp: reading the install folder from the registry and expanding the user's data folder.
 #include "module/ModulePaths.h"
 
+#include <vector>
+
 #include "host/ed/ZcEdEnv.h"
 #include "host/win/WinEnvironment.h"
 #include "host/win/WinRegistry.h"
@@ -33,10 +35,11 @@ CString GetInstallPath() {
   return g_installPath;
 }
 
+// The user's profile folder read whole, however long (a short buffer would leave it empty).
 CString GetUserDataPath() {
-  wchar_t appData[260] = {};
-  ExpandEnvironmentStrings(L"%APPDATA%", appData, 260);
-  return CString(appData) + kVendorFolder + kProductWord + L"\\" + kVersionFolder + L"\\" + kProductWord;
+  std::vector<wchar_t> appData(ExpandEnvironmentStrings(L"%APPDATA%", nullptr, 0) + 1, L'\0');
+  ExpandEnvironmentStrings(L"%APPDATA%", appData.data(), static_cast<DWORD>(appData.size()));
+  return CString(appData.data()) + kVendorFolder + kProductWord + L"\\" + kVersionFolder + L"\\" + kProductWord;
 }
 
 void SetPathEnvironment() {

@@ -3,6 +3,7 @@
 #include "toolkit/Config.h"
 
 #include "host/win/WinFiles.h"
+#include "module/LoadText.h"
 #include "toolkit/ModuleFolders.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Printer.h"
@@ -13,6 +14,23 @@
 namespace {
 
 constexpr const wchar_t* kConfigFolder = L"\\Config\\";
+constexpr unsigned kDamagedFileText = 44000;
+
+// A line that no editor writes: control characters other than tab, or bytes the reader could not decode.
+bool IsDamaged(const CString& line) {
+  for (const wchar_t ch : line.str()) {
+    if ((ch < L' ' && ch != L'\t') || ch == 0x7F || ch == L'\uFFFD') return true;
+  }
+  return false;
+}
+
+bool SameLines(const CStringArray& a, const CStringArray& b) {
+  if (a.GetSize() != b.GetSize()) return false;
+  for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+    if (a.GetAt(i) != b.GetAt(i)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -25,18 +43,32 @@ int Config::Load(const CString& path) {
     return kFileUnreadable;
   }
   UI_StringArray tokens;
+  int damaged = 0;
   for (const CString& line : lines) {
+    if (IsDamaged(line)) {
+      ++damaged;
+      continue;
+    }
     Split(line, separator, /*trim=*/true, tokens);
     if (tokens.GetSize() == 2) SetValue(tokens[0], tokens[1]);
+  }
+  if (damaged > 0) {
+    CString message;
+    message.Format(LoadText(kDamagedFileText), path, damaged);
+    PrintText(message, /*newLineFirst=*/true);
   }
   return 0;
 }
 
+// The lines go to a file beside the old one, which is then renamed over it: a run killed at any moment
+// leaves either the old file or the new one, never a missing or a half-written one.
 int Config::Save(const CString& path) {
   UI_StringArray lines;
   GetLines(lines);
-  if (zcwinFileExists(path)) DeleteFile(path);
-  return WriteLines(lines, path) == 1 ? 0 : kFileNotWritable;
+  const CString written = path + L".new";
+  if (WriteLines(lines, written) == 1 && MoveFile(written, path)) return 0;
+  DeleteFile(written);
+  return kFileNotWritable;
 }
 
 void Config::SetSeparator(const CString& text) { separator = text; }
@@ -73,6 +105,10 @@ void Config::LoadShippedAndUserCopy(const CString& fileName) {
   const CString user = UserPath(fileName);
   if (user.IsEmpty()) return;
   Load(user);
+  // Settings are built many times in every command: the user's copy is written only when it would change.
+  UI_StringArray held, merged;
+  GetLines(merged);
+  if (ReadLines(user, held) && SameLines(held, merged)) return;
   UI_Path folder(user);
   folder.Normalize();
   zcwinCreateDirectories(folder.GetDirectory());

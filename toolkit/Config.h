@@ -17,10 +17,12 @@ class Config {
   Config() = default;
   virtual ~Config() = default;
 
-  // Every line that splits at the separator into exactly a key and a value sets that key. 0, 76 when
-  // there is no file at the path, 72 (printed with the path) when it cannot be read.
+  // Every line that splits at the separator into exactly a key and a value sets that key; lines that are
+  // not text (control characters, undecodable bytes) are skipped and the file is named as damaged. 0, 76
+  // when there is no file at the path, 72 (printed with the path) when it cannot be read.
   virtual int Load(const CString& path);
-  // Replaces the file by the lines of GetLines: 0, or 433 when it cannot be written.
+  // Replaces the file by the lines of GetLines in one step (written beside it, then renamed over it): 0,
+  // or 433 when it cannot be written.
   virtual int Save(const CString& path);
   virtual bool NeedsLoading() = 0;
   virtual void SetSeparator(const CString& text);
@@ -43,8 +45,8 @@ class Config {
 
   // The shipped copy and the user's copy of a settings file named fileName: the install folder's
   // "\Config\" copy is loaded (a failure is printed and ends the merge), then the user's copy over it,
-  // and the merged keys are saved back to the user's copy. With no user folder known, the user's copy
-  // is left alone; a missing user "Config" folder is created.
+  // and the merged keys are saved back to the user's copy when they differ from what it holds. With no
+  // user folder known, the user's copy is left alone; a missing user "Config" folder is created.
   void LoadShippedAndUserCopy(const CString& fileName);
 
   static CString ShippedPath(const CString& fileName);

@@ -4,6 +4,8 @@
 #include "host/ed/ZcEdEnv.h"
 #include "host/rx/ZcResBuf.h"
 
+#include <string>
+
 namespace {
 
 CString& InstallCache() {
@@ -16,13 +18,14 @@ CString& DataCache() {
   return cache;
 }
 
-// The first of the two variables the host has a value for, cached once found.
+// The first of the two variables the host has a value for, cached once found; read whole, whatever its
+// length (a folder deep in a user's profile may pass 260 characters).
 CString ReadCached(CString& cache, const wchar_t* first, const wchar_t* second) {
   if (!cache.IsEmpty()) return cache;
   for (const wchar_t* name : {first, second}) {
-    wchar_t buffer[261] = {};
-    if (zcedGetEnv(name, buffer, 261) == RTNORM) {
-      cache = buffer;
+    std::wstring value;
+    if (zcedGetEnv(name, value) == RTNORM) {
+      cache = CString(std::move(value));
       return cache;
     }
   }

@@ -174,7 +174,7 @@ bool ZcDbEntity::readCommonItem(ZcDbDxfFiler* f, const ZcDbDxfItem& it) {
       m_color.setRGB(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb));
       break;
     }
-    case 370: m_lineweight = static_cast<ZcDb::LineWeight>(f->asInt16(it)); break;
+    case 370: m_lineweight = f->asLineWeight(it, ZcDb::kLnWtByLayer); break;
     case 48: m_ltscale = f->asDouble(it); break;
     case 60: m_visibility = f->asInt16(it) ? ZcDb::kInvisible : ZcDb::kVisible; break;
     default: return false;

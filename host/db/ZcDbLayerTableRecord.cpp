@@ -42,7 +42,7 @@ Zcad::ErrorStatus ZcDbLayerTableRecord::dxfInFields(ZcDbDxfFiler* f) {
       case 420: rgb = static_cast<uint32_t>(f->asInt32(it)); hasRgb = true; break;
       case 6: m_linetype = f->asString(it); break;
       case 290: m_plottable = f->asBool(it); break;
-      case 370: m_lineweight = static_cast<ZcDb::LineWeight>(f->asInt16(it)); break;
+      case 370: m_lineweight = f->asLineWeight(it, ZcDb::kLnWtByLwDefault); break;
       default: break;
     }
   }

@@ -20,6 +20,14 @@ ZCRX_DEFINE_MEMBERS(ZcDbAttributeDefinition, ZcDbText, L"ATTDEF")
 namespace {
 constexpr double kDeg = 180.0 / std::numbers::pi;
 
+// Alignment values a file may hold beyond the known ones fall back to the defaults.
+ZcDb::TextVertMode readVertMode(ZcDbDxfFiler* f, const ZcDbDxfItem& it) {
+  return static_cast<ZcDb::TextVertMode>(f->asInt16In(it, ZcDb::kTextBase, ZcDb::kTextTop, ZcDb::kTextBase));
+}
+ZcDb::TextHorzMode readHorzMode(ZcDbDxfFiler* f, const ZcDbDxfItem& it) {
+  return static_cast<ZcDb::TextHorzMode>(f->asInt16In(it, ZcDb::kTextLeft, ZcDb::kTextFit, ZcDb::kTextLeft));
+}
+
 std::wstring styleNameOf(const ZcDbObjectId& style) {
   if (!style.isValid()) return L"";
   auto* rec = ZcDbTextStyleTableRecord::cast(ZcDbDatabase::objectOf(style));
@@ -151,8 +159,8 @@ void ZcDbText::readTextFields(ZcDbDxfFiler* f) {
       case 41: m_widthFactor = f->asDouble(it); break;
       case 51: m_oblique = f->asDouble(it) / kDeg; break;
       case 7: m_style = f->asString(it); break;
-      case 72: m_horz = static_cast<ZcDb::TextHorzMode>(f->asInt16(it)); break;
-      case 73: m_vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it)); break;
+      case 72: m_horz = readHorzMode(f, it); break;
+      case 73: m_vert = readVertMode(f, it); break;
       case 11: m_alignment = f->asPoint3d<ZcGePoint3d>(it); haveAlignment = true; break;
       default: break;
     }
@@ -172,7 +180,7 @@ Zcad::ErrorStatus ZcDbText::dxfInFields(ZcDbDxfFiler* f) {
   f->atSubclassData("AcDbText");
   ZcDbDxfItem it;
   while (f->next(it))
-    if (it.code == 73) m_vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it));
+    if (it.code == 73) m_vert = readVertMode(f, it);
   return f->status();
 }
 
@@ -338,7 +346,7 @@ static void readAttributeFields(ZcDbDxfFiler* f, const AttributeFieldsIn& a) {
         *a.constant = (flags & 2) != 0;
         break;
       }
-      case 74: *a.vert = static_cast<ZcDb::TextVertMode>(f->asInt16(it)); break;
+      case 74: *a.vert = readVertMode(f, it); break;
       default: break;
     }
   }

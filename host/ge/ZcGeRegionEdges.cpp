@@ -2,6 +2,7 @@
 // Edges are 3D curves in the plane z = 0; the region keeps its elevation apart.
 #include <BOPAlgo_Builder.hxx>
 #include <BOPAlgo_Tools.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepTools.hxx>
@@ -164,6 +165,15 @@ void loopsOfFace(const TopoDS_Face& face, double z, std::vector<ZcGeRegionLoop>&
   }
 }
 
+// The face turned, if need be, so that its outside faces +Z. The faces are made on planes of either
+// normal, depending on the direction of the loop's first edge; a union only merges two neighbours into one
+// face when both face the same way.
+static TopoDS_Face facingUp(const TopoDS_Face& face) {
+  const double z = BRepAdaptor_Surface(face).Plane().Axis().Direction().Z();
+  const bool up = (z > 0.0) == (face.Orientation() != TopAbs_REVERSED);
+  return up ? face : TopoDS::Face(face.Reversed());
+}
+
 // Faces come out for every bounded area, also for each area that fills another face's hole. Such a filler
 // has depth one more than the face whose hole it fills; regions are the faces of even depth.
 static std::vector<TopoDS_Face> evenDepthFaces(const std::vector<TopoDS_Face>& all) {
@@ -218,7 +228,7 @@ Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool sha
   if (!BOPAlgo_Tools::WiresToFaces(wires, made)) return Zcad::eInvalidInput;
   std::vector<TopoDS_Face> madeFaces;
   for (TopExp_Explorer ex(made, TopAbs_FACE); ex.More(); ex.Next())
-    madeFaces.push_back(TopoDS::Face(ex.Current()));
+    madeFaces.push_back(facingUp(TopoDS::Face(ex.Current())));
   if (dropHoleFillers) madeFaces = evenDepthFaces(madeFaces);
   faces.insert(faces.end(), madeFaces.begin(), madeFaces.end());
   return faces.empty() ? Zcad::eInvalidInput : Zcad::eOk;

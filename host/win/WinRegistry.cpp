@@ -105,7 +105,7 @@ std::vector<BYTE> wideBytes(const std::wstring& text) {
 
 std::wstring bytesText(const std::vector<BYTE>& bytes) {
   std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
-  std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
+  if (!text.empty()) std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
   const size_t end = text.find(L'\0');
   return end == std::wstring::npos ? text : text.substr(0, end);
 }
@@ -117,18 +117,19 @@ std::wstring formatValue(const Value& v) {
     case REG_EXPAND_SZ: return L"esz:" + escape(bytesText(v.data), false);
     case REG_DWORD: {
       DWORD n = 0;
-      std::memcpy(&n, v.data.data(), std::min(v.data.size(), sizeof n));
+      // A number of another size (a "hex(4):" line of the file, even an empty one) stays as its bytes.
+      if (v.data.size() != sizeof n) break;
+      std::memcpy(&n, v.data.data(), sizeof n);
       return L"dword:" + std::to_wstring(n);
     }
-    default: {
-      std::wstring out = L"hex(" + std::to_wstring(v.type) + L"):";
-      for (BYTE b : v.data) {
-        std::swprintf(hex, 4, L"%02x", b);
-        out += hex;
-      }
-      return out;
-    }
+    default: break;
   }
+  std::wstring out = L"hex(" + std::to_wstring(v.type) + L"):";
+  for (BYTE b : v.data) {
+    std::swprintf(hex, 4, L"%02x", b);
+    out += hex;
+  }
+  return out;
 }
 
 bool parseValue(std::wstring_view text, Value& v) {
@@ -359,7 +360,7 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE
     *size = needed;
     return ERROR_MORE_DATA;
   }
-  std::memcpy(data, v->second.data.data(), needed);
+  if (needed > 0) std::memcpy(data, v->second.data.data(), needed);
   *size = needed;
   return ERROR_SUCCESS;
 }

@@ -2,6 +2,7 @@
 // encodings the C run time's ccs= modes use.
 #include "host/win/WinText.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,28 @@ bool validUtf8(const std::string& bytes) {
     i += static_cast<size_t>(extra) + 1;
   }
   return true;
+}
+
+// One line of a file without a mark is UTF-8 when it is valid UTF-8, else Windows-1250 (an old file, or
+// one old line in a file otherwise UTF-8: the other lines keep their reading). In a file marked UTF-8,
+// bytes that are no UTF-8 read as U+FFFD.
+std::wstring decodeBytes(std::string_view bytes, bool markedUtf8) {
+  if (validUtf8(std::string(bytes))) return zcwinFromUtf8(bytes);
+  std::wstring out;
+  for (size_t pos = 0; pos < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[pos]);
+    if (!markedUtf8 || b < 0x80) {
+      out += b < 0x80 ? static_cast<wchar_t>(b) : static_cast<wchar_t>(kCp1250[b - 0x80]);
+      ++pos;
+      continue;
+    }
+    const size_t extra = (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : 3;
+    const std::wstring decoded = zcwinFromUtf8(bytes.substr(pos, extra + 1));
+    const bool whole = decoded.size() == 1 && decoded[0] != L'\uFFFD';
+    out += whole ? decoded[0] : L'\uFFFD';
+    pos += whole ? extra + 1 : 1;
+  }
+  return out;
 }
 
 void appendUtf16(std::string& out, wchar_t wc) {
@@ -140,7 +163,6 @@ bool ZcwinTextFile::fill() {
   for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, m_file)) > 0;) m_bytes.append(chunk, n);
   if (std::ferror(m_file)) return false;
   m_bigEndian = false;
-  m_legacy = false;
   if (m_bytes.starts_with("\xEF\xBB\xBF")) {
     m_encoding = ZcwinEncoding::Utf8Bom;
     m_pos = 3;
@@ -153,56 +175,49 @@ bool ZcwinTextFile::fill() {
     m_pos = 2;
   } else {
     m_encoding = ZcwinEncoding::Utf8;
-    m_legacy = !validUtf8(m_bytes);
   }
   return true;
 }
 
 bool ZcwinTextFile::decodeNext(wchar_t& ch) {
-  if (m_pos >= m_bytes.size()) return false;
+  if (m_pos + 1 >= m_bytes.size()) return m_pos = m_bytes.size(), false;
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(m_bytes[i]); };
-  if (m_encoding == ZcwinEncoding::Utf16Le) {
-    if (m_pos + 1 >= m_bytes.size()) return m_pos = m_bytes.size(), false;
-    auto unit = [&]() {
-      const unsigned u = m_bigEndian ? (byte(m_pos) << 8) | byte(m_pos + 1) : byte(m_pos) | (byte(m_pos + 1) << 8);
-      m_pos += 2;
-      return u;
-    };
-    unsigned u = unit();
-    if (u >= 0xD800 && u < 0xDC00 && m_pos + 1 < m_bytes.size()) {
-      const size_t save = m_pos;
-      const unsigned low = unit();
-      if (low >= 0xDC00 && low < 0xE000) u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
-      else m_pos = save;
-    }
-    ch = static_cast<wchar_t>(u);
-    return true;
+  auto unit = [&]() {
+    const unsigned u = m_bigEndian ? (byte(m_pos) << 8) | byte(m_pos + 1) : byte(m_pos) | (byte(m_pos + 1) << 8);
+    m_pos += 2;
+    return u;
+  };
+  unsigned u = unit();
+  if (u >= 0xD800 && u < 0xDC00 && m_pos + 1 < m_bytes.size()) {
+    const size_t save = m_pos;
+    const unsigned low = unit();
+    if (low >= 0xDC00 && low < 0xE000) u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+    else m_pos = save;
   }
-  if (m_legacy) {
-    const unsigned char b = byte(m_pos++);
-    ch = b < 0x80 ? static_cast<wchar_t>(b) : static_cast<wchar_t>(kCp1250[b - 0x80]);
-    return true;
-  }
-  const unsigned char b = byte(m_pos);
-  const size_t extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : 3;
-  const std::wstring decoded = zcwinFromUtf8(std::string_view(m_bytes).substr(m_pos, extra + 1));
-  m_pos += decoded.size() == 1 ? extra + 1 : 1;
-  ch = decoded.empty() ? L'\uFFFD' : decoded[0];
+  ch = static_cast<wchar_t>(u);
   return true;
 }
 
 bool ZcwinTextFile::ReadLine(std::wstring& line) {
   line.clear();
   if (!m_file || m_writing) return false;
-  wchar_t ch = 0;
-  bool any = false;
-  while (decodeNext(ch)) {
-    any = true;
-    if (ch == L'\n') break;
-    line += ch;
+  if (m_encoding == ZcwinEncoding::Utf16Le) {
+    wchar_t ch = 0;
+    bool any = false;
+    while (decodeNext(ch)) {
+      any = true;
+      if (ch == L'\n') break;
+      line += ch;
+    }
+    if (!any) return false;
+  } else {
+    if (m_pos >= m_bytes.size()) return false;
+    const size_t end = std::min(m_bytes.find('\n', m_pos), m_bytes.size());
+    line = decodeBytes(std::string_view(m_bytes).substr(m_pos, end - m_pos), m_encoding == ZcwinEncoding::Utf8Bom);
+    m_pos = end + 1;
   }
   if (m_textMode && !line.empty() && line.back() == L'\r') line.pop_back();
-  return any;
+  return true;
 }
 
 bool ZcwinTextFile::ReadString(CString& line) {

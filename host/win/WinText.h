@@ -19,8 +19,8 @@ enum class ZcwinEncoding {
 };
 
 // A text file opened like _wfopen with a mode such as L"r, ccs=UNICODE", L"wt,ccs=UNICODE", L"w" or L"a".
-// Reading detects a UTF-8 or UTF-16 (LE or BE) mark; without one the bytes are UTF-8, or Windows-1250
-// when they are not valid UTF-8. Writing in text mode turns "\n" into "\r\n"; reading drops "\r" before
+// Reading detects a UTF-8 or UTF-16 (LE or BE) mark; without one each line is UTF-8, or Windows-1250
+// when that line is not valid UTF-8. Writing in text mode turns "\n" into "\r\n"; reading drops "\r" before
 // "\n". The encoding for writing is that of ccs= (UTF-8 without mark when absent).
 class ZcwinTextFile {
  public:
@@ -40,14 +40,13 @@ class ZcwinTextFile {
 
  private:
   bool fill();
-  bool decodeNext(wchar_t& ch);
+  bool decodeNext(wchar_t& ch);  // one UTF-16 character
   std::FILE* m_file = nullptr;
   bool m_writing = false;
   bool m_textMode = true;
   bool m_bigEndian = false;
   bool m_failed = false;
   ZcwinEncoding m_encoding = ZcwinEncoding::Utf8;
-  bool m_legacy = false;  // no mark and not UTF-8: Windows-1250
   std::string m_bytes;    // whole file when reading
   size_t m_pos = 0;
 };

@@ -2,11 +2,14 @@
 // Paths arrive wide and are handed to the file system as UTF-8.
 #include "host/db/dxf/ZcDbDxfFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -32,6 +35,39 @@ bool writeAll(int fd, std::string_view text) {
     text.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// Temporary files of a save are named "<drawing>.saving-XXXXXX" (the six characters from mkstemp) and locked
+// while the save runs, so a later save can tell a live one from the leftovers of a save that was killed.
+constexpr std::string_view kTempInfix = ".saving-";
+
+bool isOurTemporaryOf(std::string_view entry, std::string_view drawing) {
+  if (entry.size() != drawing.size() + kTempInfix.size() + 6 || !entry.starts_with(drawing)) return false;
+  entry.remove_prefix(drawing.size());
+  if (!entry.starts_with(kTempInfix)) return false;
+  entry.remove_prefix(kTempInfix.size());
+  for (char c : entry)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Removes what killed saves of `target` left beside it: only regular files of our naming that no running save
+// holds locked.
+void removeStaleTemporaries(const std::string& target) {
+  size_t slash = target.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  std::string drawing = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    if (!isOurTemporaryOf(e->d_name, drawing)) continue;
+    std::string path = (slash == std::string::npos ? std::string() : folder) + e->d_name;
+    Fd stale{::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)};
+    struct stat info {};
+    if (stale.fd < 0 || ::fstat(stale.fd, &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::flock(stale.fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -88,28 +124,23 @@ Zcad::ErrorStatus ZcDbDxfMappedFile::open(const std::wstring& path, std::wstring
 Zcad::ErrorStatus zcdbDxfWriteFileAtomically(const std::wstring& path, std::string_view text,
                                              std::wstring& error) {
   std::string target = zcdbDxfEncodeUtf8(path);
-  std::string temp = target + ".XXXXXX";
-  Fd file{::mkstemp(temp.data())};
+  removeStaleTemporaries(target);
+  std::string temp = target + std::string(kTempInfix) + "XXXXXX";
+  Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
   if (file.fd < 0) {
     error = L"cannot save \"" + path + L"\": " + reason(errno);
     return Zcad::eFileAccessErr;
   }
+  ::flock(file.fd, LOCK_EX);  // held until the descriptor closes: the file is in use
   // mkstemp makes the file private; a drawing gets the usual permissions, or those of the file it replaces.
   struct stat old {};
   mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   ::fchmod(file.fd, mode);
-  bool ok = writeAll(file.fd, text) && ::fsync(file.fd) == 0;
-  int err = errno;
-  if (::close(file.fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  file.fd = -1;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
+  // Renamed while still open and locked, so no other save takes it for a leftover; once fsync succeeded the
+  // data is on disk and closing cannot lose it.
+  bool ok = writeAll(file.fd, text) && ::fsync(file.fd) == 0 && ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
+    int err = errno;
     ::unlink(temp.c_str());
     error = L"cannot save \"" + path + L"\": " + reason(err);
     return Zcad::eFileAccessErr;

@@ -2,6 +2,8 @@
 // Reading converts lazily from the item text; a bad value is an error that names its line.
 #include "host/db/dxf/ZcDbDxfFiler.h"
 
+#include <cmath>
+
 #include <charconv>
 
 #include "host/db/dxf/ZcDbDxfText.h"
@@ -113,8 +115,8 @@ std::int64_t ZcDbDxfFiler::asInt64(const ZcDbDxfItem& item) {
   if (parseNumber(item.text, value)) return value;
   // Some writers put "1.0" where an integer belongs; take it when it is whole.
   double real = 0;
-  if (parseNumber(item.text, real) && real == static_cast<double>(static_cast<std::int64_t>(real)) &&
-      real > -9.2e18 && real < 9.2e18)
+  // The range is checked before the conversion: a real beyond it does not convert.
+  if (parseNumber(item.text, real) && real > -9.2e18 && real < 9.2e18 && real == std::trunc(real))
     return static_cast<std::int64_t>(real);
   setError(item, L"group " + std::to_wstring(item.code) + L" needs an integer, found \"" +
                      zcdbDxfDecodeUtf8(item.text.substr(0, 40)) + L"\"");
@@ -141,6 +143,20 @@ int ZcDbDxfFiler::asInt16(const ZcDbDxfItem& item) {
 }
 
 bool ZcDbDxfFiler::asBool(const ZcDbDxfItem& item) { return asInt64(item) != 0; }
+
+int ZcDbDxfFiler::asInt16In(const ZcDbDxfItem& item, int low, int high, int fallback) {
+  int v = asInt16(item);
+  return v >= low && v <= high ? v : fallback;
+}
+
+ZcDb::LineWeight ZcDbDxfFiler::asLineWeight(const ZcDbDxfItem& item, ZcDb::LineWeight fallback) {
+  static constexpr int kWeights[] = {-3, -2, -1, 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90,
+                                     100, 106, 120, 140, 158, 200, 211};
+  int v = asInt16(item);
+  for (int w : kWeights)
+    if (v == w) return static_cast<ZcDb::LineWeight>(v);
+  return fallback;
+}
 
 std::wstring ZcDbDxfFiler::asString(const ZcDbDxfItem& item) { return zcdbDxfDecodeUtf8(item.text); }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/db/ZcDb.h"
 #include "host/rx/ZcadErrorStatus.h"
 
 class ZcDbDatabase;
@@ -73,6 +74,11 @@ class ZcDbDxfFiler {
   std::int32_t asInt32(const ZcDbDxfItem& item);
   std::int64_t asInt64(const ZcDbDxfItem& item);
   bool asBool(const ZcDbDxfItem& item);
+  // A 16-bit value that names one of an enumeration's values [low, high]; any other number answers
+  // `fallback` (files of other programs carry values this host does not know).
+  int asInt16In(const ZcDbDxfItem& item, int low, int high, int fallback);
+  // A lineweight (370-379): one of the standard weights or ByLayer/ByBlock/Default, else `fallback`.
+  ZcDb::LineWeight asLineWeight(const ZcDbDxfItem& item, ZcDb::LineWeight fallback);
   // Text as written: caret pairs are not decoded, since names such as "^M" are common and other programs
   // write them literally.
   std::wstring asString(const ZcDbDxfItem& item);

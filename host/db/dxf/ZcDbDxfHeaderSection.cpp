@@ -43,7 +43,7 @@ void readVariable(ZcDbDxfInContext& ctx, ZcDbDxfFiler& filer, std::string_view n
     } else if (name == "$CELTSCALE" && item.code == 40)
       db.setCeltscale(filer.asDouble(item));
     else if (name == "$CELWEIGHT" && item.code == 370)
-      db.setCelweight(static_cast<ZcDb::LineWeight>(filer.asInt16(item)));
+      db.setCelweight(filer.asLineWeight(item, ZcDb::kLnWtByLayer));
     else if (name == "$TEXTSIZE" && item.code == 40)
       db.setTextsize(filer.asDouble(item));
     else if (name == "$LTSCALE" && item.code == 40)

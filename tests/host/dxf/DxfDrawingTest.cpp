@@ -23,6 +23,7 @@
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
 #include "host/db/ZcDbTable.h"
+#include "host/db/ZcDbText.h"
 #include "host/db/ZcDbXrecord.h"
 #include "host/db/dxf/ZcDbDxfDatabase.h"
 #include "host/db/dxf/ZcDbDxfFile.h"
@@ -316,6 +317,33 @@ TEST(DxfDrawing, FuzzerFindingsReadOrFailCleanly) {
     EXPECT_TRUE(readText(again)) << file.path();
   }
   EXPECT_GT(files, 0);
+}
+
+// Numbers beyond what a field can name (alignments, lineweights) read as the field's default.
+TEST(DxfDrawing, UnknownAlignmentsAndLineweightsReadAsDefaults) {
+  std::unique_ptr<ZcDbDatabase> db = readText(
+      "  0\nSECTION\n  2\nHEADER\n  9\n$CELWEIGHT\n370\n999\n  0\nENDSEC\n"
+      "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nW\n 70\n0\n370\n-303\n  0\nENDTAB\n"
+      "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+      "  0\nTEXT\n  8\nW\n370\n77\n 10\n0\n 20\n0\n 40\n1\n  1\nt\n 72\n9\n 73\n7\n"
+      "  0\nTEXT\n  8\nW\n370\n211\n 10\n0\n 20\n0\n 40\n1\n  1\nt\n 72\n4\n 73\n3\n  0\nENDSEC\n  0\nEOF\n");
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->celweight(), ZcDb::kLnWtByLayer);
+  auto* layer = object<ZcDbLayerTableRecord>(*db, db->layerId(L"W"));
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->lineWeight(), ZcDb::kLnWtByLwDefault);
+  auto* model = object<ZcDbBlockTableRecord>(*db, db->modelSpaceId());
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->entityIds().length(), 2);
+  auto* unknown = object<ZcDbText>(*db, model->entityIds()[0]);
+  auto* known = object<ZcDbText>(*db, model->entityIds()[1]);
+  ASSERT_TRUE(unknown && known);
+  EXPECT_EQ(unknown->horizontalMode(), ZcDb::kTextLeft);
+  EXPECT_EQ(unknown->verticalMode(), ZcDb::kTextBase);
+  EXPECT_EQ(unknown->lineWeight(), ZcDb::kLnWtByLayer);
+  EXPECT_EQ(known->horizontalMode(), ZcDb::kTextMid);
+  EXPECT_EQ(known->verticalMode(), ZcDb::kTextTop);
+  EXPECT_EQ(known->lineWeight(), ZcDb::kLnWt211);
 }
 
 TEST(DxfDrawing, ReadsAFileWrittenByAnotherProgram) {

@@ -2,6 +2,10 @@
 // Each test works in a fresh folder under the system's temporary directory.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -61,6 +65,28 @@ TEST_F(DxfFiles, FailedSaveLeavesTheOldFileAndSaysWhy) {
   error.clear();
   EXPECT_EQ(zcdbDxfWriteFileAtomically(path("no/such/folder.dxf"), "data", error), Zcad::eFileAccessErr);
   EXPECT_FALSE(error.empty());
+}
+
+// A save that was killed leaves its temporary file; the next save of that drawing removes it, and nothing else:
+// not a save still running (its file is locked), not files of other names.
+TEST_F(DxfFiles, SaveRemovesWhatKilledSavesLeftAndNothingElse) {
+  const char* stale = "a.dxf.saving-Ab12Cd";
+  const char* kept[] = {"a.dxf.backup", "a.dxf.saving-Ab12Cd7", "b.dxf.saving-Ab12Cd", "a.dxf.saving-Ab_2Cd",
+                        "a.dxf.saving-Live01"};
+  std::ofstream(dir_ / stale) << "half a drawing";
+  for (const char* name : kept) std::ofstream(dir_ / name) << "other";
+  fs::create_directory(dir_ / "a.dxf.saving-Folder");
+  int live = ::open((dir_ / "a.dxf.saving-Live01").c_str(), O_RDWR);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);  // a save in another process, still writing
+
+  std::wstring error;
+  ASSERT_EQ(zcdbDxfWriteFileAtomically(path("a.dxf"), "drawing", error), Zcad::eOk) << error;
+  ::close(live);
+  EXPECT_FALSE(fs::exists(dir_ / stale));
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+  EXPECT_TRUE(fs::is_directory(dir_ / "a.dxf.saving-Folder"));
+  EXPECT_EQ(filesInDir(), 1u + std::size(kept) + 1u);
 }
 
 TEST_F(DxfFiles, ReadingAMissingFileNamesIt) {

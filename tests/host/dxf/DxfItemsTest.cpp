@@ -159,6 +159,7 @@ TEST(DxfFiler, BadValuesAreErrorsNamingTheLine) {
       {" 10\n\n", L"line 1: group 10 needs a number, found \"\""},
       {" 70\nabc\n", L"line 1: group 70 needs an integer, found \"abc\""},
       {" 70\n70000\n", L"line 1: group 70 value is out of range"},
+      {" 70\n1e300\n", L"line 1: group 70 needs an integer, found \"1e300\""},  // not converted before the check
       {"330\nXYZ\n", L"line 1: group 330 needs a hexadecimal handle, found \"XYZ\""},
       {"310\nABC\n", L"line 1: group 310 has an odd number of hexadecimal digits"},
       {"310\nAG\n", L"line 1: group 310 holds a character that is not hexadecimal"},

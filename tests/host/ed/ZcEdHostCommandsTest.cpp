@@ -8,6 +8,7 @@
 #include "host/db/ZcDbPolyline.h"
 #include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include <cstdlib>
 #include <filesystem>
 
 #include "host/ed/ZcEdMenu.h"
@@ -144,8 +145,11 @@ TEST_F(HostCommandTest, SplineditMovesTheNearestFitPoint) {
 }
 
 TEST_F(HostCommandTest, MenuLoadUnloadAndToolbars) {
-  // The shipped menu file, found from this file's place in the source tree.
-  std::wstring menu = (std::filesystem::path(__FILE__).parent_path() / "../../../install/Menu/Kroja.mnu").wstring();
+  // The shipped menu file, in the source tree that the test run names (a compiler cache may make
+  // __FILE__ relative to the build folder).
+  const char* source = std::getenv("KROJA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::wstring menu = (std::filesystem::path(source) / "install/Menu/Kroja.mnu").wstring();
   zcedUnloadAllMenuGroups();
   ASSERT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, menu.c_str(), 0), RTNORM);
   EXPECT_EQ(zcedIsMenuGroupLoaded(L"kroja_kroja"), 1);

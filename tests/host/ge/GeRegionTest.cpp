@@ -179,16 +179,27 @@ TEST(GeBoundary, TracesTheCellAroundTheSeed) {
 }
 
 TEST(GeBoundary, TracedAdjacentCellsUniteIntoOneOutline) {
-  ZcGeRegion united;
-  for (double x : {0.5, 1.5}) {
-    std::vector<ZcGeRegionLoop> loops;
-    ASSERT_EQ(zcgeTraceBoundary(row(3), {x, 0.5, 0}, /*detectIslands=*/true, loops), Zcad::eOk);
-    ASSERT_EQ(united.booleanOper(ZcGe::kBoolUnite, ZcGeRegion(ZcGeRegionData{loops})), Zcad::eOk);
+  // The same two cells drawn as one outline with a wall, and as five separate lines: the traced loops start
+  // on different edges and run either way round, and the union must still be one face.
+  const std::pair<const char*, std::vector<ZcGeCurveData>> drawings[] = {
+      {"outline and wall", row(3)},
+      {"separate lines",
+       {line(0, 0, 2, 0), line(2, 0, 2, 1), line(2, 1, 0, 1), line(0, 1, 0, 0), line(1, 0, 1, 1)}},
+  };
+  for (const auto& [name, curves] : drawings) {
+    SCOPED_TRACE(name);
+    ZcGeRegion united;
+    for (double x : {0.5, 1.5}) {
+      std::vector<ZcGeRegionLoop> loops;
+      ASSERT_EQ(zcgeTraceBoundary(curves, {x, 0.5, 0}, /*detectIslands=*/true, loops), Zcad::eOk);
+      ASSERT_EQ(united.booleanOper(ZcGe::kBoolUnite, ZcGeRegion(ZcGeRegionData{loops})), Zcad::eOk);
+    }
+    EXPECT_NEAR(areaOf(united), 2.0, 1e-9);
+    const ZcGeRegionData d = united.data();
+    ASSERT_EQ(d.loops.size(), 1u);
+    EXPECT_EQ(d.loops[0].curves.size(), 4u);
+    EXPECT_TRUE(united.contains({1.0, 0.5, 0}));  // on the former wall, now inside
   }
-  EXPECT_NEAR(areaOf(united), 2.0, 1e-9);
-  const ZcGeRegionData d = united.data();
-  ASSERT_EQ(d.loops.size(), 1u);
-  EXPECT_EQ(d.loops[0].curves.size(), 4u);
 }
 
 TEST(GeBoundary, IslandsAndDanglingEdges) {

@@ -75,6 +75,27 @@ TEST_F(WinServices, RegistryReadsTheFileWrittenByTheBuild) {
   EXPECT_EQ(readPath(value), ERROR_FILE_NOT_FOUND);
 }
 
+// Values of the file with no data or a number of the wrong size read as their bytes and are written back so.
+TEST_F(WinServices, RegistryValuesWithoutDataStayAsTheyAre) {
+  write("registry.txt", "[HKEY_CURRENT_USER\\Software\\Kroja]\nEmpty=hex(4):\nShort=hex(4):0102\nText=hex(1):\n");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Kroja", 0, KEY_READ | KEY_WRITE, &key), ERROR_SUCCESS);
+  DWORD type = 0, size = 0, number = 0;
+  for (const wchar_t* name : {L"Empty", L"Text"}) {
+    size = sizeof number;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&number), &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 0u) << name;
+  }
+  EXPECT_EQ(zcwinRegGetString(HKEY_CURRENT_USER, L"Software\\Kroja", L"Text", L"none"), L"");
+  ASSERT_EQ(RegSetValueExW(key, L"N", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number),
+            ERROR_SUCCESS);  // the whole file is written again
+  RegCloseKey(key);
+  const std::string text = read("registry.txt");
+  EXPECT_NE(text.find("Empty=hex(4):\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Short=hex(4):0102\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Text=sz:\n"), std::string::npos) << text;  // an empty text
+}
+
 TEST_F(WinServices, RegistryWritesRoundTripThroughTheFile) {
   HKEY key = nullptr;
   DWORD disposition = 0;

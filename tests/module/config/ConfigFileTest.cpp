@@ -112,6 +112,76 @@ TEST_F(ConfigFileTest, ShippedKeyAppearsInUserCopyOnTheNextRead) {
   EXPECT_EQ(written[1], L"B=2");
 }
 
+TEST_F(ConfigFileTest, UnchangedUserCopyIsNotWrittenAgain) {
+  writeFile(shippedIni(), "A=1\nB=2\n");
+  { Kroja_Settings first; }
+  // The same lines in another encoding: a write would bring the UTF-16 form back.
+  writeFile(userIni(), "A=1\r\nB=2\r\n");
+  for (int i = 0; i < 3; ++i) Kroja_Settings().GetValue(L"A");
+  EXPECT_EQ(readBytes(userIni()), "A=1\r\nB=2\r\n");
+  writeFile(shippedIni(), "A=1\nB=2\nC=3\n");
+  Kroja_Settings().GetValue(L"A");
+  EXPECT_EQ(readBytes(userIni()).substr(0, 2), "\xFF\xFE");
+  // Written beside the old copy and renamed over it: nothing else is left in the folder.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(userIni().parent_path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Construction.ini"});
+}
+
+// Damage in either copy is reported with the file's name; the lines that are text keep their values (also
+// beside a line of another code page) and the user's copy is written back without the damage, so it does
+// not keep or grow it.
+TEST_F(ConfigFileTest, DamagedFilesAreNamedAndTheirGoodLinesKept) {
+  std::string garbage(64 * 1024, '\0');
+  unsigned seed = 7;
+  for (char& c : garbage) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  const struct {
+    const char* name;
+    std::string shipped, user;
+    const wchar_t* named;
+  } cases[] = {
+      {"garbage in the user copy", "A=1\nB=2\n", "B=5\n" + garbage + "\nC=3\n", L"appdata\\Config\\Construction.ini: "},
+      {"a NUL in the shipped file", std::string("A=1\nB=2\nD=\0x\n", 13), "B=5\nC=3\n", L"install\\Config\\Construction.ini: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Forget();
+    writeFile(shippedIni(), c.shipped);
+    writeFile(userIni(), c.user);
+    clearOutput();
+    Kroja_Settings settings;
+    EXPECT_NE(output().find(c.named), std::wstring::npos)
+        << zcwinToUtf8(output());
+    CStringArray written;
+    ASSERT_TRUE(ReadLines(CString(userIni().wstring()), written));
+    std::vector<std::wstring> lines;
+    for (const CString& line : written) lines.push_back(line.str());
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"A=1", L"B=5", L"C=3"}));
+    const auto size = std::filesystem::file_size(userIni());
+    Kroja_Settings again;
+    EXPECT_EQ(std::filesystem::file_size(userIni()), size);
+  }
+
+  Forget();
+  writeFile(shippedIni(), "Zakładka=ąę 1\nA=1\n");
+  writeFile(userIni(), "Zakładka=żó 2\nA=\xB3\xF3" "d\x9F\n");  // the second line in Windows-1250
+  Kroja_Settings mixed;
+  EXPECT_EQ(mixed.GetValue(L"Zakładka"), L"żó 2");
+  EXPECT_EQ(mixed.GetValue(L"A"), L"łódź");
+}
+
+TEST_F(ConfigFileTest, UserFolderLongerThanWindowsPathsIsUsedWhole) {
+  const std::filesystem::path deep = root_ / std::string(150, 'a') / std::string(150, 'b');
+  std::filesystem::create_directories(deep);
+  zcedSetEnv(L"Kroja_Construction_AppdataPath", deep.wstring().c_str());
+  ForgetModuleFolders();
+  writeFile(shippedIni(), "A=1\n");
+  Kroja_Settings settings;
+  EXPECT_TRUE(std::filesystem::exists(deep / "Config" / "Construction.ini"));
+  EXPECT_EQ(CString(deep.wstring()), GetModuleDataPath());
+}
+
 TEST_F(ConfigFileTest, MissingShippedFilePrintsItsStatusAndWritesNothing) {
   Kroja_Settings settings;
   EXPECT_NE(output().find(L" es: eFileMissing"), std::wstring::npos) << zcwinToUtf8(output());

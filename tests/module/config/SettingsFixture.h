@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdEnv.h"
 #include "host/win/CString.h"
+#include "host/win/WinResources.h"
 #include "toolkit/ModuleFolders.h"
 
 class SettingsFixture : public ::testing::Test {
@@ -32,9 +34,17 @@ class SettingsFixture : public ::testing::Test {
     zcedSetEnv(L"Kroja_Construction_Path", install().c_str());
     zcedSetEnv(L"Kroja_Construction_AppdataPath", appdata().c_str());
     Forget();
+    resource_ = {"strings", "en", reinterpret_cast<const unsigned char*>(kTexts), std::strlen(kTexts)};
+    tableHeader_ = {kZcwinResourceTableVersion, 1, &resource_};
+    previousHandle_ = AfxGetResourceHandle();
+    zcwinRegisterResources(handle(), &tableHeader_);
+    AfxSetResourceHandle(handle());
+    zcrxSetLanguage(L"en");
   }
 
   void TearDown() override {
+    AfxSetResourceHandle(previousHandle_);
+    zcwinUnregisterResources(handle());
     Forget();
     zcedClearEnv();
     std::filesystem::remove_all(root_);
@@ -63,7 +73,15 @@ class SettingsFixture : public ::testing::Test {
   const std::wstring& output() const { return out_.text(); }
   void clearOutput() { out_.clear(); }
 
+  // The texts the settings and size readers show.
+  static constexpr const char* kTexts = "44000\tDamaged settings file %s: %d lines skipped.\n";
+  HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&handleTag_); }
+
   std::filesystem::path root_;
+  ZcwinResource resource_{};
+  ZcwinResourceTable tableHeader_{};
+  HINSTANCE previousHandle_ = nullptr;
+  int handleTag_ = 0;
   ZcEdStringOutput out_;
   ZcEdOutputScope outScope_{&out_};
 };

@@ -68,7 +68,8 @@ TEST_F(PlotSettingsTest, ShippedFileHasEveryKeyWithAUsableValue) {
                                 L"VarFormDescSize",        L"VarFormDescPart",      L"VarFormDescmodel"};
   for (const wchar_t* a : variables) {
     for (const wchar_t* b : variables) {
-      if (a != b) EXPECT_LT(settings.GetValue(a).Find(settings.GetValue(b)), 0) << zcwinToUtf8(a);
+      if (a == b) continue;
+      EXPECT_LT(settings.GetValue(a).Find(settings.GetValue(b)), 0) << zcwinToUtf8(a);
     }
   }
 }

@@ -173,7 +173,10 @@ class PiecesFixture : public ToolkitFixture {
       "40249\tAll\n"
       "40254\tSelect the entity to add\n"
       "40255\tSelect an entity of the target piece\n"
-      "40308\tNo closed area was found around the picked point.\n";
+      "40308\tNo closed area was found around the picked point.\n"
+      "44001\tName in use: %s.\n"
+      "44002\tEmpty name.\n"
+      "44003\tName with a bar: %s.\n";
 
   std::filesystem::path root_;
 

@@ -95,7 +95,7 @@ void nameNewSet(Set members, ads_name ss) {
 }
 
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
-  if (!id.isValid() || id.isErased()) return nullptr;
+  if (!id.isValid() || id.isErased() || id.isTransient()) return nullptr;
   return ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
 }
 

@@ -176,7 +176,8 @@ class PiecesFixture : public ToolkitFixture {
       "40308\tNo closed area was found around the picked point.\n"
       "44001\tName in use: %s.\n"
       "44002\tEmpty name.\n"
-      "44003\tName with a bar: %s.\n";
+      "44003\tName with a bar: %s.\n"
+      "44005\tDamaged template %s.\n";
 
   std::filesystem::path root_;
 

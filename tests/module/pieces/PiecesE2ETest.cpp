@@ -35,11 +35,12 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
 
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
-  for (const char* line : {"group Front|0 8", "group Front|38 8", "group Front|40 8", "group Front|42 8",
-                           "group Back|0 8", "group Back|42 8", "group Waistband|0 5", "group Waistband|42 5",
+  // A hip point added in every size of the front and the back: its copy and the side seam's second part.
+  for (const char* line : {"group Front|0 8", "group Front|38 10", "group Front|40 10", "group Front|42 10",
+                           "group Back|0 8", "group Back|42 10", "group Waistband|0 5", "group Waistband|42 5",
                            "record Front Front 1 1", "record Back Back 1 1",
                            "record Waistband Waistband 0 1", "layers 0 40 42 DEFPOINTS ^38",
-                           "inserts 48"}) {
+                           "inserts 56"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
   const std::string picture = readAll(png);

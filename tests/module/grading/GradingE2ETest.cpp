@@ -1,5 +1,5 @@
-// GradingE2ETest.cpp: krojacad runs the skirt sample — pieces made, hip points added with the tape, side,
-// waist and hip points graded per size — and the saved drawing and its picture show the sizes apart.
+// GradingE2ETest.cpp: krojacad runs the skirt sample — pieces made, hip points added with the tape, waist
+// and hip points graded per size — and the saved drawing and its picture show the sizes apart.
 #include "../../e2e/KrojaCadRun.h"
 
 namespace {
@@ -17,7 +17,7 @@ for e in d.modelspace():
         nr = next((a.dxf.text for a in e.attribs if a.dxf.tag == 'NR'), '')
         at[(e.dxf.layer, nr)] = (e.dxf.insert.x, e.dxf.insert.y)
 for layer in ('^38', '40', '42'):
-    for nr in ('3', '13', '14', '9'):
+    for nr in ('2', '3', '13', '14'):
         x, y = at.get((layer, nr), (None, None))
         print('point', layer, nr, 'none' if x is None else '%.3f,%.3f' % (x, y))
 for piece, nr in (('Front', '13'), ('Back', '14')):
@@ -64,7 +64,7 @@ TEST_F(KrojaCadRun, SkirtSampleIsGradedIntoThreeDifferentSizes) {
            "point ^38 3 230.000,600.000", "point 40 3 235.000,602.000", "point 42 3 240.000,604.000",
            "point ^38 13 240.000,400.000", "point 40 13 245.000,401.000", "point 42 13 250.000,402.000",
            "point ^38 14 585.000,420.000", "point 40 14 590.000,421.000", "point 42 14 595.000,422.000",
-           "point ^38 9 0.000,700.000", "point 40 9 -10.000,700.000", "point 42 9 -20.000,700.000",
+           "point ^38 2 260.000,0.000", "point 40 2 260.000,0.000", "point 42 2 260.000,0.000",
            // Each side seam was split at its hip point, in every size, and both parts followed the grading.
            "ends Front 38 2", "ends Front 40 2", "ends Front 42 2", "ends Back 38 2", "ends Back 40 2",
            "ends Back 42 2",

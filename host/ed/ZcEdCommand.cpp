@@ -101,7 +101,7 @@ int runByName(const std::wstring& typed) {
   if (grouped) db->undoJournal().beginGroup();
   std::wstring error;
   Zcad::ErrorStatus es = stack->executeCommand(cmd->globalName(), &error);
-  if (grouped) db->undoJournal().endGroup();
+  if (grouped) db->undoJournal().endGroup(/*keepEmpty=*/true);
   zcedNoteDrawingChanged();
   int result = s.results.back();
   s.active.pop_back();

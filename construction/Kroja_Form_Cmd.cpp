@@ -11,12 +11,27 @@
 
 namespace {
 
-// The keyword answered, or empty for Enter, Escape or anything else.
-CString AskKeyword(unsigned prompt, unsigned first, unsigned second) {
+constexpr unsigned kNameInUseText = 44001;
+constexpr unsigned kNameEmptyText = 44002;
+constexpr unsigned kNameWithSeparatorText = 44003;
+constexpr unsigned kGroupsNotMadeText = 44004;
+
+// The keyword answered (the default one for Enter when there is a default), or empty for Escape; the
+// status of the question in `status`.
+CString AskKeyword(unsigned prompt, unsigned first, unsigned second, int defaultIndex, int& status) {
   KWordSelector selector(LoadText(prompt));
   selector.keywords.Add(LoadText(first));
   selector.keywords.Add(LoadText(second));
-  return selector.GetKeyword() == 5100 ? selector.answer : CString();
+  selector.defaultIndex = defaultIndex;
+  status = selector.GetKeyword();
+  return status == 5100 ? selector.answer : CString();
+}
+
+// The refusal of a name, printed with the name.
+void Refuse(unsigned text, const CString& name) {
+  CString message;
+  message.Format(LoadText(text), name);
+  PrintText(message, /*newLineFirst=*/true);
 }
 
 }  // namespace
@@ -26,12 +41,22 @@ void Kroja_Form_Cmd::Execute() {
   for (const wchar_t* type : {L"LINE", L"LWPOLYLINE", L"POLYLINE", L"ARC", L"SPLINE"}) types.Add(type);
   curves.SelectByTypes(types, LoadText(40001));
   if (curves.isEmpty()) return;
-  if (const int es = MakePiece(); es != 0 && es != -5002) PrintStatus(es);
+  const int es = MakePiece();
+  if (es == FormStatus::kGroupNotCreated) {
+    PrintText(LoadText(kGroupsNotMadeText), /*newLineFirst=*/true);
+  } else if (es != 0 && es != -5002 && es != kNameRefused) {
+    PrintStatus(es);
+  }
 }
 
 int Kroja_Form_Cmd::AskMode() {
-  if (AskKeyword(40224, 40226, 40227).CompareNoCase(LoadText(40227)) != 0) return Kroja_Part::kSingle;
-  const CString kind = AskKeyword(40228, 40223, 40222);
+  int status = 0;
+  const CString single = LoadText(40226), pair = LoadText(40227);
+  const CString first = AskKeyword(40224, 40226, 40227, /*defaultIndex=*/0, status);
+  if (status == -5002) return -5002;
+  if (first.CompareNoCase(pair) != 0) return Kroja_Part::kSingle;
+  const CString kind = AskKeyword(40228, 40223, 40222, /*defaultIndex=*/-1, status);
+  if (status == -5002) return -5002;
   if (kind.CompareNoCase(LoadText(40223)) == 0) return Kroja_Part::kTopBottomPair;
   if (kind.CompareNoCase(LoadText(40222)) == 0) return Kroja_Part::kLeftRightPair;
   return Kroja_Part::kSingle;
@@ -39,14 +64,26 @@ int Kroja_Form_Cmd::AskMode() {
 
 int Kroja_Form_Cmd::MakePiece() {
   CString name;
-  if (GetString(LoadText(40225), /*allowSpaces=*/true, name) != 5100) return -5002;
+  const int asked = GetString(LoadText(40225), /*allowSpaces=*/true, name);
+  if (asked == -5002) return -5002;
   name.Trim();
-  // An empty name or one holding the separator cannot be told apart from its groups' names.
-  if (name.IsEmpty() || name.Find(Kroja_Form::kSeparator) >= 0) return -5002;
-  Kroja_Form base(name, Kroja_Form::kBaseSizeName);
+  if (name.IsEmpty()) {
+    Refuse(kNameEmptyText, name);
+    return kNameRefused;
+  }
+  // A name holding the separator could not be told apart from its groups' names.
+  if (name.Find(Kroja_Form::kSeparator) >= 0) {
+    Refuse(kNameWithSeparatorText, name);
+    return kNameRefused;
+  }
   // An existing piece keeps its record and groups.
-  if (UI_Group().Find(base.GroupName()) == 0) return FormStatus::kGroupNotCreated;
+  if (UI_Group().Find(name + Kroja_Form::kSeparator + Kroja_Form::kBaseSizeName) == 0) {
+    Refuse(kNameInUseText, name);
+    return kNameRefused;
+  }
   const int mode = AskMode();
+  if (mode == -5002) return -5002;  // Escape: nothing is written (the piece's form loads the grade point)
+  Kroja_Form base(name, Kroja_Form::kBaseSizeName);
   Kroja_Part_Drawer record(name, mode);
   return base.CreateFromCurves(curves.ids);
 }

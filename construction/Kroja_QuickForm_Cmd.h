@@ -7,7 +7,7 @@
 #include "construction/Kroja_Form_Cmd.h"
 #include "host/db/ZcDbObjectId.h"
 #include "host/ge/ZcGePoint3d.h"
-#include "host/ge/ZcGeRegion.h"
+#include "host/rx/ZcadErrorStatus.h"
 #include "toolkit/HostStateGuards.h"
 
 class Kroja_QuickForm_Cmd : public Kroja_Form_Cmd {
@@ -22,16 +22,14 @@ class Kroja_QuickForm_Cmd : public Kroja_Form_Cmd {
   std::optional<OSNAP> osnap;
 
  private:
-  // Traces the area around the point and unites it with the areas before: 0, or 130 when there is no
-  // closed area there.
+  // The tracing status when the picked point lies in no closed area.
+  static constexpr int kNoClosedArea = Zcad::eNotApplicable;
+
+  // Traces the area around the point (as regions of the drawing) and unites it into the accumulated
+  // region: 0, the tracing status (kNoClosedArea), or the first failure to make or unite a region.
   int AddArea(const ZcGePoint3d& seed);
-  // The accumulated region turned into curves of model space, collected in `curves`.
+  // The accumulated region turned into curves of model space, collected in `curves`; the region goes.
   void ExplodeAccumulated();
 
-  ZcGeRegion united;         // the areas picked so far
-  ZcDbObjectId accumulated;  // the region showing them
+  ZcDbObjectId accumulated;  // the region of the areas picked so far
 };
-
-// The smallest closed area of model-space curves around the point (islands left out): 0, or 130 when the
-// point lies in no closed area.
-int TraceRegionAround(const ZcGePoint3d& seed, ZcGeRegion& region);

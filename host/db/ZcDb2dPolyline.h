@@ -61,6 +61,8 @@ class ZcDb2dPolyline : public ZcDbCurve {
   int numVerts() const;
 
   ZcGeCurveData curveData() const override;
+  // Its vertices are objects of their own, changed without telling the polyline.
+  bool cachesExtents() const override { return false; }
   // Positions and bulges from a polyline record; vertices are added or erased to match its count.
   Zcad::ErrorStatus setCurveData(const ZcGeCurveData& data) override;
   ZcRxObject* clone() const override;

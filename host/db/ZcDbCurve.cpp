@@ -115,11 +115,15 @@ Zcad::ErrorStatus ZcDbCurve::extend(bool extendStart, const ZcGePoint3d& toPoint
   return setCurveData(extended);
 }
 
+// From the record where it can be (no kernel curve is built or kept), else from the kernel curve.
 Zcad::ErrorStatus ZcDbCurve::getGeomExtents(ZcDbExtents& extents) const {
-  ZcGeExtents3d box;
-  Zcad::ErrorStatus es = geCurve().getGeomExtents(box);
-  if (es == Zcad::eOk) extents = ZcDbExtents(box);
-  return es;
+  if (!m_extentsValid || !cachesExtents()) {
+    m_extentsStatus = zcgeCurveDataExtents(curveData(), m_extents);
+    if (m_extentsStatus == Zcad::eNotApplicable) m_extentsStatus = geCurve().getGeomExtents(m_extents);
+    m_extentsValid = true;
+  }
+  if (m_extentsStatus == Zcad::eOk) extents = ZcDbExtents(m_extents);
+  return m_extentsStatus;
 }
 
 Zcad::ErrorStatus ZcDbCurve::transformBy(const ZcGeMatrix3d& m) {

@@ -59,14 +59,19 @@ class ZcDbCurve : public ZcDbEntity {
 
  protected:
   // Subclasses call this whenever their geometry changes.
-  void invalidateCurve() { m_cacheValid = false; }
+  void invalidateCurve() { m_cacheValid = m_extentsValid = false; }
+  // Whether the entity sees every change of its geometry (not so when parts of it are objects of their own).
+  virtual bool cachesExtents() const { return true; }
   // A new entity of the kind that stores `data` with this entity's properties.
   ZcDbCurve* makeLike(const ZcGeCurveData& data) const;
   Zcad::ErrorStatus toEntities(const std::vector<ZcGeCurveData>& pieces, ZcDbVoidPtrArray& out) const;
 
  private:
   mutable ZcGeCurve m_cache;
+  mutable ZcGeExtents3d m_extents;  // the box, computed from the record when first asked for
+  mutable Zcad::ErrorStatus m_extentsStatus = Zcad::eOk;
   mutable bool m_cacheValid = false;
+  mutable bool m_extentsValid = false;
 };
 
 // A new curve entity for a record: line, circle, arc, ellipse, lightweight polyline or spline.

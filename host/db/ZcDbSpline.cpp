@@ -12,7 +12,16 @@ ZcDbSpline::ZcDbSpline(const ZcGePoint3dArray& fitPoints, int degree, double fit
   completeFromFit();
 }
 
+const ZcGeSplineData& ZcDbSpline::nurbs() const {
+  if (m_nurbsPending) {
+    m_nurbsPending = false;
+    zcgeCompleteSpline(m_data);
+  }
+  return m_data;
+}
+
 Zcad::ErrorStatus ZcDbSpline::completeFromFit() {
+  m_nurbsPending = false;
   m_data.controlPoints.clear();
   m_data.knots.clear();
   m_data.weights.clear();
@@ -23,7 +32,7 @@ Zcad::ErrorStatus ZcDbSpline::completeFromFit() {
 
 Zcad::ErrorStatus ZcDbSpline::getControlPointAt(int i, ZcGePoint3d& p) const {
   if (i < 0 || i >= numControlPoints()) return Zcad::eInvalidIndex;
-  p = m_data.controlPoints[size_t(i)];
+  p = nurbs().controlPoints[size_t(i)];
   return Zcad::eOk;
 }
 
@@ -52,6 +61,7 @@ Zcad::ErrorStatus ZcDbSpline::setFitPointAt(int i, const ZcGePoint3d& p) {
 Zcad::ErrorStatus ZcDbSpline::getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,
                                            ZcGePoint3dArray& cps, ZcArray<double>& knots, ZcArray<double>& weights,
                                            double& cpTol, double& knotTol) const {
+  nurbs();
   degree = m_data.degree;
   rational = m_data.rational;
   closed = m_data.closed;
@@ -82,6 +92,7 @@ Zcad::ErrorStatus ZcDbSpline::setNurbsData(int degree, bool rational, bool close
   m_data.knots.assign(knots.begin(), knots.end());
   m_data.weights = rational ? std::vector<double>(weights.begin(), weights.end()) : std::vector<double>();
   m_data.fitPoints.clear();
+  m_nurbsPending = false;
   invalidateCurve();
   return Zcad::eOk;
 }
@@ -116,6 +127,7 @@ Zcad::ErrorStatus ZcDbSpline::setCurveData(const ZcGeCurveData& data) {
   if (!d) return Zcad::eWrongObjectType;
   assertWriteEnabled();
   m_data = *d;
+  m_nurbsPending = false;
   invalidateCurve();
   if (m_data.controlPoints.empty() && !m_data.fitPoints.empty()) return zcgeCompleteSpline(m_data);
   return Zcad::eOk;
@@ -169,7 +181,7 @@ Zcad::ErrorStatus ZcDbSpline::dxfInFields(ZcDbDxfFiler* f) {
     }
   }
   if (!m_data.rational) m_data.weights.clear();
-  if (m_data.controlPoints.empty() && !m_data.fitPoints.empty()) zcgeCompleteSpline(m_data);
+  m_nurbsPending = m_data.controlPoints.empty() && !m_data.fitPoints.empty();
   invalidateCurve();
   return f->status();
 }

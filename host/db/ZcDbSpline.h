@@ -11,10 +11,10 @@ class ZcDbSpline : public ZcDbCurve {
   // Through fit points (cubic; zero tangents are estimated).
   ZcDbSpline(const ZcGePoint3dArray& fitPoints, int degree = 3, double fitTolerance = 0.0);
 
-  int degree() const { return m_data.degree; }
-  bool isRational() const { return m_data.rational; }
+  int degree() const { return nurbs().degree; }
+  bool isRational() const { return nurbs().rational; }
   bool hasFitData() const { return !m_data.fitPoints.empty(); }
-  int numControlPoints() const { return static_cast<int>(m_data.controlPoints.size()); }
+  int numControlPoints() const { return static_cast<int>(nurbs().controlPoints.size()); }
   int numFitPoints() const { return static_cast<int>(m_data.fitPoints.size()); }
   Zcad::ErrorStatus getControlPointAt(int index, ZcGePoint3d& p) const;
   // Moves one control point; the fit data no longer describe the spline and are dropped.
@@ -35,15 +35,20 @@ class ZcDbSpline : public ZcDbCurve {
   Zcad::ErrorStatus setFitData(const ZcGePoint3dArray& fitPoints, int degree, double fitTolerance,
                                const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent);
 
-  ZcGeCurveData curveData() const override { return m_data; }
+  ZcGeCurveData curveData() const override { return nurbs(); }
   Zcad::ErrorStatus setCurveData(const ZcGeCurveData& data) override;
   // 100 AcDbSpline, 210 normal, 70 flags (1 closed, 2 periodic, 4 rational, 8 planar), 71 degree, 72/73/74
   // counts, 42/43/44 tolerances, 12/13 end tangents, 40 knots, 41 weights, 10 control points, 11 fit points.
+  // A spline read with fit points only is interpolated when its geometry is first asked for, and is written
+  // back as it was read until then.
   Zcad::ErrorStatus dxfOutFields(ZcDbDxfFiler* filer) const override;
   Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
 
  private:
   // Recomputes the control points of a fit spline.
   Zcad::ErrorStatus completeFromFit();
-  ZcGeSplineData m_data;
+  // The record with its NURBS data, interpolating a spline read with fit points only.
+  const ZcGeSplineData& nurbs() const;
+  mutable ZcGeSplineData m_data;
+  mutable bool m_nurbsPending = false;
 };

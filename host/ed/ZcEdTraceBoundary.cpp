@@ -1,4 +1,4 @@
-// ZcEdTraceBoundary.cpp: boundary tracing over the visible curves of model space.
+// ZcEdTraceBoundary.cpp: boundary tracing over the visible curves of model space (layers on and thawed).
 #include "host/ed/ZcEdTraceBoundary.h"
 
 #include <vector>
@@ -6,19 +6,27 @@
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbCurve.h"
 #include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbRegion.h"
 #include "host/ge/ZcGeRegion.h"
 
 namespace {
+
+// Curves on a layer that is off or frozen are not seen, so they bound nothing.
+bool onShownLayer(const ZcDbEntity& entity) {
+  ZcDbObjectPointer<ZcDbLayerTableRecord> layer(entity.layerId(), ZcDb::kForRead);
+  return layer.openStatus() != Zcad::eOk || (!layer->isOff() && !layer->isFrozen());
+}
 
 std::vector<ZcGeCurveData> modelSpaceCurves(ZcDbDatabase* db) {
   std::vector<ZcGeCurveData> curves;
   ZcDbObjectPointer<ZcDbBlockTableRecord> space(db->modelSpaceId(), ZcDb::kForRead);
   if (space.openStatus() != Zcad::eOk) return curves;
   for (const ZcDbObjectId& id : space->entityIds()) {
-    if (id.isErased()) continue;
+    if (id.isErased() || id.isTransient()) continue;
     ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
     if (entity.openStatus() != Zcad::eOk || entity->visibility() == ZcDb::kInvisible) continue;
+    if (!onShownLayer(*entity.get())) continue;
     if (auto* curve = ZcDbCurve::cast(entity.get())) curves.push_back(curve->curveData());
   }
   return curves;

@@ -1,5 +1,6 @@
 // ZcEdTraceBoundary.h: the editor's boundary tracing — the closed boundary around a point formed by the
-// curves of the working drawing's model space, handed back as new entities the caller owns.
+// curves of the working drawing's model space that are shown (visible, on a layer that is on and thawed),
+// handed back as new entities the caller owns.
 #pragma once
 
 #include "host/db/ZcDbEntity.h"

@@ -394,10 +394,4 @@ Zcad::ErrorStatus ZcGeCurve::getGeomExtents(ZcGeExtents3d& extents) const {
   return Zcad::eOk;
 }
 
-Zcad::ErrorStatus zcgeCompleteSpline(ZcGeSplineData& spline) {
-  if (!spline.controlPoints.empty()) return Zcad::eOk;
-  ZcGeCurve c{ZcGeCurveData(spline)};
-  if (!c.isValid()) return c.status();
-  spline = std::get<ZcGeSplineData>(c.data());
-  return Zcad::eOk;
-}
+Zcad::ErrorStatus zcgeCompleteSpline(ZcGeSplineData& spline) { return zcge::completeSplineFromFit(spline); }

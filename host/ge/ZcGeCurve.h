@@ -96,3 +96,10 @@ class ZcGeCurve {
 
 // Fills the control points, knots and weights of a spline made from fit points (no-op when it has them).
 Zcad::ErrorStatus zcgeCompleteSpline(ZcGeSplineData& spline);
+// The tight box of a record without building its curve (lines, circles, arcs, ellipses and polylines
+// exactly, splines to rounding); eNotApplicable for a record the kernel must judge (not a curve, a normal
+// off the Z axis).
+Zcad::ErrorStatus zcgeCurveDataExtents(const ZcGeCurveData& data, ZcGeExtents3d& extents);
+// Points along a record (both ends included; arcs in at most maxSteps steps a turn), for drawing it
+// coarsely without building its curve; eNotApplicable where zcgeCurveDataExtents is.
+Zcad::ErrorStatus zcgeCurveDataPoints(const ZcGeCurveData& data, int maxSteps, std::vector<ZcGePoint3d>& out);

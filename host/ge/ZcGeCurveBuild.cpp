@@ -317,20 +317,23 @@ Handle(Geom2d_BSplineCurve) splineFromFit(const ZcGeSplineData& d) {
   return interp.Curve();
 }
 
+// Fills the NURBS fields of a fit-point spline from its interpolated curve.
+void takeNurbs(const Handle(Geom2d_BSplineCurve) & c, ZcGeSplineData& d) {
+  ZcGeSplineData nurbs = zcge::splineData(c, d.fitPoints.front().z);
+  d.degree = nurbs.degree;
+  d.rational = nurbs.rational;
+  d.controlPoints = std::move(nurbs.controlPoints);
+  d.knots = std::move(nurbs.knots);
+  d.weights = std::move(nurbs.weights);
+}
+
 Zcad::ErrorStatus buildSpline(ZcGeSplineData& d, ZcGeCurve::Impl& impl) {
   const bool fromFit = d.controlPoints.empty();
   if (fromFit && d.fitPoints.empty()) return Zcad::eDegenerateGeometry;
   impl.z = fromFit ? d.fitPoints.front().z : d.controlPoints.front().z;
   Handle(Geom2d_BSplineCurve) c = fromFit ? splineFromFit(d) : splineFromControls(d);
   if (c.IsNull()) return fromFit ? Zcad::eDegenerateGeometry : Zcad::eInvalidInput;
-  if (fromFit) {
-    ZcGeSplineData nurbs = zcge::splineData(c, impl.z);
-    d.degree = nurbs.degree;
-    d.rational = nurbs.rational;
-    d.controlPoints = std::move(nurbs.controlPoints);
-    d.knots = std::move(nurbs.knots);
-    d.weights = std::move(nurbs.weights);
-  }
+  if (fromFit) takeNurbs(c, d);
   ZcGeSeg sg;
   sg.kind = ZcGeSeg::kSpline;
   sg.curve = sg.basis = c;
@@ -505,6 +508,25 @@ Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl) {
   if (es != Zcad::eOk) impl.segs.clear();
   impl.status = es;
   return es;
+}
+
+}  // namespace zcge
+
+namespace zcge {
+
+// Only the interpolation: no pieces or chord tables, so that reading many fit splines stays cheap.
+Zcad::ErrorStatus completeSplineFromFit(ZcGeSplineData& d) {
+  if (!d.controlPoints.empty()) return Zcad::eOk;
+  if (d.fitPoints.empty()) return Zcad::eDegenerateGeometry;
+  if (!allFinite(ZcGeCurveData(d))) return Zcad::eInvalidInput;
+  try {
+    Handle(Geom2d_BSplineCurve) c = splineFromFit(d);
+    if (c.IsNull()) return Zcad::eDegenerateGeometry;
+    takeNurbs(c, d);
+  } catch (const Standard_Failure&) {
+    return Zcad::eInvalidInput;
+  }
+  return Zcad::eOk;
 }
 
 }  // namespace zcge

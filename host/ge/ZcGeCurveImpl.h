@@ -80,6 +80,8 @@ inline double normAngle(double a) {
 inline gp_Pnt2d xy(const ZcGePoint3d& p) { return {p.x, p.y}; }
 
 Zcad::ErrorStatus buildCurve(const ZcGeCurveData& data, ZcGeCurve::Impl& impl);
+// The control points, knots and weights of a fit-point spline (no-op when it has control points).
+Zcad::ErrorStatus completeSplineFromFit(ZcGeSplineData& d);
 // Adds the chord table of a piece whose curve, params and host mapping are set; `s0` is the distance at
 // start.
 void sampleSeg(ZcGeSeg& sg, double s0);

@@ -58,7 +58,7 @@ Area drawnArea(ZcDbDatabase* db, const ZcRenderOptions& options) {
   for (int i = 0; i < ids.length(); ++i) {
     ZcDbObjectPointer<ZcDbEntity> entity(ids[i], ZcDb::kForRead);
     ZcDbExtents ext;
-    if (!entity || entity->isErased()) continue;
+    if (!entity || entity->isErased() || (ids[i].isTransient() && !options.transients)) continue;
     if (entity->getGeomExtents(ext) == Zcad::eOk) all.addExt(ext);
     if (const auto* text = ZcDbText::cast(entity.get())) addTextBox(all, text);
   }
@@ -81,7 +81,9 @@ void paint(cairo_t* cr, ZcDbDatabase* db, const Area& area, double width, double
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_clip(cr);
   }
-  ZcRenderPainter(cr, db, view, options).drawModelSpace();
+  ZcRenderPainter painter(cr, db, view, options);
+  if (options.preview) painter.drawModelSpacePreview(static_cast<int>(width), static_cast<int>(height));
+  else painter.drawModelSpace();
 }
 
 Surface fileSurface(ZcRenderFormat format, const std::string& path, double w, double h) {
@@ -172,6 +174,8 @@ std::vector<std::uint8_t> zcrenderThumbnail(ZcDbDatabase* db, int width, int hei
   if (!db || width <= 0 || height <= 0) return dib;
   ZcRenderOptions options;
   options.margin = 4;
+  options.preview = true;
+  options.transients = false;  // the thumbnail shows what the file holds
   const std::vector<std::uint8_t> rgb = zcrenderPixels(db, width, height, options);
   const int rowBytes = (width * 3 + 3) & ~3;
   // BITMAPINFOHEADER: size, width, height (positive: rows bottom-up), planes, bits, no compression,

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class ZcRenderPainter {
   // Draws the entities of the model space (erased ones, invisible ones and those on layers that are off or
   // frozen are left out).
   void drawModelSpace();
+  // The coarse pass of ZcRenderOptions::preview onto a page of width x height pixels.
+  void drawModelSpacePreview(int width, int height);
   // Draws one entity; byBlock is the colour of the reference it belongs to (nullptr at the top level).
   void drawEntity(const ZcDbEntity* entity, const ZcRenderRgb* byBlock, int depth);
 
@@ -53,6 +56,8 @@ class ZcRenderPainter {
   bool drawExploded(const ZcDbEntity* entity, const ZcRenderRgb& colour, int depth);
 
   std::vector<ZcGePoint3d> curvePoints(const ZcDbCurve* curve) const;
+  // The preview's one entity: a dot under a pixel (once per pixel and colour), a curve from its record.
+  void drawPreviewEntity(const ZcDbEntity* entity, std::vector<std::uint32_t>& dotted, int width, int height);
   void setColour(const ZcRenderRgb& c, double alpha = 1.0);
 
   cairo_t* m_cr;

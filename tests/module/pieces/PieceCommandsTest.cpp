@@ -33,7 +33,7 @@ TEST_F(PieceCommandsTest, FormTakesTheModeFromTwoKeywordQuestions) {
   const struct {
     std::vector<std::wstring> modeAnswers;
     int mode;
-  } cases[] = {{{L"Single"}, 0}, {{L"Pair", L"TopBottom"}, 2}, {{L"Pair", L"LeftRight"}, 1}, {{L"^C"}, 0}};
+  } cases[] = {{{L"Single"}, 0}, {{L"Pair", L"TopBottom"}, 2}, {{L"Pair", L"LeftRight"}, 1}, {{L""}, 0}};
   int n = 0;
   for (const auto& c : cases) {
     const double x = 30.0 * n;
@@ -45,7 +45,21 @@ TEST_F(PieceCommandsTest, FormTakesTheModeFromTwoKeywordQuestions) {
     EXPECT_EQ(Kroja_Part_Drawer(name.c_str()).mode, c.mode) << name;
     EXPECT_EQ(gradePoints(members(name + L"|0")).length(), 4) << name;
   }
-  EXPECT_NE(transcript().find(L"Single piece or pair? [Single/Pair]"), std::wstring::npos) << transcript();
+  EXPECT_NE(transcript().find(L"Single piece or pair? [Single/Pair]<Single>:"), std::wstring::npos) << transcript();
+}
+
+TEST_F(PieceCommandsTest, EscapeAtEitherModeQuestionLeavesTheDrawingAsItWas) {
+  square(0, 0);
+  const int before = db()->numberOfObjects();
+  for (const std::vector<std::wstring>& modeAnswers :
+       {std::vector<std::wstring>{L"^C"}, std::vector<std::wstring>{L"Pair", L"^C"}}) {
+    answer({L"W -1,-1 11,11", L"", L"Front"});
+    for (const auto& a : modeAnswers) answer({a});
+    Kroja_Form_Cmd().Execute();
+    EXPECT_EQ(db()->numberOfObjects(), before);
+    EXPECT_TRUE(groupNames().empty());
+    EXPECT_FALSE(Kroja_Part_Drawer(L"Front").Load());
+  }
 }
 
 TEST_F(PieceCommandsTest, FormWithoutCurvesEndsWithoutQuestions) {
@@ -57,22 +71,37 @@ TEST_F(PieceCommandsTest, FormWithoutCurvesEndsWithoutQuestions) {
   EXPECT_EQ(transcript().find(L"Name of the piece"), std::wstring::npos) << transcript();
 }
 
-TEST_F(PieceCommandsTest, FormRefusesANameInUseOrEmpty) {
+// Each refused name says why and ends the command before any question or change; the answers that
+// would have followed are not taken for the piece.
+TEST_F(PieceCommandsTest, FormRefusesANameInUseEmptyBlankOrWithTheSeparator) {
   square(0, 0);
   answer({L"W -1,-1 11,11", L"", L"Front", L"Pair", L"TopBottom"});
   Kroja_Form_Cmd().Execute();
   const int before = db()->numberOfObjects();
-  answer({L"W -1,-1 11,11", L"", L"Front"});
-  Kroja_Form_Cmd().Execute();
-  EXPECT_EQ(db()->numberOfObjects(), before);
+  const struct {
+    const wchar_t* name;
+    const wchar_t* said;
+  } cases[] = {{L"Front", L"Name in use: Front."},
+               {L"", L"Empty name."},
+               {L"   ", L"Empty name."},
+               {L"Front|40", L"Name with a bar: Front|40."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(zcwinToUtf8(c.name));
+    const size_t from = transcript().size();
+    answer({L"W -1,-1 11,11", L"", c.name});
+    Kroja_Form_Cmd().Execute();
+    const std::wstring said = transcript().substr(from);
+    EXPECT_NE(said.find(c.said), std::wstring::npos) << zcwinToUtf8(said);
+    EXPECT_EQ(said.find(L"Single piece or pair?"), std::wstring::npos) << zcwinToUtf8(said);
+    EXPECT_EQ(said.find(L"es:"), std::wstring::npos) << zcwinToUtf8(said);
+    EXPECT_EQ(db()->numberOfObjects(), before);
+  }
   EXPECT_EQ(Kroja_Part_Drawer(L"Front").mode, 2);  // the first piece's record is untouched
-  answer({L"W -1,-1 11,11", L"", L""});
-  Kroja_Form_Cmd().Execute();
   EXPECT_EQ(groupNames(), std::vector<std::wstring>{L"Front|0"});
 }
 
 TEST_F(PieceCommandsTest, BoundaryPicksInAdjacentAreasMakeOneUnitedPiece) {
-  // Two areas side by side sharing their middle edge.
+  // Two areas side by side sharing their middle edge, drawn as five separate lines.
   line(0, 0, 20, 0);
   line(20, 0, 20, 10);
   line(20, 10, 0, 10);
@@ -91,7 +120,41 @@ TEST_F(PieceCommandsTest, BoundaryPicksInAdjacentAreasMakeOneUnitedPiece) {
   double perimeter = 0;
   for (const ZcDbObjectId& id : base) perimeter += points.contains(id) ? 0 : curveLength(id);
   EXPECT_NEAR(perimeter, 60, 1e-6);  // the shared edge is gone
-  EXPECT_GE(points.length(), 4);
+  EXPECT_EQ(base.length() - points.length(), 4);  // the outline's four sides (the halves of each long side joined)
+  EXPECT_EQ(points.length(), 4);
+}
+
+// Curves on a layer that is off or frozen bound nothing: the pick in the left half finds the whole outline.
+TEST_F(PieceCommandsTest, BoundaryLooksThroughCurvesOnHiddenLayers) {
+  for (const bool frozen : {false, true}) {
+    SCOPED_TRACE(frozen ? "frozen" : "off");
+    const double y = frozen ? 50 : 0;
+    line(0, y, 20, y);
+    line(20, y, 20, y + 10);
+    line(20, y + 10, 0, y + 10);
+    line(0, y + 10, 0, y);
+    const std::wstring layerName = frozen ? L"Frozen" : L"Off";
+    const ZcDbObjectId layer = db()->getOrCreateLayer(layerName.c_str());
+    ZcDbEntity* wall = nullptr;
+    ASSERT_EQ(zcdbOpenObject(wall, line(10, y, 10, y + 10), ZcDb::kForWrite), Zcad::eOk);
+    wall->setLayer(layer);
+    wall->close();
+    ZcDbLayerTableRecord* record = nullptr;
+    ASSERT_EQ(zcdbOpenObject(record, layer, ZcDb::kForWrite), Zcad::eOk);
+    if (frozen) record->setIsFrozen(true);
+    else record->setIsOff(true);
+    record->close();
+
+    const std::wstring name = L"Piece " + layerName;
+    answer({L"5," + std::to_wstring(y + 5), L"", name, L"Single"});
+    Kroja_QuickForm_Cmd().Execute();
+    const ZcDbObjectIdArray base = members(name + L"|0");
+    const ZcDbObjectIdArray points = gradePoints(base);
+    double perimeter = 0;
+    for (const ZcDbObjectId& id : base) perimeter += points.contains(id) ? 0 : curveLength(id);
+    EXPECT_NEAR(perimeter, 60, 1e-6);
+    EXPECT_EQ(points.length(), 4);
+  }
 }
 
 TEST_F(PieceCommandsTest, BoundaryRestoresSettingsAfterEscapeAndOutsideAnyArea) {

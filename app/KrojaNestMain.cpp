@@ -1,0 +1,78 @@
+// KrojaNestMain.cpp: kroja-nest's entry point — nests a strip-packing instance file and writes the solution.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/KrojaNestOptions.h"
+#include "nest/FeasibilityCheck.h"
+#include "nest/Instance.h"
+#include "nest/Svg.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted.store(true); }
+
+void PrintProgress(const kroja::nest::Progress& progress) {
+  std::fprintf(stderr, "kroja-nest: %6.1f s  length %.6g  density %.2f %%\n", progress.seconds, progress.bestLength,
+               100 * progress.bestDensity);
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  return bool(file);
+}
+
+int Run(const KrojaNestOptions& options) {
+  using namespace kroja::nest;
+  Instance instance;
+  std::string error;
+  if (!ReadInstance(options.instance, instance, error)) {
+    std::fprintf(stderr, "kroja-nest: %s: %s\n", options.instance.c_str(), error.c_str());
+    return 2;
+  }
+  if (options.gap >= 0) instance.request.gap = options.gap;
+  if (std::string problem = ValidateRequest(instance.request); !problem.empty()) {
+    std::fprintf(stderr, "kroja-nest: %s: %s\n", options.instance.c_str(), problem.c_str());
+    return 2;
+  }
+  NestOptions nest;
+  nest.timeLimit = options.time;
+  nest.threads = options.threads;
+  nest.seed = options.seed;
+  nest.cancel = &interrupted;
+  nest.onProgress = PrintProgress;
+  std::signal(SIGINT, OnInterrupt);
+  NestResult result = Nest(instance.request, nest);
+  std::signal(SIGINT, SIG_DFL);
+  std::string solution = SolutionJson(instance, result).dump(2) + "\n";
+  if (options.out.empty()) std::fputs(solution.c_str(), stdout);
+  else if (!WriteText(options.out, solution)) return std::fprintf(stderr, "kroja-nest: cannot write %s\n", options.out.c_str()), 1;
+  if (!options.svg.empty() && !WriteSolutionSvg(options.svg, instance.request, result))
+    return std::fprintf(stderr, "kroja-nest: cannot write %s\n", options.svg.c_str()), 1;
+  std::vector<std::string> faults = FeasibilityFaults(instance.request, result);
+  for (const std::string& fault : faults) std::fprintf(stderr, "kroja-nest: infeasible: %s\n", fault.c_str());
+  return faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  KrojaNestOptions options;
+  std::string error;
+  if (!parseKrojaNestOptions(args, options, error)) {
+    std::fprintf(stderr, "kroja-nest: %s\n%s", error.c_str(), krojaNestUsage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(krojaNestUsage(), stdout);
+    return 0;
+  }
+  return Run(options);
+}

@@ -1,0 +1,16 @@
+// Whether two placed forms overlap, and by how much in the pole measure the search minimises.
+// The exact test looks only at edges inside both boxes; the measure is positive exactly when the test says so.
+#pragma once
+
+#include "nest/Problem.h"
+
+namespace kroja::nest {
+
+// True when the interiors of the two outlines, moved by ta and tb, meet (touching is no collision).
+bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb);
+
+// 0 when the forms do not collide; otherwise how deep their poles press into each other, weighted by pole size,
+// with a decaying floor so that a collision the poles miss still counts a little.
+double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon);
+
+}  // namespace kroja::nest

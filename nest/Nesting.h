@@ -1,0 +1,90 @@
+// The nesting engine's public interface: pieces, fixed obstacles and options in, placements out.
+// Callers (the repository dialog, kroja-nest) describe a strip of fabric and what must go on it; nothing here knows the host.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kroja::nest {
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+// A simple polygon as its outer ring; either winding, with or without the closing point repeated.
+// Curved outlines must be flattened by the caller before they come here: chords within 0.1 drawing units of the
+// curve are what the marker expects; the engine treats every ring as exact.
+using Ring = std::vector<Point>;
+
+// One piece of the marker and how many copies of it to place.
+struct Piece {
+  std::string id;               // named in errors and echoed in placements
+  Ring outline;                 // in the piece's own frame; rotations turn it about its origin (0, 0)
+  int quantity = 1;             // copies to place
+  int mirroredQuantity = 0;     // of those copies, how many are placed mirrored (x -> -x before turning):
+                                // a left/right pair is quantity 2, mirroredQuantity 1
+  std::vector<double> rotations{0.0};  // allowed counter-clockwise turns in degrees: {0} for one-way nap,
+                                       // {0, 180} for grain-locked fabric, {0, 90, 180, 270} for free quarter turns
+};
+
+// Something already on the fabric that pieces must keep clear of (pieces placed by hand, a flaw).
+struct Obstacle {
+  Ring outline;  // in strip coordinates
+};
+
+// The fabric: a strip of the given width along y from 0, unbounded along x from 0.
+struct NestRequest {
+  double stripWidth = 0;
+  std::vector<Piece> pieces;
+  std::vector<Obstacle> obstacles;
+  double gap = 0;  // least distance between two pieces, and between a piece and the strip's edges
+};
+
+struct Progress {
+  double bestLength = 0;   // of the best solution so far; 0 until the first is found
+  double bestDensity = 0;  // piece area / (length x width), 0..1
+  double seconds = 0;      // since the start
+};
+
+struct NestOptions {
+  double timeLimit = 60;   // seconds of improvement after the first solution; 0 stops at the first solution
+  int threads = 1;
+  std::uint64_t seed = 1;
+  // Called from the calling thread about once a second, and once at the end.
+  std::function<void(const Progress&)> onProgress;
+  double progressInterval = 1.0;
+  // Set by the caller (from any thread, or a signal handler) to stop early; the best solution found is returned.
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+// Where one copy went: its outline mirrored when asked, turned about its origin, then moved by (x, y).
+struct Placement {
+  int piece = 0;   // index into NestRequest::pieces
+  int copy = 0;    // 0 .. quantity-1; the last mirroredQuantity copies are the mirrored ones
+  bool mirrored = false;
+  double rotation = 0;
+  double x = 0, y = 0;
+};
+
+enum class NestStatus { ok, badInput };
+
+struct NestResult {
+  NestStatus status = NestStatus::ok;
+  std::string error;  // for badInput: what is wrong, naming the piece
+  double stripLength = 0;
+  double density = 0;
+  std::vector<Placement> placements;
+};
+
+// Checks the request (see ValidateRequest) and nests it. Blocks until the time limit or cancel; thread-safe for
+// separate requests. With a fixed seed and thread count the sequence of candidate solutions is fixed, but how far
+// along it the time limit reaches depends on the machine.
+NestResult Nest(const NestRequest& request, const NestOptions& options);
+
+// An empty string when the request can be nested, otherwise the first problem found, naming the piece.
+std::string ValidateRequest(const NestRequest& request);
+
+}  // namespace kroja::nest

@@ -1,0 +1,18 @@
+// Poles of a ring: disjoint inscribed circles, largest first, that stand in for the shape when overlap is weighed.
+// Two shapes whose poles meet certainly overlap, and how deep the poles press gives a smooth overlap measure.
+#pragma once
+
+#include "nest/Geometry.h"
+
+namespace kroja::nest {
+
+struct Pole {
+  Point centre;
+  double radius = 0;
+};
+
+// Up to `maxPoles` circles, each the largest that fits in the ring clear of the ones before; stops early once a
+// circle would be smaller than `smallest` x the first one.
+std::vector<Pole> PolesOf(const Ring& ring, size_t maxPoles, double smallest);
+
+}  // namespace kroja::nest

@@ -1,0 +1,79 @@
+// A request made ready for the search: every copy as an item, every allowed turn of a piece as a prepared form.
+// Forms carry the search outline (grown by half the gap, simplified outwards), its box and its poles.
+#include "nest/Problem.h"
+
+#include "nest/ClipperBridge.h"
+#include "nest/Simplify.h"
+
+namespace kroja::nest {
+namespace {
+
+Ring SearchOutline(const Ring& outline, double halfGap, const SimplifyOptions& options) {
+  Ring ring = outline;
+  if (halfGap > 0) {
+    Box box = BoundsOf(ring);
+    ring = IntegerFrame(std::max(box.width(), box.height()) + 2 * halfGap).Offset(ring, halfGap);
+  }
+  return SimplifiedOutward(ring, options.areaBudget, options.maxVertices);
+}
+
+std::vector<Pole> PolesOrFallback(const Ring& ring) {
+  std::vector<Pole> poles = PolesOf(ring, 24, 0.08);
+  if (poles.empty()) {
+    Box box = BoundsOf(ring);
+    poles.push_back({{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2}, 1e-9 * std::max(box.width(), 1.0)});
+  }
+  return poles;
+}
+
+Form Turned(const Ring& ring, const std::vector<Pole>& poles, double degrees) {
+  Form form;
+  form.ring = Rotated(ring, degrees);
+  form.box = BoundsOf(form.ring);
+  form.rotation = degrees;
+  for (const Pole& pole : poles) form.poles.push_back({Rotated({pole.centre}, degrees)[0], pole.radius});
+  return form;
+}
+
+Kind MakeKind(const Piece& piece, int index, bool mirrored, double halfGap, const SimplifyOptions& options) {
+  Ring outline = Normalised(piece.outline);
+  if (mirrored) outline = MirroredX(outline);
+  Kind kind{index, mirrored, std::abs(SignedArea(outline)), {}};
+  Ring search = SearchOutline(outline, halfGap, options);
+  std::vector<Pole> poles = PolesOrFallback(search);
+  for (double degrees : piece.rotations) kind.forms.push_back(Turned(search, poles, degrees));
+  return kind;
+}
+
+}  // namespace
+
+Problem MakeProblem(const NestRequest& request, const SimplifyOptions& simplify) {
+  Problem problem;
+  problem.width = request.stripWidth;
+  problem.margin = request.gap / 2;
+  double halfGap = request.gap / 2;
+  for (size_t p = 0; p < request.pieces.size(); ++p) {
+    const Piece& piece = request.pieces[p];
+    int plain = piece.quantity - piece.mirroredQuantity;
+    for (bool mirrored : {false, true}) {
+      int copies = mirrored ? piece.mirroredQuantity : plain;
+      if (copies <= 0) continue;
+      problem.kinds.push_back(MakeKind(piece, int(p), mirrored, halfGap, simplify));
+      for (int c = 0; c < copies; ++c)
+        problem.items.push_back({int(problem.kinds.size() - 1), mirrored ? plain + c : c, false, {}});
+      problem.pieceArea += copies * problem.kinds.back().area;
+    }
+  }
+  problem.movableCount = problem.items.size();
+  for (const Obstacle& obstacle : request.obstacles) {
+    Piece asPiece{"", obstacle.outline, 1, 0, {0.0}};
+    problem.kinds.push_back(MakeKind(asPiece, -1, false, halfGap, {0, size_t(-1)}));
+    problem.items.push_back({int(problem.kinds.size() - 1), 0, true, {0, 0}});
+  }
+  double radii = 0;
+  for (const Kind& kind : problem.kinds) radii += kind.forms[0].poles[0].radius;
+  problem.proxyEpsilon = 0.01 * radii / std::max<size_t>(problem.kinds.size(), 1);
+  return problem;
+}
+
+}  // namespace kroja::nest

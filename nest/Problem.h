@@ -1,0 +1,49 @@
+// A request made ready for the search: every copy as an item, every allowed turn of a piece as a prepared form.
+// Forms carry the search outline (grown by half the gap, simplified outwards), its box and its poles.
+#pragma once
+
+#include "nest/Poles.h"
+
+namespace kroja::nest {
+
+struct Form {
+  Ring ring;  // search outline in the piece's frame, after mirroring and turning
+  Box box;
+  std::vector<Pole> poles;
+  double rotation = 0;
+};
+
+// One piece, mirrored or not: the forms the search may choose among.
+struct Kind {
+  int piece = 0;
+  bool mirrored = false;
+  double area = 0;  // of the true outline
+  std::vector<Form> forms;
+};
+
+struct Item {
+  int kind = 0;
+  int copy = 0;
+  bool fixed = false;  // an obstacle: one form, never moved
+  Point fixedAt;
+};
+
+struct Problem {
+  std::vector<Kind> kinds;  // obstacles come last, one kind each
+  std::vector<Item> items;  // movable items first, then the obstacles
+  size_t movableCount = 0;
+  double width = 0;     // of the strip
+  double margin = 0;    // half the gap: the search outlines already hold the other half
+  double pieceArea = 0;  // of every copy to place
+  double proxyEpsilon = 0;  // the pole depth below which overlap is weighed by its decay
+};
+
+struct SimplifyOptions {
+  double areaBudget = 0.002;
+  size_t maxVertices = 64;
+};
+
+// The request must have passed ValidateRequest.
+Problem MakeProblem(const NestRequest& request, const SimplifyOptions& simplify = {});
+
+}  // namespace kroja::nest

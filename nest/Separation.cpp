@@ -1,0 +1,107 @@
+// Overlap removal at a fixed strip length: guided local search that moves one colliding item at a time to the
+// least weighted overlap it can find, raising the weights of pairs that keep colliding.
+#include "nest/Separation.h"
+
+namespace kroja::nest {
+namespace {
+
+double Uniform(std::mt19937_64& rng, double lo, double hi) {
+  return hi > lo ? std::uniform_real_distribution<double>(lo, hi)(rng) : lo;
+}
+
+bool Stopped(Clock::time_point deadline, const std::atomic<bool>* cancel) {
+  return Clock::now() >= deadline || (cancel && cancel->load(std::memory_order_relaxed));
+}
+
+}  // namespace
+
+int Separator::RandomForm(const Layout& layout, size_t i) {
+  size_t forms = layout.problem().kinds[layout.problem().items[i].kind].forms.size();
+  return int(std::uniform_int_distribution<size_t>(0, forms - 1)(rng_));
+}
+
+Pose Separator::RandomPose(const Layout& layout, size_t i) {
+  int f = RandomForm(layout, i);
+  Box shift = layout.AllowedShift(layout.form(i, f));
+  return {f, {Uniform(rng_, shift.minX, shift.maxX), Uniform(rng_, shift.minY, shift.maxY)}};
+}
+
+Pose Separator::NearbyPose(const Layout& layout, size_t i) {
+  Pose pose = layout.pose(i);
+  if (std::uniform_int_distribution<int>(0, 4)(rng_) == 0) pose.form = RandomForm(layout, i);
+  const Form& form = layout.form(i, pose.form);
+  double rx = form.box.width() / 2, ry = form.box.height() / 2;
+  Point at{pose.at.x + Uniform(rng_, -rx, rx), pose.at.y + Uniform(rng_, -ry, ry)};
+  return {pose.form, layout.Clamped(form, at)};
+}
+
+Pose Separator::Sampled(const Layout& layout, size_t i, int global, int local, double& cost) {
+  Pose best = layout.pose(i);
+  cost = layout.WeightedCost(i, best, INFINITY);
+  for (int k = 0; k < global + local && cost > 0; ++k) {
+    Pose candidate = k < global ? RandomPose(layout, i) : NearbyPose(layout, i);
+    double c = layout.WeightedCost(i, candidate, cost);
+    if (c < cost) cost = c, best = candidate;
+  }
+  return best;
+}
+
+Pose Separator::Descended(const Layout& layout, size_t i, Pose pose, double& cost) {
+  const Form& form = layout.form(i, pose.form);
+  double size = std::max(form.box.width(), form.box.height());
+  static constexpr Point directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+  for (double step = 0.05 * size; step > 1e-3 * size && cost > 0;) {
+    bool improved = false;
+    for (Point d : directions) {
+      Pose candidate{pose.form, layout.Clamped(form, {pose.at.x + d.x * step, pose.at.y + d.y * step})};
+      double c = layout.WeightedCost(i, candidate, cost);
+      if (c < cost) {
+        cost = c, pose = candidate, improved = true;
+        break;
+      }
+    }
+    if (!improved) step /= 2;
+  }
+  return pose;
+}
+
+void Separator::Move(Layout& layout, size_t i) {
+  double cost;
+  Pose pose = Sampled(layout, i, options_.globalSamples, options_.localSamples, cost);
+  pose = Descended(layout, i, pose, cost);
+  layout.Place(i, pose);
+}
+
+bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::atomic<bool>* cancel) {
+  if (layout.feasible()) return true;
+  layout.ResetWeights();
+  std::vector<Pose> best = layout.poses();
+  double bestOverlap = layout.totalOverlap();
+  std::vector<size_t> order;
+  for (int strike = 0; strike < options_.strikes; ++strike) {
+    for (int stale = 0; stale < options_.patience;) {
+      if (Stopped(deadline, cancel)) {
+        layout.SetAll(best);
+        return false;
+      }
+      order.clear();
+      for (size_t i = 0; i < layout.problem().movableCount; ++i)
+        if (layout.collides(i)) order.push_back(i);
+      std::shuffle(order.begin(), order.end(), rng_);
+      for (size_t i : order)
+        if (layout.collides(i)) Move(layout, i);
+      if (layout.feasible()) return true;
+      double overlap = layout.totalOverlap();
+      if (overlap < bestOverlap) {
+        bestOverlap = overlap, best = layout.poses(), stale = 0;
+      } else {
+        ++stale;
+      }
+      layout.RaiseWeights();
+    }
+    layout.SetAll(best);
+  }
+  return false;
+}
+
+}  // namespace kroja::nest

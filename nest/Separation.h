@@ -1,0 +1,46 @@
+// Overlap removal at a fixed strip length: guided local search that moves one colliding item at a time to the
+// least weighted overlap it can find, raising the weights of pairs that keep colliding.
+#pragma once
+
+#include "nest/Layout.h"
+
+#include <chrono>
+#include <random>
+
+namespace kroja::nest {
+
+using Clock = std::chrono::steady_clock;
+
+struct SeparationOptions {
+  int strikes = 3;            // restarts from the best state before giving up
+  int patience = 50;          // sweeps without a better state per strike
+  int globalSamples = 50;     // positions tried anywhere in the strip per move
+  int localSamples = 25;      // positions tried near the item per move
+};
+
+class Separator {
+ public:
+  Separator(std::mt19937_64& rng, SeparationOptions options) : rng_(rng), options_(options) {}
+
+  // Moves items until none overlap (true) or the strikes run out or the deadline passes (false). The layout
+  // ends in the least overlapping state met.
+  bool Separate(Layout& layout, Clock::time_point deadline, const std::atomic<bool>* cancel);
+
+  // Moves item i to the best pose found by sampling and descent under the current weights.
+  void Move(Layout& layout, size_t i);
+
+  // Best pose for item i by sampling only; `global` draws anywhere, otherwise near the item.
+  Pose Sampled(const Layout& layout, size_t i, int global, int local, double& cost);
+  // Coordinate descent from a pose, halving the step when no neighbour is better.
+  Pose Descended(const Layout& layout, size_t i, Pose pose, double& cost);
+
+ private:
+  Pose RandomPose(const Layout& layout, size_t i);
+  Pose NearbyPose(const Layout& layout, size_t i);
+  int RandomForm(const Layout& layout, size_t i);
+
+  std::mt19937_64& rng_;
+  SeparationOptions options_;
+};
+
+}  // namespace kroja::nest

@@ -1,0 +1,56 @@
+// One search thread's strategy: from the first solution, shorten the strip and separate the items again, in an
+// exploring phase with large steps and a compressing phase with small ones, keeping the shortest feasible layout.
+#pragma once
+
+#include "nest/Separation.h"
+
+#include <mutex>
+
+namespace kroja::nest {
+
+// The best layout any thread has found; threads offer theirs as they go.
+class BestSoFar {
+ public:
+  // Keeps the offer when it is shorter (ties go to the lower thread number, so the outcome does not depend on
+  // which thread reports first).
+  void Offer(double length, const std::vector<Pose>& poses, int thread);
+  bool Get(double& length, std::vector<Pose>& poses) const;
+  double length() const;
+
+ private:
+  mutable std::mutex mutex_;
+  bool any_ = false;
+  double length_ = 0;
+  int thread_ = 0;
+  std::vector<Pose> poses_;
+};
+
+struct StripSearchOptions {
+  double explorePart = 0.8;    // of the time, with large steps; the rest compresses
+  double exploreStep = 0.02;   // first shortening, as a part of the length
+  double exploreFloor = 0.002;
+  double compressStep = 0.004;
+  double compressFloor = 0.0002;
+  SeparationOptions separation;
+};
+
+class StripSearch {
+ public:
+  StripSearch(const Problem& problem, std::uint64_t seed, int thread, BestSoFar& best, StripSearchOptions options = {})
+      : problem_(problem), rng_(seed), thread_(thread), best_(best), options_(options) {}
+
+  // Builds the first solution, then improves it until the deadline or cancel.
+  void Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel);
+
+ private:
+  void Shrink(Layout& layout, std::vector<Pose>& feasible, double& length, double step, double floor,
+              Clock::time_point until, const std::atomic<bool>* cancel);
+
+  const Problem& problem_;
+  std::mt19937_64 rng_;
+  int thread_;
+  BestSoFar& best_;
+  StripSearchOptions options_;
+};
+
+}  // namespace kroja::nest

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/db/ZcDbDatabase.h"
+#include "host/ed/ZcEdCommandNames.h"
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdInputParse.h"
@@ -219,6 +220,10 @@ void zcedCommandLoop() {
     if (name.empty()) {
       if (s.lastCommand.empty()) continue;
       name = s.lastCommand;
+    }
+    if (name == L"?") {
+      zcedListCommands();
+      continue;
     }
     // A command line may carry answers after the name ("ZOOM E"): they are the next answers.
     size_t blank = name.find(L' ');

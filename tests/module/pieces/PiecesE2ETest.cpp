@@ -1,6 +1,7 @@
 // PiecesE2ETest.cpp: krojacad runs the skirt sample — three pieces made with "Kroja:Form" in a drawing
 // whose layers are three sizes — and the saved drawing is read back by an outside DXF reader.
 #include "../../e2e/KrojaCadRun.h"
+#include "../../e2e/PictureColours.h"
 
 namespace {
 
@@ -42,9 +43,15 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
                            "inserts 48"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
-  const std::string picture = readAll(png);
-  ASSERT_GT(picture.size(), 8u);
-  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  // The picture shows the pieces' outlines: in the blue of the last size drawn (42; the sizes are not graded,
+  // so its copies cover the others' red and green), on white paper, across the whole picture, and not filled.
+  const PictureColours picture = pictureColours(png);
+  ASSERT_TRUE(picture.read);
+  EXPECT_GT(picture.blue, 5000);
+  EXPECT_LT(picture.red + picture.green, picture.blue / 10);
+  EXPECT_GT(picture.white, 20 * picture.blue);
+  EXPECT_GT(picture.right - picture.left, picture.width * 9 / 10);
+  EXPECT_GT(picture.bottom - picture.top, picture.height * 9 / 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "construction/Kroja_QuickForm_Cmd.h"
 #include "construction/Measure_Cmd.h"
 #include "construction/Thread_cmd.h"
+#include "grading/AddGradePoint_cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

@@ -98,7 +98,6 @@ TEST_F(UndoTest, UAfterEveryHostCommandGivesBackTheDrawing) {
       {"-LAYER Freeze", {L"-LAYER", L"F", L"Sizes", L""}, true},
       {"-LAYER LOck", {L"-LAYER", L"LO", L"Sizes", L""}, true},
       {"-VIEW save", {L"-VIEW", L"_S", L"Kept"}, true},
-      {"ZOOM", {L"ZOOM", L"E"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,11 +125,14 @@ TEST_F(UndoTest, LayerMadeAndUndoneIsGoneAndTheNextLineTakesTheLayerBefore) {
   EXPECT_EQ(saved().find("\nMade\n"), std::string::npos);
 }
 
+// A command that changed nothing is still the step U takes back; one of the view alone is none.
 TEST_F(UndoTest, ACommandThatChangedNothingIsStillTheStepUTakesBack) {
   drawStart();
-  run({L"LINE", L"0,0", L"1,1", L"", L"ZOOM", L"E", L"U"});
+  run({L"LINE", L"0,0", L"1,1", L"", L"-LAYER", L"M", L"0", L"", L"U"});
   EXPECT_EQ(modelSpaceCount(), 3);  // the line drawn by LINE stays
   run({L"U"});
+  EXPECT_EQ(modelSpaceCount(), 2);
+  run({L"LINE", L"0,0", L"1,1", L"", L"ZOOM", L"E", L"REGEN", L"U"});
   EXPECT_EQ(modelSpaceCount(), 2);
 }
 

@@ -47,12 +47,11 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
                            "inserts 56", "leaders 12"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
-  // The picture shows the pieces' outlines: in the blue of the last size drawn (42; the sizes are not graded,
-  // so its copies cover the others' red and green), on white paper, across the whole picture, and not filled.
+  // The picture shows the pieces' outlines: each size in its layer's colour (^38 red, 40 green, 42 blue), on
+  // white paper, across the whole picture, and not filled.
   const PictureColours picture = pictureColours(png);
   ASSERT_TRUE(picture.read);
-  EXPECT_GT(picture.blue, 5000);
-  EXPECT_LT(picture.red + picture.green, picture.blue / 10);
+  for (long pixels : {picture.red, picture.green, picture.blue}) EXPECT_GT(pixels, 1000);
   EXPECT_GT(picture.white, 20 * picture.blue);
   EXPECT_GT(picture.right - picture.left, picture.width * 9 / 10);
   EXPECT_GT(picture.bottom - picture.top, picture.height * 9 / 10);

@@ -66,6 +66,9 @@ Zcad::ErrorStatus ZcDbUndoJournal::apply(Group& group, Group& inverse) {
     m_db->restoreHeaderVars(*group.header);
   }
   if (!group.isEmpty()) ++m_changes;
+  // Told once everything is restored, so that reactors see a consistent drawing.
+  for (const Entry& e : group.entries)
+    if (ZcDbObject* obj = e.stub->object.get()) obj->changedByDatabase();
   return Zcad::eOk;
 }
 

@@ -9,7 +9,6 @@
 #include "host/db/ZcDbDatabase.h"
 #include "host/ed/ZcEdCommandNames.h"
 #include "host/ed/ZcEdConsole.h"
-#include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdInputParse.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/rx/ZcEdCommandStack.h"
@@ -112,7 +111,6 @@ int runByName(const std::wstring& typed) {
   std::wstring error;
   Zcad::ErrorStatus es = stack->executeCommand(cmd->globalName(), &error);
   if (grouped) db->undoJournal().endGroup(/*keepEmpty=*/!changesOnlyTheView(global));
-  zcedNoteDrawingChanged();
   int result = s.results.back();
   s.active.pop_back();
   s.results.pop_back();

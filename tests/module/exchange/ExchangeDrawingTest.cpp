@@ -200,6 +200,14 @@ TEST_F(ExchangeDrawingTest, AStyleBecomesPiecesWithEverySizeBuiltAndGraded) {
   building.notchBlock = L"Notch";
   building.holeBlock = L"Holes";
   EXPECT_TRUE(PiecesAlreadyThere(style).empty());
+  // The drawing's table (36, ^38, 40) is the style's; another table or another base size is not.
+  EXPECT_FALSE(SizesDiffer(style));
+  GarmentStyle other = style;
+  other.sample = 0;
+  EXPECT_TRUE(SizesDiffer(other));
+  other.sample = 1;
+  other.sizes[2] = "42";
+  EXPECT_TRUE(SizesDiffer(other));
   ASSERT_EQ(StyleToDrawing(style, building), 0);
   EXPECT_EQ(PiecesAlreadyThere(style).size(), 2u);
   // The table installed (38 the base) and the groups of every size.

@@ -3,12 +3,14 @@
 // every grade point's displacement as the drawing has it — and back through the exchange files; a style
 // made pieces of a drawing, every size built and graded.
 #include <cmath>
+#include <map>
 
 #include "exchange/GarmentDxfReader.h"
 #include "exchange/GarmentDxfWriter.h"
 #include "grading/GradeMoves.h"
 #include "grading/Kroja_SizePoints.h"
 #include "host/db/ZcDbLeader.h"
+#include "host/ed/ZcEdDocManager.h"
 #include "kroja_plot/StyleOfDrawing.h"
 #include "kroja_plot/StyleToDrawing.h"
 #include "tests/exchange/StyleFixture.h"
@@ -173,6 +175,74 @@ TEST_F(ExchangeDrawingTest, APieceGradedByTheEngineGoesOutAndComesBackInEverySiz
     ASSERT_TRUE(ReadGarmentFiles(files.dxf, &files.rul, back, report)) << report.detail;
     back.name = style.name;
     fixture::ExpectSameShapes(style, back, 0.01);
+  }
+}
+
+// What a size of the piece is in a drawing: its curves as fine points, its grade points' places.
+struct SizeInDrawing {
+  std::vector<GarmentPoint> along;
+  std::vector<GarmentPoint> gradePoints;
+};
+
+TEST_F(ExchangeDrawingTest, ExportThenImportGivesBackEverySizeAndEveryDisplacement) {
+  arched(L"Arch");
+  grade(2, 4, 0);
+  grade(3, 4, 6);
+  const wchar_t* const sizeNames[] = {L"36", L"38", L"40"};
+  std::map<std::wstring, SizeInDrawing> before;
+  for (const wchar_t* size : sizeNames) {
+    const std::wstring group = std::wstring(L"Arch|") + size;
+    for (const ZcDbObjectId& id : curvesOf(group)) {
+      ZcDbCurve* c = nullptr;
+      ASSERT_EQ(zcdbOpenObject(c, id, ZcDb::kForRead), Zcad::eOk);
+      double end = 0;
+      c->getEndParam(end);
+      for (int k = 0; k <= 200; ++k) {
+        ZcGePoint3d q;
+        c->getPointAtParam(end * k / 200, q);
+        before[size].along.push_back({q.x, q.y});
+      }
+      c->close();
+    }
+    for (const ZcDbObjectId& id : gradePoints(members(group)))
+      before[size].gradePoints.push_back({positionOf(id).x, positionOf(id).y});
+  }
+  GarmentStyle style;
+  ASSERT_EQ(StyleOfDrawing({}, Reading(), style), 0);
+  const GarmentFiles files = WriteGarmentFiles(style, GarmentWriteOptions());
+
+  // A new drawing without sizes takes the file's.
+  zcDocManagerPtr()->newDocument();
+  GarmentStyle read;
+  GarmentReadReport report;
+  ASSERT_TRUE(ReadGarmentFiles(files.dxf, &files.rul, read, report)) << report.detail;
+  StyleBuilding building;
+  building.notchBlock = L"Notch";
+  building.holeBlock = L"Holes";
+  ASSERT_EQ(StyleToDrawing(read, building), 0);
+  EXPECT_NE(FindLayer(L"^38"), nullptr);
+  const auto& base = before[L"38"].gradePoints;
+  for (const wchar_t* size : sizeNames) {
+    const std::wstring group = std::wstring(L"Arch|") + size;
+    const ZcDbObjectIdArray curves = curvesOf(group);
+    ASSERT_EQ(curves.length(), 1) << size;  // the outline as one closed polyline
+    ZcDbCurve* outline = nullptr;
+    ASSERT_EQ(zcdbOpenObject(outline, curves[0], ZcDb::kForRead), Zcad::eOk);
+    for (const GarmentPoint& p : before[size].along) {
+      ZcGePoint3d on;
+      ASSERT_EQ(outline->getClosestPointTo(ZcGePoint3d(p.x, p.y, 0), on), Zcad::eOk);
+      EXPECT_LE(std::hypot(on.x - p.x, on.y - p.y), kChord + 1e-6) << size;
+    }
+    outline->close();
+    // Every grade point back where it was in every size, so displaced from the base size as before.
+    const ZcDbObjectIdArray copies = gradePoints(members(group));
+    ASSERT_EQ(static_cast<size_t>(copies.length()), before[size].gradePoints.size()) << size;
+    for (size_t i = 0; i < base.size(); ++i) {
+      const GarmentPoint want = before[size].gradePoints[i];
+      bool found = false;
+      for (const ZcDbObjectId& id : copies) found = found || std::hypot(positionOf(id).x - want.x, positionOf(id).y - want.y) <= 0.01;
+      EXPECT_TRUE(found) << size << " " << want.x << "," << want.y;
+    }
   }
 }
 

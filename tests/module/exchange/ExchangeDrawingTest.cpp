@@ -2,6 +2,7 @@
 // grain line, read as a style — every size's outline within the chord tolerance of the drawing's curves,
 // every grade point's displacement as the drawing has it — and back through the exchange files; a style
 // made pieces of a drawing, every size built and graded.
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -243,6 +244,27 @@ TEST_F(ExchangeDrawingTest, ExportThenImportGivesBackEverySizeAndEveryDisplaceme
       for (const ZcDbObjectId& id : copies) found = found || std::hypot(positionOf(id).x - want.x, positionOf(id).y - want.y) <= 0.01;
       EXPECT_TRUE(found) << size << " " << want.x << "," << want.y;
     }
+  }
+}
+
+TEST_F(ExchangeDrawingTest, ADartDrawnToTheOutlineIsAnInternalLine) {
+  ZcDbObjectIdArray curves;
+  for (const auto& [x1, y1, x2, y2] : std::vector<std::array<double, 4>>{
+           {0, 0, 40, 0}, {40, 0, 50, 30}, {50, 30, 60, 0}, {40, 0, 60, 0}, {60, 0, 100, 0}, {100, 0, 100, 80},
+           {100, 80, 0, 80}, {0, 80, 0, 0}})  // the dart's legs met before the outline goes on
+    curves.append(line(x1, y1, x2, y2));
+  piece(L"Darted", curves);
+  GarmentStyle style;
+  ASSERT_EQ(StyleOfDrawing({}, Reading(), style), 0);
+  ASSERT_EQ(style.pieces.size(), 1u);
+  for (const GarmentShape& shape : style.pieces[0].sizes) {
+    double area = 0;
+    const auto& p = shape.boundary.points;
+    for (size_t i = 0; i < p.size(); ++i) area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    EXPECT_NEAR(area / 2, 8000, 1e-6);  // the whole rectangle, not the dart cut out of it
+    ASSERT_EQ(shape.internalLines.size(), 1u);
+    EXPECT_FALSE(shape.internalLines[0].closed);
+    EXPECT_TRUE(shape.cutouts.empty());
   }
 }
 

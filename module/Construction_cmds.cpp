@@ -3,6 +3,7 @@
 #include "construction/Add_To_Form_cmd.h"
 #include "construction/Kroja_Form_Cmd.h"
 #include "construction/Kroja_QuickForm_Cmd.h"
+#include "descriptions/PartDescription_cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

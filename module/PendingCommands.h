@@ -8,7 +8,6 @@
 KROJA_PENDING_COMMAND(Notch_cmd, L"Kroja:Notch", L"Kroja:Nacinek", 7);
 KROJA_PENDING_COMMAND(SpecPoint_Cmd, L"Kroja:SpecialPoint", L"Kroja:PunktSpecialny", 1);
 KROJA_PENDING_COMMAND(Hole_cmd, L"Kroja:Hole", L"Kroja:Dziurka", 1);
-KROJA_PENDING_COMMAND(PartDescription_cmd, L"Kroja:Description", L"Kroja:Opis", 1);
 KROJA_PENDING_COMMAND(Kroja_Cut_Cmd, L"Kroja:AddCutLine", L"Kroja:DodatekNaSzew", 1);
 KROJA_PENDING_COMMAND(SmoothSpline_cmd, L"Kroja:SmoothSpline", L"Kroja:WygładźSplajn", 7);
 KROJA_PENDING_COMMAND(Measure_Cmd, L"Kroja:Measure", L"Kroja:Miarka", 2);

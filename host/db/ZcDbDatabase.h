@@ -33,6 +33,7 @@ struct ZcDbStub {
   ZcDbDatabase* database = nullptr;
   ZcDbHandle handle;
   std::unique_ptr<ZcDbObject> object;
+  bool transient = false;  // transient graphics: see zcdbSetTransient
 };
 
 class ZcDbDatabase {
@@ -220,3 +221,8 @@ class ZcDbHostApplicationServices {
   ZcDbDatabase* m_working = nullptr;
 };
 ZcDbHostApplicationServices* zcdbHostApplicationServices();
+
+// Transient graphics: an entity of the drawing that shows a command's live preview (a dragged symbol, a
+// measured length). The renderer draws it; selection, object snap and drawing files never see it, and a
+// clone of it is an ordinary entity. eNullObjectId or eInvalidObjectId for an id without an object.
+Zcad::ErrorStatus zcdbSetTransient(const ZcDbObjectId& id, bool transient);

@@ -20,8 +20,9 @@ unsigned long& generation() {
 
 constexpr int kCurveSamples = 96;
 
+// Transient graphics are shown, never selected.
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
-  if (!id.isValid() || id.isErased()) return nullptr;
+  if (!id.isValid() || id.isErased() || id.isTransient()) return nullptr;
   return ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
 }
 

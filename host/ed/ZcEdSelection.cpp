@@ -65,7 +65,7 @@ bool contains(const Set& s, const ZcDbObjectId& id) {
 }
 
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
-  if (!id.isValid() || id.isErased()) return nullptr;
+  if (!id.isValid() || id.isErased() || id.isTransient()) return nullptr;
   return ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
 }
 

@@ -7,6 +7,7 @@
 #include "construction/Measure_Cmd.h"
 #include "construction/Thread_cmd.h"
 #include "descriptions/PartDescription_cmd.h"
+#include "descriptions/PartsSet_Cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

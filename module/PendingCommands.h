@@ -10,7 +10,6 @@ KROJA_PENDING_COMMAND(SpecPoint_Cmd, L"Kroja:SpecialPoint", L"Kroja:PunktSpecial
 KROJA_PENDING_COMMAND(Hole_cmd, L"Kroja:Hole", L"Kroja:Dziurka", 1);
 KROJA_PENDING_COMMAND(Kroja_Cut_Cmd, L"Kroja:AddCutLine", L"Kroja:DodatekNaSzew", 1);
 KROJA_PENDING_COMMAND(SmoothSpline_cmd, L"Kroja:SmoothSpline", L"Kroja:WygładźSplajn", 7);
-KROJA_PENDING_COMMAND(PartsSet_Cmd, L"Kroja:FormSet", L"Kroja:KompletowanieInformacji", 1);
 KROJA_PENDING_COMMAND(SwitchPicksStyle, L"Kroja:Switch:GroupSelection", L"Kroja:Zmien:Zaznaczanie", 1);
 KROJA_PENDING_COMMAND(SwitchShade_Cmd, L"Kroja:Switch:Solid", L"Kroja:Zmien:Wyswietlanie", 1);
 KROJA_PENDING_COMMAND(Grade_Library_cmd, L"Kroja:Grading:Rule", L"Kroja:RegułyStopniowania", 1);

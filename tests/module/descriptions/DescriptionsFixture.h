@@ -96,7 +96,10 @@ class DescriptionsFixture : public PiecesFixture {
       "40307\tPlace description\n"
       "40402\tDraw part set\n"
       "40403\tInsertion point of the part set\n"
-      "40404\tScale\n";
+      "40404\tScale\n"
+      "44001\tA piece named %s already exists in the drawing: choose another name.\n"
+      "44002\tThe name of a piece cannot be empty.\n"
+      "44003\tThe piece name %s contains \"|\".\n";
 
  private:
   // The module's dialog templates and the texts the descriptions show, as the module's resources would be.

@@ -77,21 +77,25 @@ void Kroja_Miarka::SetBaseCurve(const ZcDbObjectId& curve) {
   startDistance = DistAlongBase(startPoint);
   baseLength = 0;
   baseClosed = ClosedLength(curve, baseLength);
-  travel = DistAlongBase(endPoint) - startDistance;
+  travel = EndDistance() - startDistance;
   if (baseClosed) travel = Wrap(travel + baseLength / 2, baseLength) - baseLength / 2;
 }
 
 // Only curves can be followed: the nearest of the curves crossing the square wins over the current one.
+// The current curve's distance is taken only when another curve is near, so a tape alone on its curve
+// measures once per move.
 void Kroja_Miarka::ChooseBaseCurve() {
   const ZcDbObjectIdArray near = SelectAroundAll(endPoint, kCurveSearchHalfSize);
   ZcDbObjectId best = baseCurve;
-  double bestDistance = best.isNull() ? -1 : UI_Curve(best).DistanceTo(endPoint);
+  double bestDistance = -1;
+  bool measuredBest = best.isNull();
   for (const ZcDbObjectId& id : near) {
     if (id == best) continue;
     UI_Curve candidate(id);
     if (candidate.isEmpty()) continue;
     const double d = candidate.DistanceTo(endPoint);
     if (d < 0) continue;
+    if (!measuredBest) bestDistance = UI_Curve(best).DistanceTo(endPoint), measuredBest = true;
     if (bestDistance < 0 || d < bestDistance) best = id, bestDistance = d;
   }
   if (best != baseCurve) SetBaseCurve(best);
@@ -99,9 +103,19 @@ void Kroja_Miarka::ChooseBaseCurve() {
 
 double Kroja_Miarka::DistAlongBase(const ZcGePoint3d& point) { return UI_Curve(baseCurve).DistAlong(point); }
 
+// The end moves only here and in TextTyped; the distance of the end is read again only after it moved.
+double Kroja_Miarka::EndDistance() {
+  if (endDistanceOf != endPoint || endDistanceCurve != baseCurve) {
+    endDistance = DistAlongBase(endPoint);
+    endDistanceOf = endPoint;
+    endDistanceCurve = baseCurve;
+  }
+  return endDistance;
+}
+
 double Kroja_Miarka::SignedTravel() {
   if (baseCurve.isNull()) return 0;
-  const double naive = DistAlongBase(endPoint) - startDistance;
+  const double naive = EndDistance() - startDistance;
   if (!baseClosed || baseLength <= 0) return naive;
   // The step since the last move is the shorter way round; the cursor does not jump half a curve.
   const double step = Wrap(naive - travel + baseLength / 2, baseLength) - baseLength / 2;
@@ -114,7 +128,7 @@ ZcGePoint3d Kroja_Miarka::PointAtDistance(double distance) {
     const double straight = startPoint.distanceTo(endPoint);
     return straight > 0 ? PointAlong(startPoint, endPoint, distance) : startPoint;
   }
-  const double way = baseClosed ? travel : DistAlongBase(endPoint) - startDistance;
+  const double way = baseClosed ? travel : EndDistance() - startDistance;
   const double sign = way > 0 ? 1.0 : (way < 0 ? -1.0 : 0.0);
   double target = startDistance + sign * distance;
   if (baseClosed) target = Wrap(target, baseLength);
@@ -140,7 +154,7 @@ ZcGeVector3d Kroja_Miarka::CurrentDirection() { return DirectionAtPoint(CurrentP
 double Kroja_Miarka::MeasuredLength() {
   if (baseCurve.isNull()) return startPoint.distanceTo(endPoint);
   if (baseClosed) return std::fabs(travel);
-  return std::fabs(DistAlongBase(endPoint) - startDistance);
+  return std::fabs(EndDistance() - startDistance);
 }
 
 ZcGeVector3d Kroja_Miarka::DirectionAtPoint(const ZcGePoint3d& point) {

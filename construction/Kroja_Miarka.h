@@ -41,11 +41,15 @@ class Kroja_Miarka : public Kroja_Miarka_Subject {
   // cursor across the curve's seam, so the tape measures the way the cursor went, in either direction.
   double SignedTravel();
   double DistAlongBase(const ZcGePoint3d& point);
+  double EndDistance();
 
   double startDistance = 0;  // along the base curve
   double baseLength = 0;
   bool baseClosed = false;
   double travel = 0;  // closed base curve: the signed way gone so far
+  double endDistance = 0;  // along the base curve, for endDistanceOf on endDistanceCurve
+  ZcGePoint3d endDistanceOf;
+  ZcDbObjectId endDistanceCurve;
 };
 
 // The tape of the notch command: a pick ends the tracking.

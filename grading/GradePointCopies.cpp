@@ -82,3 +82,17 @@ int AddGradePointsToForm(Kroja_Form& form, const ZcGePoint3dArray& points, ZcDbO
   }
   return 0;
 }
+
+int PlaceGradePointInGroup(Kroja_Form& form, const ZcGePoint3d& at, int number) {
+  if (form.pieceName.IsEmpty() || form.sizeName.IsEmpty()) return 0;
+  ZcDbObjectId copy;
+  if (const int es = AddGradePointToForm(form, at, number, copy); es != 0) return es;
+  ZcDbObjectIdArray members;
+  if (form.Members(members) != 0) return 0;
+  for (const ZcDbObjectId& id : members) {
+    ZcDbObjectIdArray parts;
+    SplitAtGradePoint(id, at, parts);
+    if (!parts.isEmpty()) form.AddEntities(parts);
+  }
+  return 0;
+}

@@ -16,5 +16,9 @@ int AddGradePointToAllSizes(const ZcGePoint3d& at, int number);
 // One copy of grade point `number` at the point in the form's group (scale 1, rotation 0, the size's
 // layer, colour by layer), appended to the form's grade-point list: 0 or a host status.
 int AddGradePointToForm(Kroja_Form& form, const ZcGePoint3d& at, int number, ZcDbObjectId& copy);
+// A copy of grade point `number` at the point in the form's group, and every curve of the group that
+// passes through the point split there (the parts join the group on the size's layer, the curve goes).
+// Nothing happens without a piece or size name.
+int PlaceGradePointInGroup(Kroja_Form& form, const ZcGePoint3d& at, int number);
 // Copies at several points, numbered on from the drawing's next free number.
 int AddGradePointsToForm(Kroja_Form& form, const ZcGePoint3dArray& points, ZcDbObjectIdArray& copies);

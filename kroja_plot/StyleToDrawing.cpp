@@ -12,6 +12,7 @@
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbLine.h"
 #include "host/db/ZcDbPolyline.h"
+#include "host/win/WinFiles.h"
 #include "kroja_plot/StyleOfDrawing.h"
 #include "toolkit/BlockHandle.h"
 #include "toolkit/BlockInsert.h"
@@ -40,7 +41,8 @@ int AddLine(const GarmentLine& line, ZcDbObjectIdArray& ids) {
 // stroke along the block's y axis for a notch, a circle for a hole.
 int EnsureMarker(const CString& name, bool notch) {
   ZcDbObjectId block;
-  if (FindBlock(name, GetModulePath() + L"\\Templates\\" + name + L".dxf", /*allowLoading=*/true, block) == 0) return 0;
+  const CString file = GetModulePath() + L"\\Templates\\" + name + L".dxf";
+  if (FindBlock(name, file, /*allowLoading=*/PathFileExists(file), block) == 0) return 0;
   if (const int es = NewBlock(name, block); es != 0) return es;
   ZcDbEntity* mark = notch ? static_cast<ZcDbEntity*>(new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(0, 1, 0)))
                            : static_cast<ZcDbEntity*>(new ZcDbCircle(ZcGePoint3d(0, 0, 0), ZcGeVector3d::kZAxis, 0.5));

@@ -8,6 +8,7 @@
 #include "construction/Thread_cmd.h"
 #include "descriptions/PartDescription_cmd.h"
 #include "descriptions/PartsSet_Cmd.h"
+#include "grading/AddGradePoint_cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

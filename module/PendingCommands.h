@@ -14,7 +14,6 @@ KROJA_PENDING_COMMAND(SwitchPicksStyle, L"Kroja:Switch:GroupSelection", L"Kroja:
 KROJA_PENDING_COMMAND(SwitchShade_Cmd, L"Kroja:Switch:Solid", L"Kroja:Zmien:Wyswietlanie", 1);
 KROJA_PENDING_COMMAND(Grade_Library_cmd, L"Kroja:Grading:Rule", L"Kroja:RegułyStopniowania", 1);
 KROJA_PENDING_COMMAND(Grades_Cmd, L"Kroja:Grades", L"Kroja:Stopniowanie", 1);
-KROJA_PENDING_COMMAND(AddGradePoint_cmd, L"Kroja:AddPoint", L"Kroja:DodajPunkt", 1);
 KROJA_PENDING_COMMAND(Dart_Cmd, L"Kroja:Dart", L"Kroja:Zaszewka", 1);
 KROJA_PENDING_COMMAND(Corner_Cmd, L"Kroja:Corner", L"Kroja:PołączRóg", 1);
 KROJA_PENDING_COMMAND(MultiCorner_cmd, L"Kroja:MultiCorner", L"Kroja:PołączRogi", 1);

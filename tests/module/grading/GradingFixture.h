@@ -129,9 +129,15 @@ class GradingFixture : public PiecesFixture {
   }
 
   static constexpr const char* kGradingTexts =
+      "40005\tStart point\n"
+      "41218\tAdd grade point\n"
+      "42000\tCheck the settings.\n"
+      "42001\tInvalid settings for %s.\n%s\n"
       "44200\tNot moved in size %s.\n"
       "44201\tSize %s has no copy.\n"
-      "44202\tNo base copy.\n";
+      "44202\tNo base copy.\n"
+      "44203\tThe new grade point must lie on an outline curve.\n"
+      "44204\tThe new grade point lies on no piece.\n";
 
  private:
   HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&tag_); }

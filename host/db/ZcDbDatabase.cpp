@@ -1,7 +1,10 @@
 // ZcDbDatabase.cpp: objects by handle, the default drawing, symbol lookups and drawing defaults.
 #include "host/db/ZcDbDatabase.h"
 
+#include <algorithm>
+
 #include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbDatabaseReactor.h"
 #include "host/db/ZcDbDictionary.h"
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbSymbolTables.h"
@@ -18,9 +21,24 @@ ZcDbDatabase::ZcDbDatabase(bool buildDefault, bool noDocument)
 }
 
 ZcDbDatabase::~ZcDbDatabase() {
+  for (ZcDbDatabaseReactor* r : std::vector<ZcDbDatabaseReactor*>(m_reactors)) r->databaseToBeDestroyed(this);
+  m_reactors.clear();
   if (zcdbHostApplicationServices()->workingDatabase() == this)
     zcdbHostApplicationServices()->setWorkingDatabase(nullptr);
   m_journal.reset();
+}
+
+void ZcDbDatabase::addReactor(ZcDbDatabaseReactor* reactor) {
+  if (reactor && std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())
+    m_reactors.push_back(reactor);
+}
+
+void ZcDbDatabase::removeReactor(ZcDbDatabaseReactor* reactor) {
+  m_reactors.erase(std::remove(m_reactors.begin(), m_reactors.end(), reactor), m_reactors.end());
+}
+
+void ZcDbDatabase::tellModified(const ZcDbObject* obj) const {
+  for (size_t i = 0; i < m_reactors.size(); ++i) m_reactors[i]->objectModified(this, obj);
 }
 
 ZcDbStub* ZcDbDatabase::newStub(const ZcDbHandle& handle) {
@@ -318,4 +336,7 @@ void ZcDbDatabase::swapContents(ZcDbDatabase& o) {
   // The journals speak of the objects that were here before: neither applies any more.
   m_journal->clear();
   o.m_journal->clear();
+  // Reactors stay with their database and start over with what it holds now.
+  for (ZcDbDatabaseReactor* r : std::vector<ZcDbDatabaseReactor*>(m_reactors)) r->contentsReplaced(this);
+  for (ZcDbDatabaseReactor* r : std::vector<ZcDbDatabaseReactor*>(o.m_reactors)) r->contentsReplaced(&o);
 }

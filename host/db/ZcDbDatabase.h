@@ -26,6 +26,7 @@ class ZcDbRegAppTable;
 class ZcDbDimStyleTable;
 class ZcDbDictionary;
 class ZcDbSymbolTable;
+class ZcDbDatabaseReactor;
 
 // The database's record of one object: the object itself once it exists (a placeholder has none yet: a
 // reference read from a file before its object).
@@ -144,6 +145,14 @@ class ZcDbDatabase {
   ZcDbUndoJournal& undoJournal() { return *m_journal; }
   const ZcDbUndoJournal& undoJournal() const { return *m_journal; }
 
+  // ---- change notification (ZcDbDatabaseReactor.h): the one place where changes of objects are reported
+  void addReactor(ZcDbDatabaseReactor* reactor);
+  void removeReactor(ZcDbDatabaseReactor* reactor);
+  // Objects and the journal report here; nearly free while nobody listens.
+  void noteObjectModified(const ZcDbObject* obj) const {
+    if (!m_reactors.empty()) tellModified(obj);
+  }
+
   // ---- cloning. Source objects must be closed. The map collects (source, clone) pairs.
   // Copies the objects with what they own into `owner` (a block record of the same database); the copies'
   // references to each other are translated, references to other objects kept.
@@ -205,6 +214,9 @@ class ZcDbDatabase {
   double m_dimasz = 2.5;
   double m_dimscale = 1.0;
 
+  void tellModified(const ZcDbObject* obj) const;
+
+  std::vector<ZcDbDatabaseReactor*> m_reactors;
   std::vector<uint8_t> m_thumbnail;
   std::unique_ptr<ZcDbUndoJournal> m_journal;
   std::wstring m_fileError;

@@ -53,6 +53,9 @@ Zcad::ErrorStatus ZcDbUndoJournal::apply(Group& group, Group& inverse) {
     inverse.entries.push_back({it->stub, std::move(now)});
   }
   std::reverse(inverse.entries.begin(), inverse.entries.end());
+  // Told once everything is restored, so that reactors see a consistent drawing.
+  for (const Entry& e : group.entries)
+    if (ZcDbObject* obj = e.stub->object.get()) obj->changedByDatabase();
   return Zcad::eOk;
 }
 

@@ -8,7 +8,6 @@
 
 #include "host/db/ZcDbDatabase.h"
 #include "host/ed/ZcEdConsole.h"
-#include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdInputParse.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/rx/ZcEdCommandStack.h"
@@ -102,7 +101,6 @@ int runByName(const std::wstring& typed) {
   std::wstring error;
   Zcad::ErrorStatus es = stack->executeCommand(cmd->globalName(), &error);
   if (grouped) db->undoJournal().endGroup();
-  zcedNoteDrawingChanged();
   int result = s.results.back();
   s.active.pop_back();
   s.results.pop_back();

@@ -35,6 +35,22 @@ TEST_F(KrojaCadRun, ScriptDrawsSavesAndRenders) {
   EXPECT_NE(readAll(svg).find("<svg"), std::string::npos);
 }
 
+// A mixed drawing written by the outside library, opened and saved untouched: every entity comes back with
+// its handle, kind, layer and geometry (splines read with fit points only stay so).
+TEST_F(KrojaCadRun, OpenAndSaveKeepEveryEntity) {
+  const fs::path opened = dir_ / "mixed.dxf", saved = dir_ / "saved.dxf", empty = dir_ / "empty.scr";
+  std::string made = runShell("/usr/bin/python3 '" + (source_ / "bench" / "db" / "mixed_drawing.py").string() + "' '" +
+                              opened.string() + "' 1200 2>&1");
+  ASSERT_TRUE(fs::exists(opened)) << made;
+  std::ofstream(empty) << "";
+  std::string out;
+  ASSERT_EQ(run("'" + opened.string() + "' --script '" + empty.string() + "' --save '" + saved.string() + "'", out), 0)
+      << out;
+  EXPECT_EQ(runShell("/usr/bin/python3 '" + (source_ / "tests" / "e2e" / "same_entities.py").string() + "' '" +
+                     opened.string() + "' '" + saved.string() + "' 2>&1"),
+            "compared 1200\n");
+}
+
 TEST_F(KrojaCadRun, FailuresAreReportedAndAnswered) {
   std::string out;
   EXPECT_EQ(run("--bogus", out), 2);

@@ -50,8 +50,7 @@ TEST_F(GradePointTest, MissingOrDamagedTemplateLeavesNoBlock) {
     const std::wstring said = transcript().substr(from);
     EXPECT_TRUE(db()->blockId(L"GradePoint").isNull());
     if (damaged) {
-      EXPECT_NE(es, 0);
-      EXPECT_NE(es, Zcad::eFileMissing);
+      EXPECT_EQ(es, Zcad::eInvalidDxfCode);
       EXPECT_NE(said.find(L"Damaged template " + root_.wstring() + L"/install\\Templates\\GradePoint.dxf."), std::wstring::npos) << zcwinToUtf8(said);
     } else {
       EXPECT_EQ(es, Zcad::eFileMissing);

@@ -6,11 +6,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/db/ZcDbAttributeDefinition.h"
+#include "host/db/ZcDbBlockReference.h"
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbRegion.h"
+#include "host/ge/ZcGeMatrix3d.h"
 #include "plot/Layout_drawer.h"
+#include "toolkit/OpenedObject.h"
 #include "toolkit/Extents.h"
 #include "toolkit/SSGet.h"
 #include "toolkit/UI_Entity.h"
 #include "toolkit/ZWDrawer.h"
+#include "toolkit/ZW_View.h"
 
 namespace {
 
@@ -47,6 +54,17 @@ class PointCells {
   std::unordered_map<unsigned long long, std::vector<ZcGePoint3d>> cells_;
 };
 
+// One zoom over every piece, so that the search of each piece finds its window in view and does not
+// zoom again (every zoom is a host command, after which the host looks at the drawing anew).
+void ShowAll(const ZcDbObjectIdArray& pieces) {
+  ZcDbExtents all;
+  if (AddExtents(pieces, all) != 0) return;
+  GrowExtents(all, kWindowMargin);
+  ZW_View view;
+  if (!view.isPointInView(all.minPoint()) || !view.isPointInView(all.maxPoint()))
+    view.zoomWindow(all.minPoint(), all.maxPoint());
+}
+
 }  // namespace
 
 bool LayoutIntersections::Check(const ZcDbObjectId& id) {
@@ -55,12 +73,48 @@ bool LayoutIntersections::Check(const ZcDbObjectId& id) {
   SSGet crossing(3);
   crossing.RunInView(box.minPoint(), box.maxPoint());
   if (crossing.ids.isEmpty()) return false;
+  const Parts* piece = PartsOf(id);
   UI_Entity entity(id);
   for (const ZcDbObjectId& other : crossing.ids) {
     if (!other.isValid() || other == id) continue;
-    entity.intersectWith(other, ZcDb::kOnBothOperands, points);
+    if (piece) Intersect(*piece, other);
+    else entity.intersectWith(other, ZcDb::kOnBothOperands, points);
   }
   return true;
+}
+
+const LayoutIntersections::Parts* LayoutIntersections::PartsOf(const ZcDbObjectId& id) {
+  if (const auto found = parts_.find(id); found != parts_.end()) return &found->second;
+  if (pieces_.empty()) pieces_.insert(ids.begin(), ids.end());
+  if (!pieces_.count(id)) return nullptr;
+  OpenedObject<ZcDbBlockReference> reference(id, ZcDb::kForRead);
+  if (!reference) return nullptr;
+  const ZcGeMatrix3d placed = reference->blockTransform();
+  OpenedObject<ZcDbBlockTableRecord> block(reference->blockTableRecord(), ZcDb::kForRead);
+  reference.close();
+  if (!block) return nullptr;
+  const ZcDbObjectIdArray content = block->entityIds();
+  block.close();
+  Parts& made = parts_[id];
+  for (const ZcDbObjectId& part : content) {
+    if (part.isErased()) continue;
+    OpenedObject<ZcDbEntity> entity(part, ZcDb::kForRead);
+    if (!entity || ZcDbRegion::cast(entity.get()) || ZcDbAttributeDefinition::cast(entity.get())) continue;
+    ZcDbEntity* copy = nullptr;
+    if (entity->getTransformedCopy(placed, copy) == Zcad::eOk) made.emplace_back(copy);
+  }
+  return &made;
+}
+
+void LayoutIntersections::Intersect(const Parts& piece, const ZcDbObjectId& other) {
+  if (const Parts* otherPiece = PartsOf(other)) {
+    for (const auto& a : piece)
+      for (const auto& b : *otherPiece) a->intersectWith(b.get(), ZcDb::kOnBothOperands, points);
+    return;
+  }
+  OpenedObject<ZcDbEntity> entity(other, ZcDb::kForRead);
+  if (!entity) return;
+  for (const auto& a : piece) a->intersectWith(entity.get(), ZcDb::kOnBothOperands, points);
 }
 
 ZcGePoint3dArray CheckIntersections_cmd::WithoutDuplicates(const ZcGePoint3dArray& points) {
@@ -80,6 +134,7 @@ void CheckIntersections_cmd::Execute() {
     status = 0;
     return;
   }
+  ShowAll(pieces);
   LayoutIntersections search;
   search.ids = pieces;
   search.CheckAll();

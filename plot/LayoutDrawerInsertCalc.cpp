@@ -54,7 +54,6 @@ int LayoutDrawerInsertCalc::Search(ZcGePoint3d& target) {
     target = ZcGePoint3d::kOrigin;
     return 0;
   }
-  ZcDbExtents placed;
   AddExtents(pieces, placed);
   if ((placed.maxPoint().x - placed.minPoint().x) + size.x > Lb) return kNoRoom;
   cursor = placed.minPoint();
@@ -76,6 +75,11 @@ int LayoutDrawerInsertCalc::Search(ZcGePoint3d& target) {
     }
     cursor.y = taken.maxPoint().y + kStep;
   }
+}
+
+double LayoutDrawerInsertCalc::UsedLengthWith(const ZcGePoint3d& target) const {
+  const double end = target.x + size.x;
+  return pieces.isEmpty() ? end : std::fmax(end, placed.maxPoint().x);
 }
 
 bool LayoutDrawerInsertCalc::Occupied(ZcDbExtents& taken) const {

@@ -32,6 +32,8 @@ class LayoutDrawerInsertCalc {
   // Where a reference must be inserted so that its extents' lower-left corner lands on the target.
   ZcGePoint3d InsertionPoint(const ZcGePoint3d& target) const;
   double RotationRadians() const;
+  // The used length once the piece lies at the target: the farthest x of it and the pieces before.
+  double UsedLengthWith(const ZcGePoint3d& target) const;
 
   CString blockName;
   double rotation;  // degrees
@@ -39,6 +41,7 @@ class LayoutDrawerInsertCalc {
   ZcGePoint3d cursor;
   ZcGeVector3d size;  // the piece's extents: dx, dy, dz
   ZcDbObjectIdArray pieces = ZcDbObjectIdArray(0, 8);
+  ZcDbExtents placed;  // the union of the pieces' extents, once the search has started
   Layout_drawer drawer;
 
  private:

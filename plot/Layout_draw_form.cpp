@@ -24,19 +24,21 @@ int SearchStatus(int status) {
 
 int Layout_draw_form_ByCalc::Draw() {
   ZcGePoint3d insertion;
+  double usedLength = 0;
   {
     LayoutDrawerInsertCalc search(blockName, rotation);
     if (const int status = search.Prepare(); status != 0) return SearchStatus(status);
     ZcGePoint3d target;
     if (const int status = search.Search(target); status != 0) return SearchStatus(status);
     insertion = search.InsertionPoint(target);
+    usedLength = search.UsedLengthWith(target);
   }  // the temporary reference goes here
   ZcDbObjectId reference;
   const double radians = rotation / 180.0 * M_PI;
   if (const int status = InsertBlock(blockName, insertion, ZcGeVector3d::kZAxis, 1.0, radians, reference))
     return status;
   id = reference;
-  Layout_drawer().UpdateClosingLine();
+  Layout_drawer().UpdateClosingLine(usedLength);
   return 0;
 }
 

@@ -178,7 +178,9 @@ double Layout_drawer::UsePerPiece() const {
 
 int Layout_drawer::PiecesCount() const { return LayoutPieces().length(); }
 
-int Layout_drawer::UpdateClosingLine() const {
+int Layout_drawer::UpdateClosingLine() const { return UpdateClosingLine(-1); }
+
+int Layout_drawer::UpdateClosingLine(double usedLength) const {
   RunSimpleCommand(L"_REGEN");
   ZcDbObjectId line = FindTagged(LayoutTag::kClosingLine);
   if (line.isNull()) {
@@ -189,7 +191,7 @@ int Layout_drawer::UpdateClosingLine() const {
     if (const int added = ZWDrawer::Add(closing, line); added != 0) return added;
     if (const int tagged = Tagged(line).AddTag(LayoutTag::kClosingLine); tagged != 0) return tagged;
   }
-  const double used = UsedLength();
+  const double used = usedLength < 0 ? UsedLength() : usedLength;
   if (used < 0.00001) return 0;
   ZcGePoint3d start;
   {

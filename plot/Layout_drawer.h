@@ -45,6 +45,8 @@ class Layout_drawer : public Layout {
   int PiecesCount() const;
   // Creates the closing line when missing (16 without width), then moves it to the used length.
   int UpdateClosingLine() const;
+  // The same with the used length known already (a placement that has just measured the pieces).
+  int UpdateClosingLine(double usedLength) const;
   // Tags the placed reference "Form": 600 when the id is not valid.
   static int MarkForm(const ZcDbObjectId& reference);
 

@@ -9,6 +9,7 @@
 
 #include "construction/Kroja_Form.h"
 #include "construction/Kroja_Part.h"
+#include "construction/Kroja_Thread.h"
 #include "host/db/ZcDbLeader.h"
 #include "host/db/ZcDbPolyline.h"
 #include "host/db/ZcDbRegion.h"
@@ -131,13 +132,9 @@ class PlotFixture : public PiecesFixture {
     }
     Kroja_Part_Drawer record(piece.name.c_str(), piece.mode);
     ASSERT_EQ(Kroja_Form(piece.name.c_str(), L"0").CreateFromCurves(curves), 0);
+    // The grain line as "Kroja:Direction" draws it: from the second point to the first, in every size.
     if (piece.grain) {
-      ZcDbObjectId leader;
-      ASSERT_EQ(ZWDrawer::DrawLeader(piece.grainTo, piece.grainFrom, 1.0, 1.0, leader), 0);
-      ASSERT_EQ(UI_Entity(leader).setLayer(L"0"), 0);
-      ZcDbObjectIdArray ids;
-      ids.append(leader);
-      ASSERT_EQ(Kroja_Part_Drawer(piece.name.c_str()).AddToAllSizes(ids), 0);
+      ASSERT_EQ(Kroja_Thread(piece.grainTo, piece.grainFrom).Draw(), 0);
     }
     if (piece.cutLine > 0) addCutLine(piece);
   }

@@ -98,7 +98,8 @@ int StretchByDataBase::stretchArc(ZcDbArc* arc) {
   ZcGePoint3d start, end;
   arc->getStartPoint(start);
   arc->getEndPoint(end);
-  (end.distanceTo(fromPoint) < start.distanceTo(fromPoint) ? end : start) += Move();
+  const bool endIsNearer = end.distanceTo(fromPoint) < start.distanceTo(fromPoint);
+  (endIsNearer ? end : start) += Move();
   ArcCalculator& calculator = *arcCalculator;
   calculator.centre = arc->center();
   calculator.radius = arc->radius();

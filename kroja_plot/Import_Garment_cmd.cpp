@@ -69,6 +69,10 @@ void Import_Garment_cmd::Execute() {
     Report(45014, taken.front());
     return;
   }
+  if (SizesDiffer(style)) {
+    Report(45017, path);
+    return;
+  }
   Exchange_Settings settings;
   StyleBuilding building;
   building.notchBlock = settings.GetValue(L"NotchBlock");

@@ -7,7 +7,6 @@
 #include <map>
 
 #include "construction/Kroja_Form.h"
-#include "construction/Kroja_Part.h"
 #include "construction/Kroja_Parts.h"
 #include "grading/GradePointBlock.h"
 #include "grading/Kroja_Sizes_ZW.h"
@@ -371,9 +370,7 @@ bool PieceOf(const CString& name, const std::vector<CString>& sizeNames, const S
     s.grainEnd = grain.grainEnd;
   }
   piece.name = Utf8(name);
-  Kroja_Part_Drawer record(name);
-  piece.quantity = std::max(1, record.count);
-  piece.category = Utf8(record.GetMaterial());
+  piece.category = Utf8(Kroja_Form(name, Kroja_Sizes_ZW::BaseSizeName()).GetMaterial());
   return true;
 }
 
@@ -383,10 +380,11 @@ std::string Utf8(const CString& text) { return zcwinToUtf8(text.str()); }
 CString FromUtf8(const std::string& text) { return CString(zcwinFromUtf8(text).c_str()); }
 
 int StyleOfDrawing(const std::vector<CString>& pieces, const StyleReading& reading, GarmentStyle& style) {
+  // The records are only read: a piece without one counts once.
+  Kroja_Parts parts;
+  parts.Load();
   std::vector<CString> names = pieces;
   if (names.empty()) {
-    Kroja_Parts parts;
-    parts.Load();
     for (const auto& p : parts.parts) names.push_back(p.name);
   }
   Kroja_Sizes_ZW table;
@@ -410,6 +408,9 @@ int StyleOfDrawing(const std::vector<CString>& pieces, const StyleReading& readi
   for (const CString& name : names) {
     GarmentPiece piece;
     if (!PieceOf(name, order, reading, gradePoint, piece)) continue;
+    for (const auto& p : parts.parts) {
+      if (p.name == name) piece.quantity = std::max(1, p.count);
+    }
     // Back into the table's order.
     std::vector<GarmentShape> shapes(sizeNames.size());
     shapes[static_cast<size_t>(style.sample)] = piece.sizes[0];

@@ -9,6 +9,7 @@
 #include "grading/GradePointBlock.h"
 #include "grading/Kroja_Points_Gradable.h"
 #include "grading/Kroja_Size.h"
+#include "grading/Kroja_Sizes_ZW.h"
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbLine.h"
 #include "host/db/ZcDbPolyline.h"
@@ -127,6 +128,21 @@ std::vector<CString> PiecesAlreadyThere(const GarmentStyle& style) {
       taken.push_back(name);
   }
   return taken;
+}
+
+bool SizesDiffer(const GarmentStyle& style) {
+  Kroja_Sizes_ZW table;
+  table.Load();
+  if (table.sizes.empty()) return false;
+  if (!Graded(style) || table.sizes.size() != style.sizes.size()) return true;
+  for (size_t i = 0; i < style.sizes.size(); ++i) {
+    const CString name = FromUtf8(style.sizes[i]);
+    const bool base = static_cast<int>(i) == style.sample;
+    bool found = false;
+    for (const Kroja_Size& s : table.sizes) found = found || (s.name == name && s.base == base);
+    if (!found) return true;
+  }
+  return false;
 }
 
 int StyleToDrawing(const GarmentStyle& style, const StyleBuilding& building) {

@@ -16,5 +16,9 @@ struct StyleBuilding {
 // The names of the style's pieces that the drawing has already.
 std::vector<CString> PiecesAlreadyThere(const GarmentStyle& style);
 
+// True when the drawing has a size table that is not the style's (other sizes, or another base size); a
+// drawing without sizes takes any style.
+bool SizesDiffer(const GarmentStyle& style);
+
 // 0, or the status of the first step that failed.
 int StyleToDrawing(const GarmentStyle& style, const StyleBuilding& building);

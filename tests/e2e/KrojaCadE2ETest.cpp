@@ -1,6 +1,7 @@
 // KrojaCadE2ETest.cpp: krojacad as a user runs it — a script that draws, saves and renders — with a
 // temporary registry and user folder; the saved drawing must open and audit clean in an outside reader.
 #include "KrojaCadRun.h"
+#include "PictureColours.h"
 
 namespace {
 
@@ -16,13 +17,17 @@ TEST_F(KrojaCadRun, ScriptDrawsSavesAndRenders) {
   EXPECT_NE(check.find("errors 0"), std::string::npos) << check;
   for (const char* kind : {"LWPOLYLINE", "LINE", "CIRCLE", "TEXT"}) EXPECT_NE(check.find(kind), std::string::npos) << check;
   EXPECT_NE(readAll(dxf).find("THUMBNAILIMAGE"), std::string::npos) << "the saved drawing has no preview";
-  std::string picture = readAll(png);
-  ASSERT_GT(picture.size(), 8u);
-  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  // The picture shows the piece: drawn in its layer's blue on white paper, the piece taller than wide.
+  PictureColours picture = pictureColours(png);
+  ASSERT_TRUE(picture.read);
+  EXPECT_GT(picture.blue, 5000) << "blue pixels";
+  EXPECT_LT(picture.red + picture.green + picture.other, picture.blue / 10) << "pixels neither white nor blue";
+  EXPECT_GT(picture.white, 20 * picture.blue);
+  EXPECT_GT(picture.bottom - picture.top, picture.right - picture.left);
 
-  // The saved drawing opens again; a second run adds to it and writes SVG.
+  // The saved drawing opens again; a second run adds to it, makes the outline a piece, and writes SVG.
   fs::path more = dir_ / "more.scr";
-  std::ofstream(more) << "ERASE\n110,200\n\nU\nPOINT\n5,5\n";
+  std::ofstream(more) << "ERASE\n110,200\n\nU\nPOINT\n5,5\nKroja:Form\n0,100\n\nFront\n_Single\n";
   ASSERT_EQ(run("'" + dxf.string() + "' --script '" + more.string() + "' --save '" + dxf.string() + "' --render '" +
                     svg.string() + "' --lang en",
                 out),
@@ -32,6 +37,11 @@ TEST_F(KrojaCadRun, ScriptDrawsSavesAndRenders) {
   EXPECT_NE(check.find("errors 0"), std::string::npos) << check;
   EXPECT_NE(check.find("POINT"), std::string::npos) << check;
   EXPECT_NE(check.find("LWPOLYLINE LINE CIRCLE"), std::string::npos) << check;  // the erased grain line came back
+  const std::string groups = runShell("/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                                      "print(' '.join(n for n, g in d.groups)); print('Front' in d.rootdict['Kroja'])\" '" +
+                                      dxf.string() + "' 2>&1");
+  EXPECT_NE(groups.find("Front|0"), std::string::npos) << groups << out;  // the piece made by the module
+  EXPECT_NE(groups.find("True"), std::string::npos) << groups;           // and its record
   EXPECT_NE(readAll(svg).find("<svg"), std::string::npos);
 }
 
@@ -49,6 +59,47 @@ TEST_F(KrojaCadRun, OpenAndSaveKeepEveryEntity) {
   EXPECT_EQ(runShell("/usr/bin/python3 '" + (source_ / "tests" / "e2e" / "same_entities.py").string() + "' '" +
                      opened.string() + "' '" + saved.string() + "' 2>&1"),
             "compared 1200\n");
+}
+
+// At a terminal (a pseudo-terminal here): Tab completes a command name; the end of input (Ctrl-D) asks about
+// the changed drawing, Cancel goes back to the command line, and No ends the program.
+constexpr const char* kTerminal = R"(
+import os, pty, select, sys, time
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1], '--lang', 'en'])
+seen = b''
+def until(text, seconds=20):
+    global seen
+    end = time.time() + seconds
+    while text not in seen and time.time() < end:
+        if select.select([fd], [], [], 0.2)[0]:
+            try:
+                seen += os.read(fd, 4096)
+            except OSError:
+                return
+for typed, awaited in [(b'', b'Command: '), (b'POI\t5,5\r', b'Command: '), (b'\x04', b'<Yes>: '),
+                       (b'C\r', b'Command: '), (b'\x04', b'<Yes>: '), (b'N\r', b'\xff')]:
+    os.write(fd, typed)
+    until(awaited)
+status = os.waitpid(pid, 0)[1]
+sys.stdout.write(seen.decode(errors='replace'))
+print('\nexit', os.waitstatus_to_exitcode(status))
+)";
+
+TEST_F(KrojaCadRun, TerminalCompletesNamesAndAsksBeforeClosing) {
+  const fs::path script = dir_ / "terminal.py";
+  std::ofstream(script) << kTerminal;
+  const std::string out =
+      runShell("KROJA_REGISTRY='" + (dir_ / "registry.txt").string() + "' KROJA_APPDATA='" + (dir_ / "appdata").string() +
+               "' timeout 60 /usr/bin/python3 '" + script.string() + "' '" + (build_ / "bin" / "krojacad").string() +
+               "' 2>&1");
+  EXPECT_NE(out.find("Specify a point: 5,5"), std::string::npos) << out;  // "POI" completed to POINT
+  const size_t first = out.find("Save changes to Drawing1.dxf? [Yes/No/Cancel] <Yes>:");
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find("Command:", first), std::string::npos) << out;  // Cancel: the command line again
+  EXPECT_NE(out.find("Save changes to", first + 1), std::string::npos) << out;
+  EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
 }
 
 TEST_F(KrojaCadRun, FailuresAreReportedAndAnswered) {

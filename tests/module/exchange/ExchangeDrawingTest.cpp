@@ -2,13 +2,16 @@
 // grain line, read as a style — every size's outline within the chord tolerance of the drawing's curves,
 // every grade point's displacement as the drawing has it — and back through the exchange files; a style
 // made pieces of a drawing, every size built and graded.
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "exchange/GarmentDxfReader.h"
 #include "exchange/GarmentDxfWriter.h"
 #include "grading/GradeMoves.h"
 #include "grading/Kroja_SizePoints.h"
 #include "host/db/ZcDbLeader.h"
+#include "host/ed/ZcEdDocManager.h"
 #include "kroja_plot/StyleOfDrawing.h"
 #include "kroja_plot/StyleToDrawing.h"
 #include "tests/exchange/StyleFixture.h"
@@ -176,6 +179,95 @@ TEST_F(ExchangeDrawingTest, APieceGradedByTheEngineGoesOutAndComesBackInEverySiz
   }
 }
 
+// What a size of the piece is in a drawing: its curves as fine points, its grade points' places.
+struct SizeInDrawing {
+  std::vector<GarmentPoint> along;
+  std::vector<GarmentPoint> gradePoints;
+};
+
+TEST_F(ExchangeDrawingTest, ExportThenImportGivesBackEverySizeAndEveryDisplacement) {
+  arched(L"Arch");
+  grade(2, 4, 0);
+  grade(3, 4, 6);
+  const wchar_t* const sizeNames[] = {L"36", L"38", L"40"};
+  std::map<std::wstring, SizeInDrawing> before;
+  for (const wchar_t* size : sizeNames) {
+    const std::wstring group = std::wstring(L"Arch|") + size;
+    for (const ZcDbObjectId& id : curvesOf(group)) {
+      ZcDbCurve* c = nullptr;
+      ASSERT_EQ(zcdbOpenObject(c, id, ZcDb::kForRead), Zcad::eOk);
+      double end = 0;
+      c->getEndParam(end);
+      for (int k = 0; k <= 200; ++k) {
+        ZcGePoint3d q;
+        c->getPointAtParam(end * k / 200, q);
+        before[size].along.push_back({q.x, q.y});
+      }
+      c->close();
+    }
+    for (const ZcDbObjectId& id : gradePoints(members(group)))
+      before[size].gradePoints.push_back({positionOf(id).x, positionOf(id).y});
+  }
+  GarmentStyle style;
+  ASSERT_EQ(StyleOfDrawing({}, Reading(), style), 0);
+  const GarmentFiles files = WriteGarmentFiles(style, GarmentWriteOptions());
+
+  // A new drawing without sizes takes the file's.
+  zcDocManagerPtr()->newDocument();
+  GarmentStyle read;
+  GarmentReadReport report;
+  ASSERT_TRUE(ReadGarmentFiles(files.dxf, &files.rul, read, report)) << report.detail;
+  StyleBuilding building;
+  building.notchBlock = L"Notch";
+  building.holeBlock = L"Holes";
+  ASSERT_EQ(StyleToDrawing(read, building), 0);
+  EXPECT_NE(FindLayer(L"^38"), nullptr);
+  const auto& base = before[L"38"].gradePoints;
+  for (const wchar_t* size : sizeNames) {
+    const std::wstring group = std::wstring(L"Arch|") + size;
+    const ZcDbObjectIdArray curves = curvesOf(group);
+    ASSERT_EQ(curves.length(), 1) << size;  // the outline as one closed polyline
+    ZcDbCurve* outline = nullptr;
+    ASSERT_EQ(zcdbOpenObject(outline, curves[0], ZcDb::kForRead), Zcad::eOk);
+    for (const GarmentPoint& p : before[size].along) {
+      ZcGePoint3d on;
+      ASSERT_EQ(outline->getClosestPointTo(ZcGePoint3d(p.x, p.y, 0), on), Zcad::eOk);
+      EXPECT_LE(std::hypot(on.x - p.x, on.y - p.y), kChord + 1e-6) << size;
+    }
+    outline->close();
+    // Every grade point back where it was in every size, so displaced from the base size as before.
+    const ZcDbObjectIdArray copies = gradePoints(members(group));
+    ASSERT_EQ(static_cast<size_t>(copies.length()), before[size].gradePoints.size()) << size;
+    for (size_t i = 0; i < base.size(); ++i) {
+      const GarmentPoint want = before[size].gradePoints[i];
+      bool found = false;
+      for (const ZcDbObjectId& id : copies) found = found || std::hypot(positionOf(id).x - want.x, positionOf(id).y - want.y) <= 0.01;
+      EXPECT_TRUE(found) << size << " " << want.x << "," << want.y;
+    }
+  }
+}
+
+TEST_F(ExchangeDrawingTest, ADartDrawnToTheOutlineIsAnInternalLine) {
+  ZcDbObjectIdArray curves;
+  for (const auto& [x1, y1, x2, y2] : std::vector<std::array<double, 4>>{
+           {0, 0, 40, 0}, {40, 0, 50, 30}, {50, 30, 60, 0}, {40, 0, 60, 0}, {60, 0, 100, 0}, {100, 0, 100, 80},
+           {100, 80, 0, 80}, {0, 80, 0, 0}})  // the dart's legs met before the outline goes on
+    curves.append(line(x1, y1, x2, y2));
+  piece(L"Darted", curves);
+  GarmentStyle style;
+  ASSERT_EQ(StyleOfDrawing({}, Reading(), style), 0);
+  ASSERT_EQ(style.pieces.size(), 1u);
+  for (const GarmentShape& shape : style.pieces[0].sizes) {
+    double area = 0;
+    const auto& p = shape.boundary.points;
+    for (size_t i = 0; i < p.size(); ++i) area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    EXPECT_NEAR(area / 2, 8000, 1e-6);  // the whole rectangle, not the dart cut out of it
+    ASSERT_EQ(shape.internalLines.size(), 1u);
+    EXPECT_FALSE(shape.internalLines[0].closed);
+    EXPECT_TRUE(shape.cutouts.empty());
+  }
+}
+
 TEST_F(ExchangeDrawingTest, APieceWithoutSizesIsTheSampleAlone) {
   // A drawing without size layers: the piece as drawn is the only size.
   for (const wchar_t* layer : {L"36", L"36'", L"^38", L"^38'", L"40", L"40'"}) {
@@ -200,6 +292,14 @@ TEST_F(ExchangeDrawingTest, AStyleBecomesPiecesWithEverySizeBuiltAndGraded) {
   building.notchBlock = L"Notch";
   building.holeBlock = L"Holes";
   EXPECT_TRUE(PiecesAlreadyThere(style).empty());
+  // The drawing's table (36, ^38, 40) is the style's; another table or another base size is not.
+  EXPECT_FALSE(SizesDiffer(style));
+  GarmentStyle other = style;
+  other.sample = 0;
+  EXPECT_TRUE(SizesDiffer(other));
+  other.sample = 1;
+  other.sizes[2] = "42";
+  EXPECT_TRUE(SizesDiffer(other));
   ASSERT_EQ(StyleToDrawing(style, building), 0);
   EXPECT_EQ(PiecesAlreadyThere(style).size(), 2u);
   // The table installed (38 the base) and the groups of every size.

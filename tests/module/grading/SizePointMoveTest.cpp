@@ -8,6 +8,7 @@
 #include "host/ge/ZcGeCircArc3d.h"
 #include "tests/module/grading/GradingFixture.h"
 #include "toolkit/ResBuf.h"
+#include "toolkit/UI_Entity.h"
 
 namespace {
 
@@ -64,6 +65,15 @@ TEST_F(SizePointMoveTest, MoveShorterThanATenThousandthChangesNothing) {
   const ZcDbObjectId copy = copyOf(L"Front|40", 3);
   const auto before = groupGeometry(L"Front|40");
   EXPECT_EQ(moveCopy(copy, 10.00005, 10), 0);
+  EXPECT_EQ(groupGeometry(L"Front|40"), before);
+}
+
+TEST_F(SizePointMoveTest, CopyThatCannotBeOpenedMovesNothing) {
+  const ZcDbObjectId copy = copyOf(L"Front|40", 3);
+  UI_Entity(copy).erase();
+  const auto before = groupGeometry(L"Front|40");
+  EXPECT_EQ(moveCopy(copy, 12, 13), 600);
+  EXPECT_EQ(moveCopy(ZcDbObjectId::kNull, 12, 13), 600);
   EXPECT_EQ(groupGeometry(L"Front|40"), before);
 }
 

@@ -2,6 +2,9 @@
 // least weighted overlap it can find, raising the weights of pairs that keep colliding.
 #include "nest/Separation.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace kroja::nest {
 namespace {
 
@@ -50,7 +53,7 @@ Pose Separator::Descended(const Layout& layout, size_t i, Pose pose, double& cos
   const Form& form = layout.form(i, pose.form);
   double size = std::max(form.box.width(), form.box.height());
   static constexpr Point directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-  for (double step = 0.05 * size; step > 1e-3 * size && cost > 0;) {
+  for (double step = 0.05 * size; step > 1e-5 * size && cost > 0;) {
     bool improved = false;
     for (Point d : directions) {
       Pose candidate{pose.form, layout.Clamped(form, {pose.at.x + d.x * step, pose.at.y + d.y * step})};
@@ -78,7 +81,9 @@ bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::
   std::vector<Pose> best = layout.poses();
   double bestOverlap = layout.totalOverlap();
   std::vector<size_t> order;
+  static const bool resetEachStrike = std::getenv("NW_RESET") != nullptr;
   for (int strike = 0; strike < options_.strikes; ++strike) {
+    if (resetEachStrike) layout.ResetWeights();
     for (int stale = 0; stale < options_.patience;) {
       if (Stopped(deadline, cancel)) {
         layout.SetAll(best);
@@ -92,6 +97,12 @@ bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::
         if (layout.collides(i)) Move(layout, i);
       if (layout.feasible()) return true;
       double overlap = layout.totalOverlap();
+      static const bool trace = std::getenv("KROJA_NEST_TRACE_SWEEPS") != nullptr;
+      if (trace) {
+        int colliding = 0;
+        for (size_t i = 0; i < layout.problem().movableCount; ++i) colliding += layout.collides(i);
+        std::fprintf(stderr, "  strike %d stale %d overlap %.4g colliding %d\n", strike, stale, overlap, colliding);
+      }
       if (overlap < bestOverlap) {
         bestOverlap = overlap, best = layout.poses(), stale = 0;
       } else {

@@ -2,8 +2,6 @@
 // The exact test looks only at edges inside both boxes; the measure is positive exactly when the test says so.
 #include "nest/Collision.h"
 
-#include <cstdlib>
-
 namespace kroja::nest {
 namespace {
 
@@ -118,9 +116,6 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
       double depth = p.radius + q.radius - std::sqrt(Dist2(p.centre, q.centre));
       sum += Decayed(depth, epsilon) * std::min(p.radius, q.radius);
     }
-  static const int mode = std::getenv("NW_SIZE") ? std::atoi(std::getenv("NW_SIZE")) : 0;
-  if (mode == 1) sum *= a.poles[0].radius * b.poles[0].radius / (100 * epsilon * epsilon);
-  if (mode == 2) sum *= std::sqrt(a.poles[0].radius * b.poles[0].radius) / (10 * epsilon);
   return std::max(sum, 1e-3 * epsilon * epsilon);
 }
 

@@ -2,8 +2,6 @@
 // pair kept up to date and the guided weights that make persistent overlaps costlier.
 #include "nest/Layout.h"
 
-#include <atomic>
-
 namespace kroja::nest {
 
 Layout::Layout(const Problem& problem, double length)
@@ -78,9 +76,7 @@ void Layout::SetLength(double length) {
   SetAll(poses);
 }
 
-std::atomic<long> gEvaluations{0};
 double Layout::WeightedCost(size_t i, const Pose& pose, double cutoff) const {
-  gEvaluations.fetch_add(1, std::memory_order_relaxed);
   const Form& f = form(i, pose.form);
   Box box = f.box.moved(pose.at.x, pose.at.y);
   double cost = 0;
@@ -100,7 +96,6 @@ double Layout::totalOverlap() const {
 
 void Layout::ResetWeights() { std::fill(weight_.begin(), weight_.end(), 1); }
 
-double gWeightLow = 1.2, gWeightHigh = 2.0, gWeightDecay = 0.95;
 void Layout::RaiseWeights() {
   double worst = *std::max_element(overlap_.begin(), overlap_.end());
   size_t n = poses_.size();
@@ -108,7 +103,7 @@ void Layout::RaiseWeights() {
     for (size_t j = i + 1; j < n; ++j) {
       double& w = pair(weight_, i, j);
       double v = pair(overlap_, i, j);
-      w = v > 0 ? w * (gWeightLow + (gWeightHigh - gWeightLow) * v / worst) : std::max(1.0, gWeightDecay * w);
+      w = v > 0 ? w * (1.2 + 0.8 * v / worst) : std::max(1.0, 0.95 * w);
       pair(weight_, j, i) = w;
     }
 }

@@ -4,8 +4,6 @@
 
 #include "nest/StripSearch.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -90,28 +88,6 @@ std::string ValidateRequest(const NestRequest& request) {
   return "";
 }
 
-extern double gWeightLow, gWeightHigh, gWeightDecay;
-static StripSearchOptions Tuned() {
-  StripSearchOptions o;
-  auto env = [](const char* name, double fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::atof(v) : fallback;
-  };
-  gWeightLow = env("NW_LO", gWeightLow);
-  gWeightHigh = env("NW_HI", gWeightHigh);
-  gWeightDecay = env("NW_DECAY", gWeightDecay);
-  o.separation.patience = int(env("NW_PATIENCE", o.separation.patience));
-  o.separation.strikes = int(env("NW_STRIKES", o.separation.strikes));
-  o.separation.globalSamples = int(env("NW_GLOBAL", o.separation.globalSamples));
-  o.separation.localSamples = int(env("NW_LOCAL", o.separation.localSamples));
-  o.compression.patience = int(env("NW_CPATIENCE", o.compression.patience));
-  o.exploreStep = env("NW_STEP", o.exploreStep);
-  o.exploreAttempts = int(env("NW_ATTEMPTS", o.exploreAttempts));
-  o.explorePart = env("NW_EXPLORE", o.explorePart);
-  o.compressStep = env("NW_CSTEP", o.compressStep);
-  return o;
-}
-
 NestResult Nest(const NestRequest& request, const NestOptions& options) {
   if (std::string problem = ValidateRequest(request); !problem.empty()) {
     NestResult result;
@@ -129,7 +105,7 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
   std::vector<std::thread> workers;
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&, t] {
-      StripSearch(problem, options.seed * 0x9E3779B97F4A7C15ull + std::uint64_t(t), t, best, Tuned())
+      StripSearch(problem, options.seed * 0x9E3779B97F4A7C15ull + std::uint64_t(t), t, best)
           .Run(start, deadline, options.cancel);
       --running;
     });
@@ -143,8 +119,6 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
     }
   }
   for (std::thread& worker : workers) worker.join();
-  extern std::atomic<long> gEvaluations;
-  if (std::getenv("KROJA_NEST_TRACE")) std::fprintf(stderr, "evaluations %ld\n", gEvaluations.load());
   Report(options, best, problem, start);
   double length;
   std::vector<Pose> poses;

@@ -2,9 +2,6 @@
 // least weighted overlap it can find, raising the weights of pairs that keep colliding.
 #include "nest/Separation.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace kroja::nest {
 namespace {
 
@@ -81,9 +78,7 @@ bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::
   std::vector<Pose> best = layout.poses();
   double bestOverlap = layout.totalOverlap();
   std::vector<size_t> order;
-  static const bool resetEachStrike = std::getenv("NW_RESET") != nullptr;
   for (int strike = 0; strike < options_.strikes; ++strike) {
-    if (resetEachStrike) layout.ResetWeights();
     for (int stale = 0; stale < options_.patience;) {
       if (Stopped(deadline, cancel)) {
         layout.SetAll(best);
@@ -97,12 +92,6 @@ bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::
         if (layout.collides(i)) Move(layout, i);
       if (layout.feasible()) return true;
       double overlap = layout.totalOverlap();
-      static const bool trace = std::getenv("KROJA_NEST_TRACE_SWEEPS") != nullptr;
-      if (trace) {
-        int colliding = 0;
-        for (size_t i = 0; i < layout.problem().movableCount; ++i) colliding += layout.collides(i);
-        std::fprintf(stderr, "  strike %d stale %d overlap %.4g colliding %d\n", strike, stale, overlap, colliding);
-      }
       if (overlap < bestOverlap) {
         bestOverlap = overlap, best = layout.poses(), stale = 0;
       } else {

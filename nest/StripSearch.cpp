@@ -4,9 +4,6 @@
 
 #include "nest/Construction.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace kroja::nest {
 
 void BestSoFar::Offer(double length, const std::vector<Pose>& poses, int thread) {
@@ -40,10 +37,9 @@ bool StripSearch::Stopped(Clock::time_point until, const std::atomic<bool>* canc
 }
 
 bool StripSearch::Adopted() {
-  static const bool share = std::getenv("NW_NOSHARE") == nullptr;
   double length;
   std::vector<Pose> poses;
-  if (!share || !best_.Get(length, poses) || length >= length_) return false;
+  if (!best_.Get(length, poses) || length >= length_) return false;
   feasible_ = poses, length_ = length;
   return true;
 }
@@ -54,17 +50,9 @@ void StripSearch::Accept(Layout& layout) {
   best_.Offer(length_, feasible_, thread_);
 }
 
-void StripSearch::Trace(const char* phase, double target, bool ok, Clock::time_point since) const {
-  static const bool enabled = std::getenv("KROJA_NEST_TRACE") != nullptr;
-  if (enabled)
-    std::fprintf(stderr, "[%d] %s %.6g %s in %.3f s\n", thread_, phase, target, ok ? "ok" : "fail",
-                 std::chrono::duration<double>(Clock::now() - since).count());
-}
-
 void StripSearch::Shortened(Layout& layout, double length) {
   layout.SetAll(feasible_);
-  static const double cutFrom = std::getenv("NW_CUT") ? std::atof(std::getenv("NW_CUT")) : 0.0;
-  double cut = std::uniform_real_distribution<double>(cutFrom * length_, length_)(rng_), shift = length_ - length;
+  double cut = std::uniform_real_distribution<double>(0, length_)(rng_), shift = length_ - length;
   std::vector<Pose> poses = feasible_;
   for (size_t i = 0; i < problem_.movableCount; ++i) {
     const Box& box = layout.box(i);
@@ -114,9 +102,7 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
         layout.SetAll(pool[std::min(k, pool.size() - 1)].second);
         Disturb(layout);
       }
-      auto t0 = Clock::now();
       ok = separator.Separate(layout, until, cancel);
-      Trace("explore", target, ok, t0);
       if (ok) break;
       pool.emplace_back(layout.totalOverlap(), layout.poses());
       std::sort(pool.begin(), pool.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -138,9 +124,7 @@ void StripSearch::Compress(Layout& layout, Clock::time_point until, const std::a
     double most = options_.compressStep * (1 - 0.9 * std::min(progress, 1.0));
     double target = length_ * (1 - std::uniform_real_distribution<double>(0.1 * most, most)(rng_));
     Shortened(layout, target);
-    auto t0 = Clock::now();
     bool ok = separator.Separate(layout, until, cancel);
-    Trace("compress", target, ok, t0);
     if (ok) Accept(layout);
   }
 }

@@ -32,8 +32,8 @@ struct StripSearchOptions {
   int exploreAttempts = 8;      // separations at one length, each from a disturbed earlier attempt
   size_t poolSize = 6;          // the least overlapping attempts kept to start again from
   double compressStep = 0.005;  // largest shortening at the start of compression, falling to a tenth of it
-  SeparationOptions separation{3, 200, 50, 25};
-  SeparationOptions compression{2, 100, 50, 25};
+  SeparationOptions separation{3, 200, 100, 50};
+  SeparationOptions compression{2, 100, 100, 50};
 };
 
 class StripSearch {
@@ -55,7 +55,6 @@ class StripSearch {
   // Takes over the best layout of all threads when it is shorter than this thread's own.
   bool Adopted();
   bool Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const;
-  void Trace(const char* phase, double target, bool ok, Clock::time_point since) const;
 
   std::vector<Pose> feasible_;  // the best feasible layout of this thread
   double length_ = 0;

@@ -10,10 +10,11 @@
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbDictionary.h"
 #include "host/db/ZcDbGroup.h"
-#include "host/db/ZcDbIdMapping.h"
 #include "host/db/ZcDbPoint.h"
 #include "host/db/ZcDbPolyline.h"
+#include "toolkit/Drawable.h"
 #include "toolkit/Extents.h"
+#include "toolkit/Layers.h"
 #include "toolkit/Printer.h"
 #include "toolkit/ToolkitStatus.h"
 #include "toolkit/UI_Entity.h"
@@ -67,20 +68,10 @@ void DistinctVertices(const ZcDbObjectIdArray& curves, ZcGePoint3dArray& kept) {
 }  // namespace
 
 void CloneEntities(const ZcDbObjectIdArray& sources, ZcDbObjectIdArray& clones) {
-  for (const ZcDbObjectId& id : sources) {
-    ZcDbDatabase* db = id.database();
-    ZcDbIdMapping map;
-    ZcDbObjectIdArray one;
-    one.append(id);
-    ZcDbObjectId clone;
-    if (db && db->deepCloneObjects(one, db->modelSpaceId(), map) == Zcad::eOk) clone = map.lookup(id);
-    if (clone.isNull()) {
-      PrintText(L"CloneByDatabase::Draw", /*newLineFirst=*/true);
-      PrintStatus(356);
-      continue;
-    }
-    clones.append(clone);
-  }
+  CloneByDatabase cloning;
+  cloning.sources = sources;
+  cloning.Draw();
+  clones.append(cloning.ids);
 }
 
 ZcDbDatabase* Kroja_Form::Db() const {
@@ -125,7 +116,8 @@ int Kroja_Form::AddEntities(const ZcDbObjectIdArray& ids) {
   }
   group->close();
   const CString layer = LayerName();
-  db->getOrCreateLayer(layer);
+  ZcDbLayerTableRecord* record = nullptr;
+  if (const int es = GetOrCreateLayer(layer, record, db); es != 0) return es;
   for (const ZcDbObjectId& id : ids) {
     ZcDbEntity* e = nullptr;
     if (zcdbOpenObject(e, id, ZcDb::kForWrite) != Zcad::eOk) continue;

@@ -62,6 +62,6 @@ class Kroja_Form {
   CString LayerName() const;
 };
 
-// Clones of the entities in their own drawing's model space (ids of the clones in order); an entity that
-// cannot be cloned is reported and skipped.
+// Clones of the entities in their own drawing's model space (CloneByDatabase; ids of the clones appended in
+// order); an entity that cannot be cloned is reported and skipped.
 void CloneEntities(const ZcDbObjectIdArray& sources, ZcDbObjectIdArray& clones);

@@ -192,6 +192,49 @@ bool Same(const GarmentPoint& a, const GarmentPoint& b, double tol) {
   return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol;
 }
 
+// Points by place, on a grid of cells as large as the matching distance, so that finding what lies at a
+// place looks into the nine cells around it only.
+class PlaceIndex {
+ public:
+  explicit PlaceIndex(double tol) : tol_(tol), cell_(std::max(tol, 1e-9)) {}
+  void Add(const GarmentPoint& p, int value) {
+    cells_[Key(p, 0, 0)].push_back({p, value, order_++});
+  }
+  // The value added first among those within the distance of p that `usable` accepts; -1 when none.
+  template <class Usable>
+  int Find(const GarmentPoint& p, Usable usable) const {
+    int best = -1;
+    long bestOrder = -1;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const auto it = cells_.find(Key(p, dx, dy));
+        if (it == cells_.end()) continue;
+        for (const Entry& e : it->second) {
+          if (!Same(e.at, p, tol_) || !usable(e.value) || (bestOrder >= 0 && e.order > bestOrder)) continue;
+          best = e.value, bestOrder = e.order;
+        }
+      }
+    }
+    return best;
+  }
+  int Find(const GarmentPoint& p) const {
+    return Find(p, [](int) { return true; });
+  }
+
+ private:
+  struct Entry {
+    GarmentPoint at;
+    int value;
+    long order;
+  };
+  std::pair<long long, long long> Key(const GarmentPoint& p, int dx, int dy) const {
+    return {static_cast<long long>(std::floor(p.x / cell_)) + dx, static_cast<long long>(std::floor(p.y / cell_)) + dy};
+  }
+  double tol_, cell_;
+  long order_ = 0;
+  std::map<std::pair<long long, long long>, std::vector<Entry>> cells_;
+};
+
 void CheckText(const std::string& text, const std::string& block, const char* what) {
   bool bad = text.size() > kLongestText || text.find('|') != std::string::npos;
   for (unsigned char c : text) bad = bad || c < 0x20 || c == 0x7F;
@@ -208,23 +251,28 @@ int LayerNumber(const std::string& layer) {
 // end (either way round) until they close.
 bool ChainClosed(std::vector<std::vector<GarmentPoint>> fragments, double tol, GarmentLine& out) {
   if (fragments.empty()) return false;
-  std::vector<GarmentPoint> chain = std::move(fragments.front());
-  fragments.erase(fragments.begin());
-  bool grew = true;
-  while (!fragments.empty() && grew) {
-    grew = false;
-    for (size_t i = 0; i < fragments.size(); ++i) {
-      auto& f = fragments[i];
-      if (f.empty()) continue;
-      if (Same(f.back(), chain.back(), tol)) std::reverse(f.begin(), f.end());
-      if (!Same(f.front(), chain.back(), tol)) continue;
-      chain.insert(chain.end(), f.begin() + 1, f.end());
-      fragments.erase(fragments.begin() + static_cast<long>(i));
-      grew = true;
-      break;
-    }
+  const size_t pieces = static_cast<size_t>(
+      std::count_if(fragments.begin(), fragments.end(), [](const auto& f) { return !f.empty(); }));
+  PlaceIndex ends(tol);
+  for (size_t i = 1; i < fragments.size(); ++i) {
+    if (fragments[i].empty()) continue;
+    ends.Add(fragments[i].front(), static_cast<int>(2 * i));
+    ends.Add(fragments[i].back(), static_cast<int>(2 * i + 1));
   }
-  if (!fragments.empty() || chain.size() < 4 || !Same(chain.front(), chain.back(), tol)) return false;
+  std::vector<bool> used(fragments.size(), false);
+  used[0] = true;
+  std::vector<GarmentPoint> chain = std::move(fragments.front());
+  size_t joined = 1;
+  for (;;) {
+    const int end = ends.Find(chain.back(), [&](int v) { return !used[static_cast<size_t>(v / 2)]; });
+    if (end < 0) break;
+    auto& f = fragments[static_cast<size_t>(end / 2)];
+    used[static_cast<size_t>(end / 2)] = true;
+    ++joined;
+    if (end % 2 == 1) std::reverse(f.begin(), f.end());
+    chain.insert(chain.end(), f.begin() + 1, f.end());
+  }
+  if (joined < pieces || chain.size() < 4 || !Same(chain.front(), chain.back(), tol)) return false;
   chain.pop_back();
   out.points = std::move(chain);
   out.closed = true;
@@ -318,14 +366,11 @@ PieceBlock ReadPiece(const Block& b, double tol) {
     p.shape.hasSewLine = true;
   }
   // Turn points are the line points that a layer-2 point marks.
+  PlaceIndex turns(tol);
+  for (const auto& t : p.turns) turns.Add(t, 1);
   for (GarmentLine* l : ShapeLines(p.shape)) {
     for (size_t i = 0; i < l->points.size(); ++i) {
-      for (const auto& t : p.turns) {
-        if (Same(t, l->points[i], tol)) {
-          l->turns.push_back(static_cast<int>(i));
-          break;
-        }
-      }
+      if (turns.Find(l->points[i]) >= 0) l->turns.push_back(static_cast<int>(i));
     }
   }
   return p;
@@ -484,14 +529,14 @@ void Read(const std::string& dxfText, const std::string* rulText, GarmentStyle& 
         // Each point's rule number is the "# n" mark at its place.
         const std::vector<GarmentPoint> at = SlotPositions(sampleBlock->shape);
         std::vector<int> slotRules(at.size(), 0);
+        PlaceIndex marks(tol);
+        for (const auto& [place, rule] : sampleBlock->rules) marks.Add(place, rule);
         for (size_t i = 0; i < at.size(); ++i) {
-          for (const auto& [place, rule] : sampleBlock->rules) {
-            if (!Same(place, at[i], tol)) continue;
-            if (!rul.rules.Has(rule))
-              throw Failure{GarmentProblem::MissingRule, sampleBlock->block, "rule " + std::to_string(rule)};
-            slotRules[i] = rule;
-            break;
-          }
+          const int rule = marks.Find(at[i]);
+          if (rule < 0) continue;
+          if (!rul.rules.Has(rule))
+            throw Failure{GarmentProblem::MissingRule, sampleBlock->block, "rule " + std::to_string(rule)};
+          slotRules[i] = rule;
         }
         // Rules are along the piece's grade reference line.
         RuleTable table;

@@ -10,13 +10,15 @@
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbDatabase.h"
-#include "host/db/ZcDbSideDatabase.h"
-#include "host/ed/ZcEdCommandKit.h"
+#include "module/LoadText.h"
+#include "toolkit/LoadBlockFromFile.h"
 #include "toolkit/ModuleFolders.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/OpenedObject.h"
+#include "toolkit/Printer.h"
 #include "toolkit/UI_Path.h"
 #include "toolkit/ToolkitStatus.h"
+#include "toolkit/ZWDrawer.h"
 
 namespace {
 
@@ -74,21 +76,31 @@ GradePointSettings GradePointSettings::Read() {
 
 namespace {
 
-int EnsureBlockOf(ZcDbDatabase* db, const GradePointSettings& settings) {
+constexpr unsigned kDamagedTemplateText = 44005;
+
+int EnsureBlockOf(ZcDbDatabase* db, const GradePointSettings& settings, bool report) {
   if (!db) return ToolkitStatus::kInvalidId;
   if (settings.blockName.IsEmpty()) return kBlockMissing;
   if (!db->blockId(settings.blockName).isNull()) return 0;
-  ZcDbSideDatabase side;
-  if (side.read(settings.file) != Zcad::eOk) return Zcad::eFileMissing;
   ZcDbObjectId blockId;
-  const Zcad::ErrorStatus es = db->insert(blockId, settings.blockName, side.database());
-  if (es != Zcad::eOk) return es;
-  return db->blockId(settings.blockName).isNull() ? kBlockMissing : 0;
+  const int es = LoadBlockFromFile(settings.file, blockId, db);
+  if (!db->blockId(settings.blockName).isNull()) return 0;  // a hiding failure was reported by the loader
+  if (es == Zcad::eFileMissing) return es;
+  if (es == 0) return kBlockMissing;
+  // The file is there but gave no block: damaged, or no drawing at all.
+  if (report) {
+    CString message;
+    message.Format(LoadText(kDamagedTemplateText), settings.file);
+    PrintText(message, /*newLineFirst=*/true);
+  }
+  return es;
 }
 
 }  // namespace
 
-int EnsureBlock(ZcDbDatabase* db) { return EnsureBlockOf(OrWorking(db), GradePointSettings::Read()); }
+int EnsureBlock(ZcDbDatabase* db, bool report) {
+  return EnsureBlockOf(OrWorking(db), GradePointSettings::Read(), report);
+}
 
 int GetNumber(const ZcDbObjectId& reference) { return GetNumber(reference, GradePointNumberTag()); }
 
@@ -125,11 +137,11 @@ int InsertGradePoint(const ZcGePoint3d& at, int number, ZcDbObjectId& reference)
 int InsertGradePoint(const ZcGePoint3d& at, int number, ZcDbObjectId& reference, const GradePointSettings& settings) {
   reference = ZcDbObjectId::kNull;
   ZcDbDatabase* db = OrWorking(nullptr);
-  if (const int es = EnsureBlockOf(db, settings); es != 0) return es;
+  if (const int es = EnsureBlockOf(db, settings, /*report=*/true); es != 0) return es;
   const ZcDbObjectId block = db->blockId(settings.blockName);
   auto* ref = new ZcDbBlockReference(at, block);
-  reference = zced_kit::addToModelSpace(ref);
-  if (reference.isNull()) return ToolkitStatus::kNoEntities;
+  ref->setDatabaseDefaults(db);
+  if (const int es = ZWDrawer::Add(ref, reference); es != 0) return es;
   ZcDbBlockReference* open = nullptr;
   if (zcdbOpenObject(open, reference, ZcDb::kForWrite) != Zcad::eOk) return ToolkitStatus::kInvalidId;
   AddAttributes(open, block);

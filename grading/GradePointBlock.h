@@ -24,8 +24,10 @@ struct GradePointSettings {
   CString file;  // the template drawing, from the install folder when relative
 };
 // Makes sure the working drawing (or `db`) defines the block, reading it from its template drawing when
-// missing: 0, 76 when the file cannot be read, 379 when the block is still missing afterwards.
-int EnsureBlock(ZcDbDatabase* db = nullptr);
+// missing (the toolkit's block loader): 0, 76 when there is no template, the reader's status when the
+// template is damaged or no drawing (printed with the file's name when `report`), 379 when the block is
+// still missing after loading.
+int EnsureBlock(ZcDbDatabase* db = nullptr, bool report = true);
 // The number in the reference's number attribute; 0 for a text that is not numeric or a reference that
 // cannot be opened.
 int GetNumber(const ZcDbObjectId& reference);

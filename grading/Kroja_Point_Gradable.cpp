@@ -16,13 +16,13 @@ bool PositionOf(const ZcDbObjectId& id, ZcGePoint3d& at) {
 
 }  // namespace
 
-void Kroja_Point_Gradable::MoveRelative(bool applyX, bool applyY, double dx, double dy,
-                                        const ZcDbObjectId& reference) {
+int Kroja_Point_Gradable::MoveRelative(bool applyX, bool applyY, double dx, double dy,
+                                       const ZcDbObjectId& reference) {
   ZcGePoint3d base, current;
-  if (!PositionOf(reference, base) || !PositionOf(id, current)) return;
+  if (!PositionOf(reference, base) || !PositionOf(id, current)) return ToolkitStatus::kInvalidId;
   const double x = applyX ? base.x + dx : current.x;
   const double y = applyY ? base.y + dy : current.y;
-  MoveTo(x, y, base.z);
+  return MoveTo(x, y, base.z);
 }
 
 int Kroja_Point_Gradable::MoveTo(double x, double y, double z) {
@@ -32,5 +32,3 @@ int Kroja_Point_Gradable::MoveTo(double x, double y, double z) {
   ref->close();
   return es;
 }
-
-int Kroja_SizePoint::MoveTo(double x, double y, double z) { return Kroja_Point_Gradable::MoveTo(x, y, z); }

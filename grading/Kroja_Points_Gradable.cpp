@@ -41,8 +41,6 @@ std::unique_ptr<Kroja_Point_Gradable> Kroja_Points_Gradable::CreatePoint(const Z
   return std::make_unique<Kroja_Point_Gradable>(id);
 }
 
-int Kroja_Points_Gradable::AddCopies(const ZcDbObjectId&) { return 0; }
-
 void Kroja_Points_Gradable::LoadAll() {
   ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase();
   if (!db || blockName.IsEmpty()) return;

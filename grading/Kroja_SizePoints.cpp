@@ -4,7 +4,10 @@
 #include "grading/GradePointBlock.h"
 #include "toolkit/NumberText.h"
 
-Kroja_SizePoints::Kroja_SizePoints() : Kroja_Points_Gradable(GradePointBlockName()) { status = EnsureBlock(); }
+// Quietly: the operation that inserts grade points reports a damaged template itself.
+Kroja_SizePoints::Kroja_SizePoints() : Kroja_Points_Gradable(GradePointBlockName()) {
+  status = EnsureBlock(nullptr, /*report=*/false);
+}
 
 std::unique_ptr<Kroja_Point_Gradable> Kroja_SizePoints::CreatePoint(const ZcDbObjectId& id) const {
   return std::make_unique<Kroja_SizePoint>(id);

@@ -10,6 +10,9 @@ class Kroja_SizePoints : public Kroja_Points_Gradable {
   // `status` says whether it does (0) or why not.
   Kroja_SizePoints();
   std::unique_ptr<Kroja_Point_Gradable> CreatePoint(const ZcDbObjectId& id) const override;
+  // Appends the copies of the copy's grade point (same number), one per size of the table in table
+  // order, found by the size of their layer; a null id for a size without a copy.
+  int AddCopies(const ZcDbObjectId& copy) override;
 
   CString pieceName;
   CString sizeName;

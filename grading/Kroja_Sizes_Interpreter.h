@@ -9,6 +9,9 @@
 
 class Kroja_Sizes_Interpreter {
  public:
+  // A file may hold at most this many sizes; one with more is refused whole (Read sets tooMany).
+  static constexpr int kMaxSizes = 1000;
+
   virtual ~Kroja_Sizes_Interpreter() = default;
   // Fills lines from sizes.
   virtual void Write() {}
@@ -17,4 +20,5 @@ class Kroja_Sizes_Interpreter {
 
   CStringArray lines;
   std::vector<Kroja_Size> sizes;
+  bool tooMany = false;
 };

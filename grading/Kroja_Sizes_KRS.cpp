@@ -23,6 +23,7 @@ void Kroja_Sizes_KRS::Write() {
 void Kroja_Sizes_KRS::Read() {
   const CString mark = Kroja_Settings().GetValue(L"BaseSizeSymbol");
   const int defaultColour = Kroja_Size::DefaultColour();
+  const size_t before = sizes.size();
   UI_StringArray fields;
   for (const CString& line : lines) {
     Split(line, L" ", /*trim=*/false, fields);
@@ -33,5 +34,9 @@ void Kroja_Sizes_KRS::Read() {
     int colour = defaultColour;
     if (IsNumericText(fields[1]) && IsColourIndex(LeadingInt(fields[1]))) colour = LeadingInt(fields[1]);
     sizes.emplace_back(colour, name, base);
+  }
+  if (sizes.size() - before > static_cast<size_t>(kMaxSizes)) {
+    sizes.resize(before);
+    tooMany = true;
   }
 }

@@ -10,11 +10,22 @@
 #include "host/win/WinText.h"
 #include "module/LoadText.h"
 #include "module/Product.h"
+#include "toolkit/Printer.h"
+#include "toolkit/TextLines.h"
 #include "toolkit/UI_Path.h"
 
 namespace {
 
 constexpr unsigned kFilterNameText = 40214;
+constexpr unsigned kDamagedFileText = 44006;
+constexpr unsigned kTooManySizesText = 44007;
+
+// The refusal of a size file, printed with its path (and the most sizes a file may hold).
+void Refuse(unsigned text, const CString& path) {
+  CString message;
+  message.Format(LoadText(text), path, Kroja_Sizes_Interpreter::kMaxSizes);
+  PrintText(message, /*newLineFirst=*/true);
+}
 
 // "*." and the extension of the path's file name (after its last "."; none without one).
 CString ExtensionPattern(const CString& path) {
@@ -70,11 +81,21 @@ bool Kroja_Sizes_ToFile::LoadTable(const CString& path, std::vector<Kroja_Size>&
   if (!ReadFileLines(path, lines)) return false;
   format = FormatFor(path);
   if (!format) return false;
+  // A file with lines that are no text is damaged: none of it is taken for sizes.
+  for (const CString& line : lines) {
+    if (!IsTextLine(line)) {
+      Refuse(kDamagedFileText, path);
+      format.reset();
+      return false;
+    }
+  }
   format->lines.Copy(lines);
   format->Read();
-  out.insert(out.end(), format->sizes.begin(), format->sizes.end());
+  const bool tooMany = format->tooMany;
+  if (!tooMany) out.insert(out.end(), format->sizes.begin(), format->sizes.end());
   format.reset();
-  return true;
+  if (tooMany) Refuse(kTooManySizesText, path);
+  return !tooMany;
 }
 
 bool Kroja_Sizes_ToFile::SaveTable(const std::vector<Kroja_Size>& sizes) {

@@ -18,7 +18,8 @@ class Kroja_Sizes_ToFile {
   virtual ~Kroja_Sizes_ToFile() = default;
 
   // Appends the sizes of the file to out. False when there is no file at the path or its extension names
-  // no format (out is left as it was).
+  // no format, and, with a message naming the file, when it is damaged (lines that are no text) or holds
+  // more than Kroja_Sizes_Interpreter::kMaxSizes sizes; out is then left as it was.
   bool LoadTable(const CString& path, std::vector<Kroja_Size>& out);
   // Asks for a file to save to, then WriteTable. False when the dialog is cancelled or nothing is written.
   bool SaveTable(const std::vector<Kroja_Size>& sizes);

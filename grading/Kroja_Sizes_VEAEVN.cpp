@@ -49,7 +49,10 @@ bool Kroja_Sizes_VEAEVN::ReadRange() {
   const std::int64_t step = LeadingInt(firstAndStep[1]);
   const std::int64_t last = LeadingInt(lines[3]);
   if (step <= 0) return true;  // a range form that cannot end: no sizes
-  if (first <= last && (last - first) / step >= kMaxRangeSizes) return true;
+  if (first <= last && (last - first) / step >= kMaxRangeSizes) {
+    tooMany = true;
+    return true;
+  }
 
   const int colour = Kroja_Size::DefaultColour();
   for (std::int64_t value = first; value <= last; value += step) {
@@ -60,6 +63,10 @@ bool Kroja_Sizes_VEAEVN::ReadRange() {
 
 void Kroja_Sizes_VEAEVN::ReadList() {
   if (lines.GetSize() < 2 || lines[0] != kAlpha) return;
+  if (lines.GetSize() - 1 > kMaxSizes) {
+    tooMany = true;
+    return;
+  }
   const CString mark = BaseMark();
   const int colour = Kroja_Size::DefaultColour();
   for (INT_PTR i = 1; i < lines.GetSize(); ++i) {

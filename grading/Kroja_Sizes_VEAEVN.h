@@ -6,13 +6,13 @@
 
 class Kroja_Sizes_VEAEVN : public Kroja_Sizes_Interpreter {
  public:
-  // A range may generate at most this many sizes; a longer one is refused.
-  static constexpr int kMaxRangeSizes = 1000;
+  // A range or a list may give at most this many sizes; a longer one is refused.
+  static constexpr int kMaxRangeSizes = kMaxSizes;
 
   // "numeric" when every name is numeric text, else "alpha"; then the names, the base one marked.
   void Write() override;
   // The four-line range form, else the "alpha" list form; anything else reads no size. A range whose
-  // step is not above zero reads no size.
+  // step is not above zero reads no size; one or a list of more than kMaxSizes sizes neither (tooMany).
   void Read() override;
 
  private:

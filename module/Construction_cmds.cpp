@@ -1,8 +1,14 @@
 // Construction_cmds.cpp: the construction set, group "Kroja_Constructions": pieces, seam allowances,
 // corners, markers, grading, descriptions and part sets.
 #include "construction/Add_To_Form_cmd.h"
+#include "construction/FullEntityMeasure_Cmd.h"
 #include "construction/Kroja_Form_Cmd.h"
 #include "construction/Kroja_QuickForm_Cmd.h"
+#include "construction/Measure_Cmd.h"
+#include "construction/Thread_cmd.h"
+#include "descriptions/PartDescription_cmd.h"
+#include "descriptions/PartsSet_Cmd.h"
+#include "grading/AddGradePoint_cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

@@ -8,24 +8,17 @@
 KROJA_PENDING_COMMAND(Notch_cmd, L"Kroja:Notch", L"Kroja:Nacinek", 7);
 KROJA_PENDING_COMMAND(SpecPoint_Cmd, L"Kroja:SpecialPoint", L"Kroja:PunktSpecialny", 1);
 KROJA_PENDING_COMMAND(Hole_cmd, L"Kroja:Hole", L"Kroja:Dziurka", 1);
-KROJA_PENDING_COMMAND(PartDescription_cmd, L"Kroja:Description", L"Kroja:Opis", 1);
 KROJA_PENDING_COMMAND(Kroja_Cut_Cmd, L"Kroja:AddCutLine", L"Kroja:DodatekNaSzew", 1);
 KROJA_PENDING_COMMAND(SmoothSpline_cmd, L"Kroja:SmoothSpline", L"Kroja:WygładźSplajn", 7);
-KROJA_PENDING_COMMAND(Measure_Cmd, L"Kroja:Measure", L"Kroja:Miarka", 2);
-KROJA_PENDING_COMMAND(FullEntityMeasure_Cmd, L"Kroja:MeasureEntity", L"Kroja:MiarkaElementu", 2);
-KROJA_PENDING_COMMAND(PartsSet_Cmd, L"Kroja:FormSet", L"Kroja:KompletowanieInformacji", 1);
 KROJA_PENDING_COMMAND(SwitchPicksStyle, L"Kroja:Switch:GroupSelection", L"Kroja:Zmien:Zaznaczanie", 1);
 KROJA_PENDING_COMMAND(SwitchShade_Cmd, L"Kroja:Switch:Solid", L"Kroja:Zmien:Wyswietlanie", 1);
 KROJA_PENDING_COMMAND(Grade_Library_cmd, L"Kroja:Grading:Rule", L"Kroja:RegułyStopniowania", 1);
 KROJA_PENDING_COMMAND(Grades_Cmd, L"Kroja:Grades", L"Kroja:Stopniowanie", 1);
-KROJA_PENDING_COMMAND(AddGradePoint_cmd, L"Kroja:AddPoint", L"Kroja:DodajPunkt", 1);
 KROJA_PENDING_COMMAND(Dart_Cmd, L"Kroja:Dart", L"Kroja:Zaszewka", 1);
-KROJA_PENDING_COMMAND(Thread_cmd, L"Kroja:Direction", L"Kroja:Kierunek", 1);
 KROJA_PENDING_COMMAND(Corner_Cmd, L"Kroja:Corner", L"Kroja:PołączRóg", 1);
 KROJA_PENDING_COMMAND(MultiCorner_cmd, L"Kroja:MultiCorner", L"Kroja:PołączRogi", 1);
 
 // Plot set.
 KROJA_PENDING_COMMAND(Layout_Label_Cmd, L"Kroja:Layout:Label", L"Kroja:Układ:Opisz", 1);
 KROJA_PENDING_COMMAND(Warehouse_Cmd, L"Kroja:Repository", L"Kroja:Magazyn", 1);
-KROJA_PENDING_COMMAND(CheckIntersections_cmd, L"Kroja:Layout:CheckIntersections", L"Kroja:Układ:SprawdźNałożenia", 1);
 KROJA_PENDING_COMMAND(Layout_LabelItems_cmd, L"Kroja:Layout:LabelItems", L"Kroja:Układ:OpiszElementy", 1);

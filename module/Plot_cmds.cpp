@@ -1,6 +1,7 @@
 // Plot_cmds.cpp: the plot set, group "Kroja_Plot": layout labels, the parts repository, the overlap check.
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
+#include "plot/CheckIntersections_cmd.h"
 
 Plot_cmds::Plot_cmds() : cmds(L"Kroja_Plot") {
   add<Layout_Label_Cmd>();

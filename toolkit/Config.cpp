@@ -16,14 +16,6 @@ namespace {
 constexpr const wchar_t* kConfigFolder = L"\\Config\\";
 constexpr unsigned kDamagedFileText = 44000;
 
-// A line that no editor writes: control characters other than tab, or bytes the reader could not decode.
-bool IsDamaged(const CString& line) {
-  for (const wchar_t ch : line.str()) {
-    if ((ch < L' ' && ch != L'\t') || ch == 0x7F || ch == L'\uFFFD') return true;
-  }
-  return false;
-}
-
 bool SameLines(const CStringArray& a, const CStringArray& b) {
   if (a.GetSize() != b.GetSize()) return false;
   for (INT_PTR i = 0; i < a.GetSize(); ++i) {
@@ -45,7 +37,7 @@ int Config::Load(const CString& path) {
   UI_StringArray tokens;
   int damaged = 0;
   for (const CString& line : lines) {
-    if (IsDamaged(line)) {
+    if (!IsTextLine(line)) {
       ++damaged;
       continue;
     }

@@ -57,8 +57,8 @@ int hideAttributes(const ZcDbObjectId& blockId, const std::set<CString>& tags) {
 
 }  // namespace
 
-int LoadBlockFromFile(const CString& path, ZcDbObjectId& blockId) {
-  ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase();
+int LoadBlockFromFile(const CString& path, ZcDbObjectId& blockId, ZcDbDatabase* db) {
+  if (!db) db = zcdbHostApplicationServices()->workingDatabase();
   if (!db) return Zcad::eNoDatabase;
   UI_Path title(path);
   title.Normalize();
@@ -72,6 +72,9 @@ int LoadBlockFromFile(const CString& path, ZcDbObjectId& blockId) {
   if (es != Zcad::eOk) return es;
   std::set<CString> hidden = invisibleTags(side.database()->modelSpaceId());
   es = db->insert(blockId, name, side.database());
-  if (es != Zcad::eOk) return es;
+  if (es != Zcad::eOk) {
+    blockId = db->blockId(name);
+    return es;
+  }
   return hideAttributes(blockId, hidden);
 }

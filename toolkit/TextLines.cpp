@@ -19,3 +19,10 @@ int WriteLines(const CStringArray& lines, const CString& path) {
   written = file.Close() && written;
   return written ? 1 : -1;
 }
+
+bool IsTextLine(const CString& line) {
+  for (const wchar_t ch : line.str()) {
+    if ((ch < L' ' && ch != L'\t') || ch == 0x7F || ch == L'\uFFFD') return false;
+  }
+  return true;
+}

@@ -9,3 +9,6 @@ bool ReadLines(const CString& path, CStringArray& lines);
 // Creates or truncates the file and writes every element followed by a line end: 1, or -1 when the
 // file cannot be opened or written.
 int WriteLines(const CStringArray& lines, const CString& path);
+// False for a line no editor writes: control characters other than tab, or bytes the reader could not
+// decode (a damaged or binary file).
+bool IsTextLine(const CString& line);

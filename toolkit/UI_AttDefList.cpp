@@ -11,7 +11,9 @@ int UI_AttDefList::Read(const ZcDbObjectId& block) {
   for (const ZcDbObjectId& id : record->entityIds()) {
     if (id.isErased()) continue;
     ZcDbObjectPointer<ZcDbAttributeDefinition> def(id, ZcDb::kForRead);
-    if (def.openStatus() == Zcad::eOk) definitions.push_back({def->tag(), def->textString()});
+    if (def.openStatus() != Zcad::eOk) continue;
+    definitions.push_back({def->tag(), def->textString()});
+    details.push_back({def->tag(), def->textString(), def->prompt(), def->isConstant()});
   }
   return 0;
 }

@@ -1,7 +1,17 @@
-// UI_AttDefList.h: the attribute definitions of a block record as (tag, default text) pairs, in order.
+// UI_AttDefList.h: the attribute definitions of a block record in the block's order — as (tag, default
+// text) pairs, and with each definition's prompt and constant flag.
 #pragma once
 
+#include <vector>
+
 #include "toolkit/AttributeValues.h"
+
+struct UI_AttDef {
+  CString tag;
+  CString text;
+  CString prompt;
+  bool constant = false;
+};
 
 class UI_AttDefList {
  public:
@@ -9,4 +19,5 @@ class UI_AttDefList {
   int Read(const ZcDbObjectId& block);
 
   UI_TagValues definitions;
+  std::vector<UI_AttDef> details;  // the same definitions, whole
 };

@@ -61,6 +61,34 @@ void CrossingSelection(benchmark::State& state) {
 
 BENCHMARK(CrossingSelection)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// Selections that find a share of the drawing: every entity ("X"), and a crossing window over its left half.
+// They should cost what they find: twice the drawing, twice the time.
+void selectMany(benchmark::State& state, const wchar_t* mode, bool leftHalf) {
+  int count = static_cast<int>(state.range(0));
+  fillDrawing(count);
+  double side = 10.0 * std::sqrt(static_cast<double>(count));
+  const ads_point a = {-10, -10, 0}, b = {leftHalf ? side / 2 : side + 10, side + 10, 0};
+  ads_name warm;  // the first selection builds the index: not measured
+  if (zcedSSGet(L"C", a, b, nullptr, warm) == RTNORM) zcedSSFree(warm);
+  int32_t found = 0;
+  for (auto _ : state) {
+    ads_name ss;
+    if (zcedSSGet(mode, a, b, nullptr, ss) == RTNORM) {
+      zcedSSLength(ss, &found);
+      zcedSSFree(ss);
+    }
+  }
+  state.counters["found"] = found;
+  state.SetItemsProcessed(state.iterations() * found);
+  zcDocManagerPtr()->closeDocument();
+}
+
+void SelectAll(benchmark::State& state) { selectMany(state, L"X", false); }
+void CrossingHalf(benchmark::State& state) { selectMany(state, L"C", true); }
+
+BENCHMARK(SelectAll)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrossingHalf)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

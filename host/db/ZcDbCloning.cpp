@@ -174,7 +174,8 @@ Zcad::ErrorStatus ZcDbDatabase::deepCloneObjects(const ZcDbObjectIdArray& ids, c
   if (!block) return Zcad::eInvalidInput;
   idMap.setDbs(this, this);
   std::vector<ZcDbObjectId> closure = ownedClosure(ids);
-  for (const ZcDbObjectId& id : closure) addCopy(this, objectOf(id), idMap, ids.contains(id));
+  const std::unordered_set<ZcDbObjectId> primary(ids.begin(), ids.end());
+  for (const ZcDbObjectId& id : closure) addCopy(this, objectOf(id), idMap, primary.count(id) != 0);
   translateCopies(closure, idMap, /*sameDatabase=*/true);
   for (const ZcDbObjectId& id : ids) block->appendEntityId(idMap.lookup(id));
   return Zcad::eOk;

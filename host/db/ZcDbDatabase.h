@@ -11,6 +11,7 @@
 
 #include "host/db/ZcCmColor.h"
 #include "host/db/ZcDb.h"
+#include "host/db/ZcDbHeaderVars.h"
 #include "host/db/ZcDbIdMapping.h"
 #include "host/db/ZcDbObject.h"
 #include "host/db/ZcDbUndoJournal.h"
@@ -26,6 +27,7 @@ class ZcDbRegAppTable;
 class ZcDbDimStyleTable;
 class ZcDbDictionary;
 class ZcDbSymbolTable;
+class ZcDbDatabaseReactor;
 
 // The database's record of one object: the object itself once it exists (a placeholder has none yet: a
 // reference read from a file before its object).
@@ -33,6 +35,7 @@ struct ZcDbStub {
   ZcDbDatabase* database = nullptr;
   ZcDbHandle handle;
   std::unique_ptr<ZcDbObject> object;
+  bool transient = false;  // transient graphics: see zcdbSetTransient
 };
 
 class ZcDbDatabase {
@@ -111,29 +114,33 @@ class ZcDbDatabase {
   // The object behind an id, without the open protocol (host-internal use; asserts it exists).
   static ZcDbObject* objectOf(const ZcDbObjectId& id);
 
-  // ---- defaults for new entities
-  ZcDbObjectId clayer() const { return m_clayer; }
+  // ---- defaults for new entities. Every change goes through the undo journal, so U takes it back.
+  ZcDbObjectId clayer() const { return m_header.clayer; }
+  // eInvalidLayer for anything but a layer of this drawing; eWasErased for a layer that was erased.
   Zcad::ErrorStatus setClayer(const ZcDbObjectId& layer);
-  ZcCmColor cecolor() const { return m_cecolor; }
-  void setCecolor(const ZcCmColor& c) { m_cecolor = c; }
-  std::wstring celtype() const { return m_celtype; }
-  void setCeltype(const std::wstring& name) { m_celtype = name; }
-  double celtscale() const { return m_celtscale; }
-  void setCeltscale(double s) { m_celtscale = s; }
-  ZcDb::LineWeight celweight() const { return m_celweight; }
-  void setCelweight(ZcDb::LineWeight w) { m_celweight = w; }
-  ZcDbObjectId textstyle() const { return m_textstyle; }
-  void setTextstyle(const ZcDbObjectId& style) { m_textstyle = style; }
-  double textsize() const { return m_textsize; }
-  void setTextsize(double size) { m_textsize = size; }
-  double ltscale() const { return m_ltscale; }
-  void setLtscale(double s) { m_ltscale = s; }
-  int insunits() const { return m_insunits; }
-  void setInsunits(int units) { m_insunits = units; }
-  double dimasz() const { return m_dimasz; }
-  void setDimasz(double v) { m_dimasz = v; }
-  double dimscale() const { return m_dimscale; }
-  void setDimscale(double v) { m_dimscale = v; }
+  ZcCmColor cecolor() const { return m_header.cecolor; }
+  void setCecolor(const ZcCmColor& c) { changeHeader().cecolor = c; }
+  std::wstring celtype() const { return m_header.celtype; }
+  void setCeltype(const std::wstring& name) { changeHeader().celtype = name; }
+  double celtscale() const { return m_header.celtscale; }
+  void setCeltscale(double s) { changeHeader().celtscale = s; }
+  ZcDb::LineWeight celweight() const { return m_header.celweight; }
+  void setCelweight(ZcDb::LineWeight w) { changeHeader().celweight = w; }
+  ZcDbObjectId textstyle() const { return m_header.textstyle; }
+  void setTextstyle(const ZcDbObjectId& style) { changeHeader().textstyle = style; }
+  double textsize() const { return m_header.textsize; }
+  void setTextsize(double size) { changeHeader().textsize = size; }
+  double ltscale() const { return m_header.ltscale; }
+  void setLtscale(double s) { changeHeader().ltscale = s; }
+  int insunits() const { return m_header.insunits; }
+  void setInsunits(int units) { changeHeader().insunits = units; }
+  double dimasz() const { return m_header.dimasz; }
+  void setDimasz(double v) { changeHeader().dimasz = v; }
+  double dimscale() const { return m_header.dimscale; }
+  void setDimscale(double v) { changeHeader().dimscale = v; }
+  // All of them at once (the undo journal saves and restores them so).
+  const ZcDbHeaderVars& headerVars() const { return m_header; }
+  void restoreHeaderVars(const ZcDbHeaderVars& vars) { m_header = vars; }
 
   // ---- preview thumbnail: a device-independent bitmap (BMP without its 14-byte file header)
   const std::vector<uint8_t>& thumbnailBitmap() const { return m_thumbnail; }
@@ -142,6 +149,14 @@ class ZcDbDatabase {
   // ---- undo journal
   ZcDbUndoJournal& undoJournal() { return *m_journal; }
   const ZcDbUndoJournal& undoJournal() const { return *m_journal; }
+
+  // ---- change notification (ZcDbDatabaseReactor.h): the one place where changes of objects are reported
+  void addReactor(ZcDbDatabaseReactor* reactor);
+  void removeReactor(ZcDbDatabaseReactor* reactor);
+  // Objects and the journal report here; nearly free while nobody listens.
+  void noteObjectModified(const ZcDbObject* obj) const {
+    if (!m_reactors.empty()) tellModified(obj);
+  }
 
   // ---- cloning. Source objects must be closed. The map collects (source, clone) pairs.
   // Copies the objects with what they own into `owner` (a block record of the same database); the copies'
@@ -179,6 +194,11 @@ class ZcDbDatabase {
   ZcDbStub* newStub(const ZcDbHandle& handle);
 
  private:
+  // The header variables, for a change the journal has been told of.
+  ZcDbHeaderVars& changeHeader() {
+    m_journal->recordHeaderChange();
+    return m_header;
+  }
   ZcDbObjectId symbolIdIn(const ZcDbObjectId& table, const wchar_t* name) const;
   Zcad::ErrorStatus cloneInto(const ZcDbObjectIdArray& ids, const ZcDbObjectId& owner, ZcDbIdMapping& idMap,
                               ZcDb::DuplicateRecordCloning drc, bool acrossDatabases);
@@ -192,18 +212,11 @@ class ZcDbDatabase {
   ZcDbObjectId m_blockTable, m_layerTable, m_textStyleTable, m_linetypeTable, m_viewTable, m_regAppTable,
       m_dimStyleTable, m_nod;
 
-  ZcDbObjectId m_clayer;
-  ZcCmColor m_cecolor;
-  std::wstring m_celtype = L"ByLayer";
-  double m_celtscale = 1.0;
-  ZcDb::LineWeight m_celweight = ZcDb::kLnWtByLayer;
-  ZcDbObjectId m_textstyle;
-  double m_textsize = 2.5;
-  double m_ltscale = 1.0;
-  int m_insunits = 4;
-  double m_dimasz = 2.5;
-  double m_dimscale = 1.0;
+  ZcDbHeaderVars m_header;
 
+  void tellModified(const ZcDbObject* obj) const;
+
+  std::vector<ZcDbDatabaseReactor*> m_reactors;
   std::vector<uint8_t> m_thumbnail;
   std::unique_ptr<ZcDbUndoJournal> m_journal;
   std::wstring m_fileError;
@@ -220,3 +233,8 @@ class ZcDbHostApplicationServices {
   ZcDbDatabase* m_working = nullptr;
 };
 ZcDbHostApplicationServices* zcdbHostApplicationServices();
+
+// Transient graphics: an entity of the drawing that shows a command's live preview (a dragged symbol, a
+// measured length). The renderer draws it; selection, object snap and drawing files never see it, and a
+// clone of it is an ordinary entity. eNullObjectId or eInvalidObjectId for an id without an object.
+Zcad::ErrorStatus zcdbSetTransient(const ZcDbObjectId& id, bool transient);

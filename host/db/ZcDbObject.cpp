@@ -66,6 +66,7 @@ Zcad::ErrorStatus ZcDbObject::close() {
   if (!m_stub) return Zcad::eNotInDatabase;
   if (m_writeOpen) {
     m_writeOpen = false;
+    reportChange();
     return Zcad::eOk;
   }
   if (m_notifyOpen > 0) {
@@ -92,6 +93,7 @@ Zcad::ErrorStatus ZcDbObject::downgradeOpen() {
   if (!m_writeOpen) return Zcad::eNotOpenForWrite;
   m_writeOpen = false;
   m_readers = 1;
+  reportChange();
   return Zcad::eOk;
 }
 
@@ -99,6 +101,19 @@ void ZcDbObject::assertWriteEnabled() {
   if (!m_stub) return;  // not in a database yet: the creator changes it freely
   ZCDB_ASSERT(m_writeOpen);
   m_stub->database->undoJournal().recordChange(m_stub);
+  m_changedInOpen = true;
+}
+
+void ZcDbObject::reportChange() {
+  if (!m_changedInOpen) return;
+  m_changedInOpen = false;
+  m_stub->database->noteObjectModified(this);
+}
+
+void ZcDbObject::changedByDatabase() {
+  if (!m_stub) return;
+  m_changedInOpen = true;
+  if (!m_writeOpen) reportChange();  // else when it is closed
 }
 
 Zcad::ErrorStatus ZcDbObject::erase(bool erasing) {
@@ -222,6 +237,7 @@ std::vector<std::wstring> ZcDbObject::xDataApplications() const {
 void ZcDbObject::setOwnerByDatabase(const ZcDbObjectId& owner) {
   if (m_stub) m_stub->database->undoJournal().recordChange(m_stub);
   m_state.owner = owner;
+  changedByDatabase();
 }
 
 void ZcDbObject::setReactorByDatabase(const ZcDbObjectId& reactor, bool present) {
@@ -229,4 +245,5 @@ void ZcDbObject::setReactorByDatabase(const ZcDbObjectId& reactor, bool present)
   if (m_stub) m_stub->database->undoJournal().recordChange(m_stub);
   if (present) m_state.reactors.append(reactor);
   else m_state.reactors.remove(reactor);
+  changedByDatabase();
 }

@@ -116,7 +116,10 @@ class ZcDbObject : public ZcRxObject {
 
   // ---- for the database only
   void attachStub(ZcDbStub* stub) { m_stub = stub; }
-  void setOpenForWriteByDatabase() { m_writeOpen = true; }
+  // A new object: open for write, and told to the database's reactors when it is closed.
+  void setOpenForWriteByDatabase() { m_writeOpen = m_changedInOpen = true; }
+  // The object was changed by the database or the undo journal (told at once, or at its close when open).
+  void changedByDatabase();
   void setErasedFlag(bool erased) { m_state.erased = erased; }
   // Changes made by the database on an object that may be closed (recorded for undo).
   void setOwnerByDatabase(const ZcDbObjectId& owner);
@@ -128,6 +131,8 @@ class ZcDbObject : public ZcRxObject {
  private:
   friend Zcad::ErrorStatus zcdbOpenObject(ZcDbObject*&, const ZcDbObjectId&, ZcDb::OpenMode, bool);
   Zcad::ErrorStatus openAs(ZcDb::OpenMode mode);
+  // Tells the database's reactors of the changes made since the object was opened for write.
+  void reportChange();
 
   struct State {
     ZcDbObjectId owner;
@@ -141,6 +146,7 @@ class ZcDbObject : public ZcRxObject {
   int m_readers = 0;
   int m_notifyOpen = 0;
   bool m_writeOpen = false;
+  bool m_changedInOpen = false;  // changed since it was opened for write (or added)
 };
 
 // In the body of every concrete database class: descriptor, cast and the state copy hooks.

@@ -10,6 +10,15 @@ bool ZcDbObjectId::isValid() const { return m_stub && m_stub->object; }
 
 bool ZcDbObjectId::isErased() const { return isValid() && m_stub->object->isErased(); }
 
+bool ZcDbObjectId::isTransient() const { return isValid() && m_stub->transient; }
+
+Zcad::ErrorStatus zcdbSetTransient(const ZcDbObjectId& id, bool transient) {
+  if (id.isNull()) return Zcad::eNullObjectId;
+  if (!id.isValid()) return Zcad::eInvalidObjectId;
+  id.stub()->transient = transient;
+  return Zcad::eOk;
+}
+
 ZcDbHandle ZcDbObjectId::handle() const { return m_stub ? m_stub->handle : ZcDbHandle(); }
 
 ZcDbDatabase* ZcDbObjectId::database() const { return m_stub ? m_stub->database : nullptr; }

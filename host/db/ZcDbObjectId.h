@@ -22,6 +22,8 @@ class ZcDbObjectId {
   // Not null, and an object lives behind it (erased or not).
   bool isValid() const;
   bool isErased() const;
+  // Transient graphics (zcdbSetTransient): shown, never selected or written.
+  bool isTransient() const;
   ZcDbHandle handle() const;
   ZcDbDatabase* database() const;
   // The class of the object behind the id; null when not valid.

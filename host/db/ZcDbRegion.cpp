@@ -33,6 +33,7 @@ Zcad::ErrorStatus ZcDbRegion::createFromCurves(const ZcDbVoidPtrArray& curves, Z
 void ZcDbRegion::setLoops(ZcGeRegionData data) {
   m_loops = std::move(data);
   m_built = false;
+  m_extentsKnown = false;
 }
 
 const ZcGeRegion& ZcDbRegion::geRegion() const {
@@ -65,10 +66,13 @@ Zcad::ErrorStatus ZcDbRegion::getArea(double& area) const { return geRegion().ge
 Zcad::ErrorStatus ZcDbRegion::getPerimeter(double& p) const { return geRegion().getPerimeter(p); }
 
 Zcad::ErrorStatus ZcDbRegion::getGeomExtents(ZcDbExtents& extents) const {
-  ZcGeExtents3d box;
-  Zcad::ErrorStatus es = geRegion().getGeomExtents(box);
-  if (es == Zcad::eOk) extents = ZcDbExtents(box);
-  return es;
+  if (!m_extentsKnown) {
+    m_extents = ZcGeExtents3d();
+    m_extentsStatus = geRegion().getGeomExtents(m_extents);
+    m_extentsKnown = true;
+  }
+  if (m_extentsStatus == Zcad::eOk) extents = ZcDbExtents(m_extents);
+  return m_extentsStatus;
 }
 
 Zcad::ErrorStatus ZcDbRegion::transformBy(const ZcGeMatrix3d& m) {

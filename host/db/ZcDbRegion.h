@@ -37,4 +37,9 @@ class ZcDbRegion : public ZcDbEntity {
   ZcGeRegionData m_loops;
   mutable ZcGeRegion m_region;
   mutable bool m_built = false;
+  // The extents, found once per shape: bounding a region walks its whole boundary, and a block holding a
+  // region is bounded at every selection that meets a reference of it.
+  mutable ZcGeExtents3d m_extents;
+  mutable Zcad::ErrorStatus m_extentsStatus = Zcad::eOk;
+  mutable bool m_extentsKnown = false;
 };

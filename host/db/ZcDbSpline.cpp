@@ -21,7 +21,7 @@ const ZcGeSplineData& ZcDbSpline::nurbs() const {
 }
 
 Zcad::ErrorStatus ZcDbSpline::completeFromFit() {
-  m_nurbsPending = false;
+  m_nurbsPending = m_readFitOnly = false;
   m_data.controlPoints.clear();
   m_data.knots.clear();
   m_data.weights.clear();
@@ -92,7 +92,7 @@ Zcad::ErrorStatus ZcDbSpline::setNurbsData(int degree, bool rational, bool close
   m_data.knots.assign(knots.begin(), knots.end());
   m_data.weights = rational ? std::vector<double>(weights.begin(), weights.end()) : std::vector<double>();
   m_data.fitPoints.clear();
-  m_nurbsPending = false;
+  m_nurbsPending = m_readFitOnly = false;
   invalidateCurve();
   return Zcad::eOk;
 }
@@ -127,7 +127,7 @@ Zcad::ErrorStatus ZcDbSpline::setCurveData(const ZcGeCurveData& data) {
   if (!d) return Zcad::eWrongObjectType;
   assertWriteEnabled();
   m_data = *d;
-  m_nurbsPending = false;
+  m_nurbsPending = m_readFitOnly = false;
   invalidateCurve();
   if (m_data.controlPoints.empty() && !m_data.fitPoints.empty()) return zcgeCompleteSpline(m_data);
   return Zcad::eOk;
@@ -140,17 +140,24 @@ Zcad::ErrorStatus ZcDbSpline::dxfOutFields(ZcDbDxfFiler* f) const {
   int flags = (m_data.closed ? 1 : 0) | (m_data.periodic ? 2 : 0) | (m_data.rational ? 4 : 0) | 8;
   f->writeInt16(70, flags);
   f->writeInt16(71, m_data.degree);
-  f->writeInt16(72, static_cast<int>(m_data.knots.size()));
-  f->writeInt16(73, static_cast<int>(m_data.controlPoints.size()));
+  // A spline read with fit points only goes back the same way: its interpolation is ours, not the file's.
+  const bool fitOnly = m_readFitOnly && !m_data.fitPoints.empty();
+  const std::vector<double> none;
+  const std::vector<ZcGePoint3d> noPoints;
+  const std::vector<double>& knots = fitOnly ? none : m_data.knots;
+  const std::vector<double>& weights = fitOnly ? none : m_data.weights;
+  const std::vector<ZcGePoint3d>& controls = fitOnly ? noPoints : m_data.controlPoints;
+  f->writeInt16(72, static_cast<int>(knots.size()));
+  f->writeInt16(73, static_cast<int>(controls.size()));
   f->writeInt16(74, static_cast<int>(m_data.fitPoints.size()));
   f->writeDouble(42, 1e-10);
   f->writeDouble(43, 1e-10);
   if (!m_data.fitPoints.empty()) f->writeDouble(44, m_data.fitTolerance);
   if (!m_data.startTangent.isZeroLength()) f->writePoint3d(12, m_data.startTangent);
   if (!m_data.endTangent.isZeroLength()) f->writePoint3d(13, m_data.endTangent);
-  for (double k : m_data.knots) f->writeDouble(40, k);
-  for (double w : m_data.weights) f->writeDouble(41, w);
-  for (const auto& p : m_data.controlPoints) f->writePoint3d(10, p);
+  for (double k : knots) f->writeDouble(40, k);
+  for (double w : weights) f->writeDouble(41, w);
+  for (const auto& p : controls) f->writePoint3d(10, p);
   for (const auto& p : m_data.fitPoints) f->writePoint3d(11, p);
   return Zcad::eOk;
 }
@@ -181,7 +188,7 @@ Zcad::ErrorStatus ZcDbSpline::dxfInFields(ZcDbDxfFiler* f) {
     }
   }
   if (!m_data.rational) m_data.weights.clear();
-  m_nurbsPending = m_data.controlPoints.empty() && !m_data.fitPoints.empty();
+  m_nurbsPending = m_readFitOnly = m_data.controlPoints.empty() && !m_data.fitPoints.empty();
   invalidateCurve();
   return f->status();
 }

@@ -51,4 +51,5 @@ class ZcDbSpline : public ZcDbCurve {
   const ZcGeSplineData& nurbs() const;
   mutable ZcGeSplineData m_data;
   mutable bool m_nurbsPending = false;
+  bool m_readFitOnly = false;  // read with fit points only, and not changed since
 };

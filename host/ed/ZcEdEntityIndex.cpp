@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbCurve.h"
 #include "host/db/ZcDbDatabase.h"
@@ -13,15 +14,11 @@
 
 namespace {
 
-unsigned long& generation() {
-  static unsigned long g = 1;
-  return g;
-}
-
 constexpr int kCurveSamples = 96;
 
+// Transient graphics are shown, never selected.
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
-  if (!id.isValid() || id.isErased()) return nullptr;
+  if (!id.isValid() || id.isErased() || id.isTransient()) return nullptr;
   return ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
 }
 
@@ -77,7 +74,9 @@ double segmentDistance(const ZcGePoint3d& a, const ZcGePoint3d& b, double x, dou
 
 }  // namespace
 
-void zcedNoteDrawingChanged() { ++generation(); }
+void zcedNoteDrawingChanged() {
+  if (ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase()) ZcEdEntityIndex::of(db).invalidate();
+}
 
 bool zcedEntityBox(const ZcDbEntity* ent, ZcEdBox& box) {
   ZcDbExtents ext;
@@ -118,37 +117,65 @@ double zcedEntityDistance(const ZcDbEntity* ent, double x, double y) {
 }
 
 ZcEdEntityIndex& ZcEdEntityIndex::of(ZcDbDatabase* db) {
-  static std::map<ZcDbDatabase*, ZcEdEntityIndex> indexes;
-  // A database freed and another made at its address must not see the old index: one index is kept,
-  // for the drawing asked for last.
-  if (indexes.size() > 1 || (indexes.size() == 1 && indexes.begin()->first != db)) indexes.clear();
-  ZcEdEntityIndex& idx = indexes[db];
-  if (idx.db_ != db) {
-    idx.db_ = db;
-    idx.stamp_ = Stamp{};
+  // One index, for the drawing asked for last; a drawing going away lets go of it.
+  static ZcEdEntityIndex index;
+  if (index.db_ != db) index.attach(db);
+  return index;
+}
+
+ZcEdEntityIndex::~ZcEdEntityIndex() { attach(nullptr); }
+
+void ZcEdEntityIndex::attach(ZcDbDatabase* db) {
+  if (db_) db_->removeReactor(this);
+  db_ = db;
+  if (db_) db_->addReactor(this);
+  index_.clear();
+  shownBlocks_.clear();
+  dirty_ = true;
+}
+
+void ZcEdEntityIndex::place(const ZcDbEntity* ent) {
+  const auto key = reinterpret_cast<uint64_t>(ent->objectId().stub());
+  ZcEdBox box;
+  if (ent->isErased() || !zcedEntityBox(ent, box)) {
+    index_.remove(key);
+    return;
   }
-  return idx;
+  index_.insert(key, box);
+  if (const auto* ref = ZcDbBlockReference::cast(ent)) shownBlocks_.insert(ref->blockTableRecord());
+}
+
+void ZcEdEntityIndex::objectModified(const ZcDbDatabase*, const ZcDbObject* obj) {
+  if (dirty_) return;  // built whole at the next use anyway
+  const ZcDbObjectId model = db_->modelSpaceId();
+  const ZcDbEntity* ent = ZcDbEntity::cast(obj);
+  if (!ent) {
+    // A block record changed: its references may look different (model space itself only lists more).
+    if (ZcDbBlockTableRecord::cast(obj) && obj->objectId() != model && shownBlocks_.count(obj->objectId()))
+      dirty_ = true;
+    return;
+  }
+  const ZcDbObjectId owner = ent->ownerId();
+  if (owner == model) return place(ent);
+  if (!owner.isValid()) return;
+  const ZcDbObject* parent = ZcDbDatabase::objectOf(owner);
+  if (const auto* whole = ZcDbEntity::cast(parent); whole && whole->ownerId() == model) {
+    place(whole);  // a part of a model-space entity (an attribute, a vertex) changes its box
+  } else if (shownBlocks_.count(owner)) {
+    dirty_ = true;  // an entity of a block that references show
+  }
 }
 
 void ZcEdEntityIndex::sync() {
-  Stamp now;
-  if (db_) {
-    now.handseed = db_->handseed().value();  // grows with every object added; counting them would cost O(n)
-    now.undo = db_->undoJournal().undoCount();
-    now.redo = db_->undoJournal().redoCount();
-  }
-  now.generation = generation();
-  if (now == stamp_) return;
-  stamp_ = now;
+  if (!dirty_) return;
+  dirty_ = false;
+  ++rebuilds_;
   index_.clear();
+  shownBlocks_.clear();
   const ZcDbObjectIdArray* ids = modelSpace(db_);
   if (!ids) return;
-  for (int i = 0; i < ids->length(); ++i) {
-    const ZcDbObjectId& id = (*ids)[i];
-    ZcEdBox box;
-    if (ZcDbEntity* ent = entityOf(id); ent && zcedEntityBox(ent, box))
-      index_.insert(reinterpret_cast<uint64_t>(id.stub()), box);
-  }
+  for (int i = 0; i < ids->length(); ++i)
+    if (ZcDbEntity* ent = entityOf((*ids)[i])) place(ent);
 }
 
 std::vector<ZcDbObjectId> ZcEdEntityIndex::candidates(const ZcEdBox& window) {

@@ -3,40 +3,51 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
+#include "host/db/ZcDbDatabaseReactor.h"
 #include "host/db/ZcDbObjectId.h"
 #include "host/ed/ZcEdSpatialIndex.h"
 
-class ZcDbDatabase;
 class ZcDbEntity;
 
-// The index follows the drawing: it is brought up to date before each use when the drawing may have
-// changed (another drawing, objects added, an undo step, or a change the editor was told of).
-class ZcEdEntityIndex {
+// The index follows the drawing change by change: it hears every object added, changed, erased or restored
+// by undo through the database's reactor, and moves just that entity. It is built whole only for a drawing
+// it has not seen, after the contents were replaced, or when a block that references show changed.
+class ZcEdEntityIndex : public ZcDbDatabaseReactor {
  public:
   static ZcEdEntityIndex& of(ZcDbDatabase* db);
+  ~ZcEdEntityIndex() override;
   // Model-space entities (not erased) whose boxes meet the window.
   std::vector<ZcDbObjectId> candidates(const ZcEdBox& window);
   // Every model-space entity, not erased, in drawing order.
   std::vector<ZcDbObjectId> all() const;
   // The newest model-space entity not erased; null when there is none.
   ZcDbObjectId last() const;
+  // The next use builds the index whole.
+  void invalidate() { dirty_ = true; }
+  // How often it was built whole (for tests and benchmarks).
+  unsigned long rebuilds() const { return rebuilds_; }
+
+  void objectModified(const ZcDbDatabase* db, const ZcDbObject* obj) override;
+  void contentsReplaced(const ZcDbDatabase*) override { dirty_ = true; }
+  void databaseToBeDestroyed(const ZcDbDatabase*) override { attach(nullptr); }
 
  private:
+  void attach(ZcDbDatabase* db);
   void sync();
+  // Puts a model-space entity at its box, or takes it out (erased, or without a box).
+  void place(const ZcDbEntity* ent);
   ZcDbDatabase* db_ = nullptr;
   ZcEdSpatialIndex index_;
-  struct Stamp {
-    uint64_t handseed = 0;
-    int undo = -1, redo = -1;
-    unsigned long generation = 0;
-    bool operator==(const Stamp&) const = default;
-  } stamp_;
+  std::unordered_set<ZcDbObjectId> shownBlocks_;  // blocks that indexed references show
+  bool dirty_ = true;
+  unsigned long rebuilds_ = 0;
 };
 
-// Something in the drawing changed that the index cannot see (an entity was moved or reshaped): the
-// editor calls this after every command and every command list.
+// The current drawing's index is to be built whole at its next use (another drawing took the place of the
+// current one, a regeneration).
 void zcedNoteDrawingChanged();
 
 bool zcedEntityBox(const ZcDbEntity* ent, ZcEdBox& box);

@@ -10,7 +10,6 @@
 #include "host/ed/ZcEdCommand.h"
 #include "host/ed/ZcEdCommandKit.h"
 #include "host/ed/ZcEdConsole.h"
-#include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdSelection.h"
 #include "host/rx/ZcEdCommandStack.h"
 
@@ -60,7 +59,6 @@ int transformAll(const std::vector<ZcDbObjectId>& ids, const ZcGeMatrix3d& m) {
     if (ent->transformBy(m) == Zcad::eOk) ++n;
     ent->close();
   }
-  zcedNoteDrawingChanged();
   return n;
 }
 

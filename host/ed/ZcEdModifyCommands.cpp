@@ -10,7 +10,6 @@
 #include "host/ed/ZcEdCommand.h"
 #include "host/ed/ZcEdCommandKit.h"
 #include "host/ed/ZcEdConsole.h"
-#include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdHostCommands.h"
 #include "host/ed/ZcEdInput.h"
 #include "host/ed/ZcEdSelection.h"
@@ -79,7 +78,6 @@ void eraseCommand() {
     obj->erase();
     obj->close();
   }
-  zcedNoteDrawingChanged();
 }
 
 int nearestFitPoint(const ZcDbSpline* spline, const ads_point p) {
@@ -99,7 +97,6 @@ bool moveFitPoint(const ZcDbObjectId& id, int index, const ads_point to) {
   if (zcdbOpenObject(spline, id, ZcDb::kForWrite) != Zcad::eOk) return false;
   Zcad::ErrorStatus es = spline->setFitPointAt(index, toPoint(to));
   spline->close();
-  zcedNoteDrawingChanged();
   return es == Zcad::eOk;
 }
 

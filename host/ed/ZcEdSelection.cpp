@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <unordered_set>
 
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbEntity.h"
@@ -33,12 +34,45 @@ struct Member {
   bool hasPick = false;
   ads_point pick = {0, 0, 0};
 };
-using Set = std::vector<Member>;
+// The members in the order they came, with a hash of their ids: a membership test costs the same in a set
+// of ten entities and in one of the whole drawing.
+class Set {
+ public:
+  bool contains(const ZcDbObjectId& id) const { return index_.count(id) != 0; }
+  // False (and nothing added) when the entity is a member already.
+  bool add(const Member& m) {
+    if (!index_.insert(m.id).second) return false;
+    items_.push_back(m);
+    return true;
+  }
+  bool remove(const ZcDbObjectId& id) {
+    if (index_.erase(id) == 0) return false;
+    items_.erase(std::find_if(items_.begin(), items_.end(), [&](const Member& m) { return m.id == id; }));
+    return true;
+  }
+  void clear() {
+    items_.clear();
+    index_.clear();
+  }
+  void reserve(size_t n) {
+    items_.reserve(n);
+    index_.reserve(n);
+  }
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  const Member& operator[](size_t i) const { return items_[i]; }
+  std::vector<Member>::const_iterator begin() const { return items_.begin(); }
+  std::vector<Member>::const_iterator end() const { return items_.end(); }
+
+ private:
+  std::vector<Member> items_;
+  std::unordered_set<ZcDbObjectId> index_;
+};
 
 struct Sets {
   std::map<int64_t, Set> live;
   int64_t next = 1;
-  Set previous;   // the last set made, for "P"
+  std::vector<Member> previous;  // the last set made, for "P"
   Set pickFirst;  // the pick-first selection
 };
 
@@ -60,12 +94,8 @@ void nameNewSet(Set members, ads_name ss) {
   ss[1] = kSetTag;
 }
 
-bool contains(const Set& s, const ZcDbObjectId& id) {
-  return std::any_of(s.begin(), s.end(), [&](const Member& m) { return m.id == id; });
-}
-
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
-  if (!id.isValid() || id.isErased()) return nullptr;
+  if (!id.isValid() || id.isErased() || id.isTransient()) return nullptr;
   return ZcDbEntity::cast(ZcDbDatabase::objectOf(id));
 }
 
@@ -83,6 +113,7 @@ class Builder {
     return added;
   }
   int addAll(const std::vector<ZcDbObjectId>& ids, ZcEdSelMethod method) {
+    set_.reserve(set_.size() + ids.size());
     int n = 0;
     for (const auto& id : ids) n += add(id, method);
     return n;
@@ -91,11 +122,9 @@ class Builder {
 
  private:
   int addOne(const ZcDbObjectId& id, ZcEdSelMethod method, const ads_point pick) {
-    if (contains(set_, id)) return 0;
     Member m{id, method, pick != nullptr, {0, 0, 0}};
     if (pick) std::copy(pick, pick + 3, m.pick);
-    set_.push_back(m);
-    return 1;
+    return set_.add(m) ? 1 : 0;
   }
   int addGroupsOf(const ZcDbEntity* ent, ZcEdSelMethod method) {
     int n = 0;
@@ -223,7 +252,7 @@ int interactive(Builder& b, bool single) {
 
 int finish(Builder& b, ads_name ss) {
   if (b.members().empty()) return RTERROR;
-  sets().previous = b.members();
+  sets().previous.assign(b.members().begin(), b.members().end());
   nameNewSet(std::move(b.members()), ss);
   return RTNORM;
 }
@@ -330,23 +359,18 @@ int zcedSSNameX(resbuf** description, const ads_name ss, int32_t i) {
 
 int zcedSSAdd(const ads_name entity, const ads_name ss, ads_name result) {
   if (!result) return RTERROR;
-  Set members;
-  if (ss) {
-    Set* s = setOf(ss);
-    if (!s) return RTERROR;
-    members = *s;
-  }
-  if (entity) {
-    ZcDbObjectId id;
-    if (zcdbGetObjectId(id, entity) != Zcad::eOk || !entityOf(id)) return RTERROR;
-    if (!contains(members, id)) members.push_back(Member{id});
-  }
-  if (ss && setOf(ss)) {  // adding to an existing set changes it in place, as the host does
-    *setOf(ss) = std::move(members);
+  Set* existing = nullptr;
+  if (ss && !(existing = setOf(ss))) return RTERROR;
+  ZcDbObjectId id;
+  if (entity && (zcdbGetObjectId(id, entity) != Zcad::eOk || !entityOf(id))) return RTERROR;
+  if (existing) {  // adding to an existing set changes it in place, as the host does
+    if (entity) existing->add(Member{id});
     result[0] = ss[0];
     result[1] = ss[1];
     return RTNORM;
   }
+  Set members;
+  if (entity) members.add(Member{id});
   nameNewSet(std::move(members), result);
   return RTNORM;
 }
@@ -355,17 +379,14 @@ int zcedSSDel(const ads_name entity, const ads_name ss) {
   Set* s = setOf(ss);
   ZcDbObjectId id;
   if (!s || !entity || zcdbGetObjectId(id, entity) != Zcad::eOk) return RTERROR;
-  auto it = std::find_if(s->begin(), s->end(), [&](const Member& m) { return m.id == id; });
-  if (it == s->end()) return RTERROR;
-  s->erase(it);
-  return RTNORM;
+  return s->remove(id) ? RTNORM : RTERROR;
 }
 
 int zcedSSMemb(const ads_name entity, const ads_name ss) {
   Set* s = setOf(ss);
   ZcDbObjectId id;
   if (!s || !entity || zcdbGetObjectId(id, entity) != Zcad::eOk) return RTERROR;
-  return contains(*s, id) ? RTNORM : RTERROR;
+  return s->contains(id) ? RTNORM : RTERROR;
 }
 
 bool zcedSSIds(const ads_name ss, std::vector<ZcDbObjectId>& ids) {
@@ -382,7 +403,7 @@ int zcedSSGetFirst(resbuf** gripSet, resbuf** pickSet) {
   *pickSet = nullptr;
   Set live;
   for (const Member& m : sets().pickFirst)
-    if (entityOf(m.id)) live.push_back(m);
+    if (entityOf(m.id)) live.add(m);
   if (live.empty()) return RTNORM;
   resbuf* rb = zcutNewRb(RTPICKS);
   nameNewSet(std::move(live), rb->resval.rlname);

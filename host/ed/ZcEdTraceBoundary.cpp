@@ -23,7 +23,7 @@ std::vector<ZcGeCurveData> modelSpaceCurves(ZcDbDatabase* db) {
   ZcDbObjectPointer<ZcDbBlockTableRecord> space(db->modelSpaceId(), ZcDb::kForRead);
   if (space.openStatus() != Zcad::eOk) return curves;
   for (const ZcDbObjectId& id : space->entityIds()) {
-    if (id.isErased()) continue;
+    if (id.isErased() || id.isTransient()) continue;
     ZcDbObjectPointer<ZcDbEntity> entity(id, ZcDb::kForRead);
     if (entity.openStatus() != Zcad::eOk || entity->visibility() == ZcDb::kInvisible) continue;
     if (!onShownLayer(*entity.get())) continue;

@@ -62,6 +62,7 @@ int zcedGrRead(int track, int* type, resbuf* result) {
     if (word == L"enter" || line.empty()) return answerKey(type, result, 13), RTNORM;
     if (word == L"space") return answerKey(type, result, 32), RTNORM;
     if (word == L"esc") return answerKey(type, result, 27), RTNORM;
+    if (word == L"backspace") return answerKey(type, result, 8), RTNORM;
     if (word == L"move" && parsePointAfter(line, 4, p)) {
       if (!track) continue;  // motion is not reported without tracking
       return answerPoint(type, result, kZcGrMotion, p), RTNORM;

@@ -1,6 +1,6 @@
 // ZcEdTracking.h: tracking input for drags — one input event at a time: pointer motion, picks, keys.
 // Lines: "move x,y", "pick x,y" (or a bare point), "type TEXT" (one key event per character), "enter",
-// "space", "esc" (key 27), "^C" (cancel).
+// "space", "backspace" (key 8), "esc" (key 27), "^C" (cancel).
 #pragma once
 
 #include "host/rx/ZcResBuf.h"

@@ -58,7 +58,7 @@ Area drawnArea(ZcDbDatabase* db, const ZcRenderOptions& options) {
   for (int i = 0; i < ids.length(); ++i) {
     ZcDbObjectPointer<ZcDbEntity> entity(ids[i], ZcDb::kForRead);
     ZcDbExtents ext;
-    if (!entity || entity->isErased()) continue;
+    if (!entity || entity->isErased() || (ids[i].isTransient() && !options.transients)) continue;
     if (entity->getGeomExtents(ext) == Zcad::eOk) all.addExt(ext);
     if (const auto* text = ZcDbText::cast(entity.get())) addTextBox(all, text);
   }
@@ -175,6 +175,7 @@ std::vector<std::uint8_t> zcrenderThumbnail(ZcDbDatabase* db, int width, int hei
   ZcRenderOptions options;
   options.margin = 4;
   options.preview = true;
+  options.transients = false;  // the thumbnail shows what the file holds
   const std::vector<std::uint8_t> rgb = zcrenderPixels(db, width, height, options);
   const int rowBytes = (width * 3 + 3) & ~3;
   // BITMAPINFOHEADER: size, width, height (positive: rows bottom-up), planes, bits, no compression,

@@ -21,6 +21,7 @@ struct ZcRenderOptions {
   ZcGePoint3d windowMin, windowMax;
   bool darkBackground = false;  // white paper by default: colour 7 is then drawn black
   double lineWidth = 1.0;       // same units as width
+  bool transients = true;       // transient graphics (a command's live preview) drawn too; not in thumbnails
   // A coarse pass for small pictures (the thumbnail): entities under a pixel are dots, curves are drawn
   // from their records, and nothing is built and kept for later drawing.
   bool preview = false;

@@ -139,6 +139,7 @@ void ZcRenderPainter::setColour(const ZcRenderRgb& c, double alpha) {
 
 void ZcRenderPainter::drawEntity(const ZcDbEntity* entity, const ZcRenderRgb* byBlock, int depth) {
   if (entity->isErased() || entity->visibility() == ZcDb::kInvisible) return;
+  if (!m_options.transients && entity->objectId().isTransient()) return;
   if (!layerInfo(entity->layer()).shown) return;
   const ZcRenderRgb colour = colourOf(entity, byBlock);
   if (const auto* attdef = ZcDbAttributeDefinition::cast(entity)) {

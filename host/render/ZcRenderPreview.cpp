@@ -39,6 +39,7 @@ void ZcRenderPainter::drawModelSpacePreview(int width, int height) {
 void ZcRenderPainter::drawPreviewEntity(const ZcDbEntity* entity, std::vector<std::uint32_t>& dotted, int width,
                                         int height) {
   if (entity->isErased() || entity->visibility() == ZcDb::kInvisible) return;
+  if (!m_options.transients && entity->objectId().isTransient()) return;
   if (!layerInfo(entity->layer()).shown) return;
   ZcDbExtents ext;
   if (entity->getGeomExtents(ext) == Zcad::eOk && ext.isValid()) {

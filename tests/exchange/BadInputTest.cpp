@@ -32,6 +32,8 @@ struct BadCase {
   const char* block;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class BadInput : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadInput, IsRefusedWithItsBlock) {

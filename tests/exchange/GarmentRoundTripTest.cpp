@@ -27,6 +27,8 @@ struct Case {
   const char* name;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class RoundTrip : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RoundTrip, EverySizeComesBackGraded) {
@@ -156,6 +158,58 @@ TEST(GarmentFilesOutside, EzdxfAndAnIndependentReaderAgree) {
   }
   EXPECT_EQ(checked, 3 * (12 + 4)) << out;
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A file as other systems write it: the boundary in open fragments (one of them backwards), lower-case and
+// upper-case keys, rule numbers only at the corners and a rule file of three sizes wrapped after two pairs.
+TEST(ForeignFiles, FragmentsAreChainedAndPointsWithoutRulesFollowTheCorners) {
+  auto pairs = [](std::initializer_list<std::pair<int, std::string>> list) {
+    std::string out;
+    for (const auto& [code, value] : list) out += std::to_string(code) + "\n" + value + "\n";
+    return out;
+  };
+  auto polyline = [&](std::initializer_list<GarmentPoint> points) {
+    std::string out = pairs({{0, "POLYLINE"}, {8, "1"}, {66, "1"}, {70, "0"}});
+    for (const auto& p : points) out += pairs({{0, "VERTEX"}, {8, "1"}, {10, std::to_string(p.x)}, {20, std::to_string(p.y)}});
+    return out + pairs({{0, "SEQEND"}, {8, "1"}});
+  };
+  auto mark = [&](double x, double y, int rule) {
+    return pairs({{0, "POINT"}, {8, "2"}, {10, std::to_string(x)}, {20, std::to_string(y)}}) +
+           pairs({{0, "TEXT"}, {8, "2"}, {10, std::to_string(x)}, {20, std::to_string(y)}, {40, "1"}, {1, "# " + std::to_string(rule)}});
+  };
+  const std::string dxf =
+      pairs({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "1"}, {2, "SQ"},
+             {70, "64"}, {10, "0"}, {20, "0"}}) +
+      pairs({{0, "TEXT"}, {8, "1"}, {10, "5"}, {20, "5"}, {40, "2"}, {1, "PIECE NAME: SQ"}}) +
+      pairs({{0, "TEXT"}, {8, "1"}, {10, "5"}, {20, "3"}, {40, "2"}, {1, "SIZE: M"}}) +
+      polyline({{0, 0}, {50, 0}, {100, 0}}) + polyline({{100, 100}, {100, 50}, {100, 0}}) +  // the second backwards
+      polyline({{100, 100}, {0, 100}, {0, 0}}) + mark(0, 0, 1) + mark(100, 0, 2) + mark(100, 100, 3) + mark(0, 100, 1) +
+      pairs({{0, "ENDBLK"}, {8, "1"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) +
+      pairs({{0, "TEXT"}, {8, "1"}, {10, "0"}, {20, "-10"}, {40, "2"}, {1, "SAMPLE SIZE: M"}}) +
+      pairs({{0, "INSERT"}, {8, "1"}, {2, "SQ"}, {10, "0"}, {20, "0"}, {0, "ENDSEC"}, {0, "EOF"}});
+  const std::string rul =
+      "ASTM/D13Proposal 1 Version: D 6673-04\nUNITS: METRIC\nSAMPLE SIZE: M\nNUMBER OF SIZES: 3\nSIZE LIST: S M L\n"
+      "RULE: DELTA 1\n0.00, 0.00 0.00, 0.00\n0.00, 0.00\n"
+      "RULE: DELTA 2\n-10.00, 0.00 0.00, 0.00\n10.00, 0.00\n"
+      "RULE: DELTA 3\n-10.00, -20.00 0.00, 0.00\n10.00, 20.00\nEND\n";
+  GarmentStyle style;
+  GarmentReadReport report;
+  ASSERT_TRUE(ReadGarmentFiles(dxf, &rul, style, report)) << report.detail << " " << report.block;
+  EXPECT_EQ(report.flavour, GarmentFlavour::Aama);
+  ASSERT_EQ(style.sizes, (std::vector<std::string>{"S", "M", "L"}));
+  EXPECT_EQ(style.sample, 1);
+  ASSERT_EQ(style.pieces.size(), 1u);
+  const GarmentShape& large = style.pieces[0].sizes[2];
+  ASSERT_EQ(large.boundary.points.size(), 6u);  // the fragments' shared ends once each
+  EXPECT_EQ(large.boundary.turns, (std::vector<int>{0, 2, 4, 5}));
+  // The points between the corners keep their share of the edge: (50, 0) halfway to the corner that moved
+  // 10, (100, 50) halfway up the edge whose ends moved (10, 0) and (10, 20).
+  const GarmentPoint want[] = {{0, 0}, {55, 0}, {110, 0}, {110, 60}, {110, 120}, {0, 100}};
+  for (size_t i = 0; i < 6; ++i) EXPECT_LE(Gap(large.boundary.points[i], want[i]), 1e-9) << i;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void writeEntity(ZcDbDxfOutContext& ctx, const ZcDbEntity& ent) {
 
 void writeEntities(ZcDbDxfOutContext& ctx, const ZcDbBlockTableRecord& block) {
   for (const ZcDbObjectId& id : block.entityIds()) {
-    if (!isLive(id)) continue;
+    if (!isLive(id) || id.isTransient()) continue;
     if (auto* ent = ZcDbEntity::cast(zcdbDxfObjectOf(id))) writeEntity(ctx, *ent);
   }
 }

@@ -3,8 +3,10 @@
 #include <random>
 #include <set>
 
+#include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbDictionary.h"
 #include "host/db/ZcDbGroup.h"
+#include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdSpatialIndex.h"
 #include "host/ed/ZcEdWcMatch.h"
 #include "tests/host/ed/DrawingFixture.h"
@@ -198,6 +200,52 @@ TEST_F(SelectionTest, IndexFollowsMovesAndErasures) {
   ASSERT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);
   ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside}));
+}
+
+// The index hears every change through the drawing's reactor: a change made outside any command, a new
+// entity, an erasure undone, a reference whose block was redrawn; it is not built again for any of them
+// except the last (a block that a reference shows).
+TEST_F(SelectionTest, IndexHearsEveryChange) {
+  Scene s = makeScene(*this);
+  ZcDbBlockTable* table = nullptr;
+  db()->getBlockTable(table, ZcDb::kForWrite);
+  auto* block = new ZcDbBlockTableRecord;
+  block->setName(L"B");
+  ZcDbObjectId blockId, partId;
+  table->add(blockId, block);
+  table->close();
+  auto* part = new ZcDbLine({0, 0, 0}, {1, 1, 0});
+  block->appendZcDbEntity(partId, part);
+  part->close();
+  block->close();
+  ZcDbObjectId ref = zced_kit::addToModelSpace(new ZcDbBlockReference({50, 50, 0}, blockId));
+  const ads_point a = {0, 0, 0}, b = {10, 10, 0};
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  members(ss);
+  ZcEdEntityIndex& index = ZcEdEntityIndex::of(db());
+  const unsigned long built = index.rebuilds();
+
+  ZcDbLine* away = nullptr;
+  ASSERT_EQ(zcdbOpenObject(away, s.away, ZcDb::kForWrite), Zcad::eOk);
+  away->setStartPoint({5, 5, 0});
+  away->close();
+  ZcDbObjectId added = line(1, 1, 3, 3);
+  answer({handleOf(s.inside), L""});
+  ASSERT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_U", 0), RTNORM);
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.away, added}));
+  EXPECT_EQ(index.rebuilds(), built);
+
+  ZcDbLine* moved = nullptr;
+  ASSERT_EQ(zcdbOpenObject(moved, partId, ZcDb::kForWrite), Zcad::eOk);
+  moved->setStartPoint({5, -10, 0});
+  moved->setEndPoint({6, -9, 0});
+  moved->close();
+  const ads_point c = {54, 39, 0}, d = {57, 42, 0};
+  ASSERT_EQ(zcedSSGet(L"C", c, d, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{ref}));
 }
 
 TEST(SpatialIndex, AgreesWithAPlainScan) {

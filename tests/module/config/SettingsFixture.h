@@ -74,7 +74,10 @@ class SettingsFixture : public ::testing::Test {
   void clearOutput() { out_.clear(); }
 
   // The texts the settings and size readers show.
-  static constexpr const char* kTexts = "44000\tDamaged settings file %s: %d lines skipped.\n";
+  static constexpr const char* kTexts =
+      "44000\tDamaged settings file %s: %d lines skipped.\n"
+      "44006\tDamaged size file %s.\n"
+      "44007\tSize file %s has over %d sizes.\n";
   HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&handleTag_); }
 
   std::filesystem::path root_;

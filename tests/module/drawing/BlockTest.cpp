@@ -137,7 +137,7 @@ TEST_F(BlockTest, SideDrawingReaderLogsOpenFailureAndClose) {
   }
   EXPECT_NE(std::wstring(log.GetString()).find(L"open: " + templatePath()), std::wstring::npos);
   ZWSideDatabase missing((folder() + L"none.dwg").c_str());
-  EXPECT_NE(missing.Open(), 0);
+  EXPECT_EQ(missing.Open(), Zcad::eFileNotFound);
   EXPECT_EQ(missing.database(), nullptr);
   EXPECT_NE(std::wstring(missing.printer.written().GetString()).find(L"failed to open: "), std::wstring::npos);
 }

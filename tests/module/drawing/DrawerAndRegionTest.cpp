@@ -120,7 +120,7 @@ TEST_F(DrawerAndRegionTest, TracedPolylineEndsAsOneRegionAndNoPolyline) {
   EXPECT_EQ(countInModelSpace<ZcDbPolyline>(), 0);
 
   RegionByPoint_Trace outside(ZcGePoint3d(50, 50, 0));
-  EXPECT_NE(outside.Draw(), 0);
+  EXPECT_EQ(outside.Draw(), Zcad::eNotApplicable);
   EXPECT_EQ(outside.lastStatus, Zcad::eNotApplicable);
   EXPECT_TRUE(outside.ids.isEmpty());
 }

@@ -39,13 +39,26 @@ TEST_F(GradePointTest, BlockIsLoadedOnceFromItsTemplateAndCarriesTheNumber) {
   EXPECT_EQ(SetNumber(line(0, 0, 1, 1), 3), 600);  // no block reference
 }
 
-TEST_F(GradePointTest, MissingTemplateLeavesNoBlock) {
-  std::filesystem::remove(templatePath());
-  EXPECT_EQ(EnsureBlock(), Zcad::eFileMissing);
-  EXPECT_TRUE(db()->blockId(L"GradePoint").isNull());
-  ZcDbObjectId id;
-  EXPECT_NE(InsertGradePoint(ZcGePoint3d(0, 0, 0), 1, id), 0);
-  EXPECT_TRUE(id.isNull());
+// A missing template and a damaged one both leave no block; the damaged one is named, with its reason.
+TEST_F(GradePointTest, MissingOrDamagedTemplateLeavesNoBlock) {
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "missing");
+    std::filesystem::remove(templatePath());
+    if (damaged) writeFile(templatePath(), std::string(3000, '\x01') + "SECTION\n");
+    const size_t from = transcript().size();
+    const int es = EnsureBlock();
+    const std::wstring said = transcript().substr(from);
+    EXPECT_TRUE(db()->blockId(L"GradePoint").isNull());
+    if (damaged) {
+      EXPECT_EQ(es, Zcad::eInvalidDxfCode);
+      EXPECT_NE(said.find(L"Damaged template " + root_.wstring() + L"/install\\Templates\\GradePoint.dxf."), std::wstring::npos) << zcwinToUtf8(said);
+    } else {
+      EXPECT_EQ(es, Zcad::eFileMissing);
+    }
+    ZcDbObjectId id;
+    EXPECT_NE(InsertGradePoint(ZcGePoint3d(0, 0, 0), 1, id), 0);
+    EXPECT_TRUE(id.isNull());
+  }
 }
 
 TEST_F(GradePointTest, NextNumberIsOneAboveTheLargest) {

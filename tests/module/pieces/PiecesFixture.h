@@ -159,6 +159,9 @@ class PiecesFixture : public ToolkitFixture {
 
   static constexpr const char* kTexts =
       "40001\tSelect the curves of the piece\n"
+      "40002\tFirst point of the grain line\n"
+      "40003\tSecond point of the grain line\n"
+      "40005\tStart point of the measuring tape\n"
       "40128\t(Group = into the picked group only, All = into every size) \n"
       "40129\t or choose the scope\n"
       "40213\tPick a point inside an area of the piece, or press Enter to finish\n"
@@ -169,6 +172,8 @@ class PiecesFixture : public ToolkitFixture {
       "40226\tSingle\n"
       "40227\tPair\n"
       "40228\tKind of pair \n"
+      "40229\tSelect the curves to measure\n"
+      "40230\tPosition of the length text\n"
       "40247\tGroup\n"
       "40249\tAll\n"
       "40254\tSelect the entity to add\n"
@@ -176,7 +181,11 @@ class PiecesFixture : public ToolkitFixture {
       "40308\tNo closed area was found around the picked point.\n"
       "44001\tName in use: %s.\n"
       "44002\tEmpty name.\n"
-      "44003\tName with a bar: %s.\n";
+      "44003\tName with a bar: %s.\n"
+      "44005\tDamaged template %s.\n"
+      "44100\tLength: %s\n"
+      "44101\tThe grain line lies outside every piece.\n"
+      "44102\tNothing to measure.\n";
 
   std::filesystem::path root_;
 

@@ -149,6 +149,43 @@ TEST_F(SizeFileChoiceTest, ReadsLegacyAndUtf8Text) {
   EXPECT_TRUE(read[1].base);
 }
 
+// Garbage and over-long tables give no sizes, in either format, and the file is named with the reason.
+TEST_F(SizeFileChoiceTest, DamagedOrOverlongFilesAreRefusedWhole) {
+  std::string garbage(4096, '\0');
+  unsigned seed = 11;
+  for (char& c : garbage) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  std::string million = "alpha\n", krs;
+  for (int i = 0; i < 1000000; ++i) million += "S" + std::to_string(i) + "\n";
+  for (int i = 0; i < 1001; ++i) krs += std::to_string(i) + " 1\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    const wchar_t* said;
+  } cases[] = {
+      {"garbage.krs", "36 1\n" + garbage + "\n38 2\n", L"Damaged size file "},
+      {"garbage.rzm", "alpha\nS\n" + garbage + "\n", L"Damaged size file "},
+      {"nul.krs", std::string("36 1\n3\08 2\n", 11), L"Damaged size file "},
+      {"million.rzm", million, L"has over 1000 sizes."},
+      {"range.rzm", "numeric\n1 1\n*1\n1000000\n", L"has over 1000 sizes."},
+      {"long.krs", krs, L"has over 1000 sizes."},
+  };
+  Kroja_Sizes_ToFile files;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(root_ / c.name, c.bytes);
+    clearOutput();
+    std::vector<Kroja_Size> read = Table({{4, L"kept", false}});
+    EXPECT_FALSE(files.LoadTable(path(c.name), read));
+    EXPECT_EQ(Describe(read), std::vector<std::wstring>{L"kept/4"});
+    EXPECT_NE(output().find(c.said), std::wstring::npos) << zcwinToUtf8(output());
+    EXPECT_NE(output().find(zcwinFromUtf8(c.name)), std::wstring::npos) << zcwinToUtf8(output());
+  }
+  writeFile(root_ / "full.krs", krs.substr(0, krs.rfind("1000 1\n")));  // exactly 1000 sizes
+  std::vector<Kroja_Size> read;
+  EXPECT_TRUE(files.LoadTable(path("full.krs"), read));
+  EXPECT_EQ(read.size(), 1000u);
+}
+
 TEST_F(SizeFileChoiceTest, SaveDialogTakesTheFolderAndTheOwnExtension) {
   Kroja_Sizes_ToFile files;
   files.initialFolder = CString(root_.wstring());

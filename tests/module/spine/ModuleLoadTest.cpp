@@ -162,6 +162,13 @@ TEST_F(ModuleLoadTest, LoadPublishesTheInstallAndUserFolders) {
   EXPECT_EQ(env(L"Kroja_Plot_AppdataPath"), user);
 }
 
+TEST_F(ModuleLoadTest, AProfileFolderPastWindowsPathLengthsIsPublishedWhole) {
+  const std::string profile = "C:\\Users\\" + std::string(300, 'a');
+  ::setenv("KROJA_APPDATA", profile.c_str(), 1);
+  load();
+  EXPECT_EQ(env(L"Kroja_Construction_AppdataPath"), zcwinFromUtf8(profile) + L"\\Kalvory\\Kroja\\2017\\Kroja");
+}
+
 TEST_F(ModuleLoadTest, WithoutAnInstallEntryTheFoldersAreEmptyAndLoadingGoesOn) {
   load();
   EXPECT_EQ(ModuleCommandCount(), 27);

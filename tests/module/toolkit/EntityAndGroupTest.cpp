@@ -180,7 +180,7 @@ TEST_F(GroupTest, MadeFoundFilledAndRenamedAndFoundFromAMember) {
   UI_Group found;
   EXPECT_EQ(found.Find(L"Back|0"), 0);
   EXPECT_EQ(found.objectId(), piece.objectId());
-  EXPECT_NE(found.Find(L"Front|0"), 0);
+  EXPECT_EQ(found.Find(L"Front|0"), Zcad::eKeyNotFound);
   EXPECT_TRUE(found.isEmpty());
   EXPECT_TRUE(isClosed(piece.objectId()));
 }

@@ -1,0 +1,141 @@
+// GradingBench.cpp: moving one grade-point copy of a 256-sided piece in a drawing that holds that piece
+// alone or 999 more, in 10 sizes; and grading every grade point of a 64-sided piece in 10 sizes.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "construction/Kroja_Form.h"
+#include "construction/Kroja_Part.h"
+#include "construction/Kroja_Settings.h"
+#include "grading/GradePointBlock.h"
+#include "grading/Kroja_Point_Gradable.h"
+#include "host/db/ZcDbBlockReference.h"
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbDictionary.h"
+#include "host/db/ZcDbGroup.h"
+#include "host/db/ZcDbLine.h"
+#include "host/ed/ZcEdCommandKit.h"
+#include "host/ed/ZcEdDocManager.h"
+#include "host/ed/ZcEdEnv.h"
+#include "tests/module/pieces/GradePointTemplate.h"
+#include "toolkit/ModuleFolders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Install() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const fs::path root = fs::temp_directory_path() / ("kroja-bench-grading-" + std::to_string(::getpid()));
+  fs::create_directories(root / "install" / "Config");
+  fs::create_directories(root / "install" / "Templates");
+  fs::create_directories(root / "appdata" / "Config");
+  std::ofstream(root / "install" / "Config" / "Construction.ini")
+      << "GradePoint=Templates\\GradePoint.dxf\nGradePointNumber=NR\nSizeDefaultColor=7\n";
+  WriteGradePointTemplate((root / "install" / "Templates" / "GradePoint.dxf").wstring().c_str(), L"NR", 1.0);
+  zcedSetEnvFile(L"");
+  zcedSetEnv(L"Kroja_Construction_Path", (root / "install").wstring().c_str());
+  zcedSetEnv(L"Kroja_Construction_AppdataPath", (root / "appdata").wstring().c_str());
+  ForgetModuleFolders();
+  Kroja_Settings::ReleaseTable();
+}
+
+// A new drawing with ten sizes, 38 the base.
+void NewDrawing() {
+  zcDocManagerPtr()->newDocument();
+  for (const wchar_t* layer : {L"34", L"36", L"^38", L"40", L"42", L"44", L"46", L"48", L"50", L"52"})
+    zcedCurDwg()->getOrCreateLayer(layer);
+}
+
+// An n-sided piece of radius 100 around (cx, cy), in every size.
+void Piece(const std::wstring& name, int n, double cx, double cy) {
+  ZcDbObjectIdArray ids;
+  auto at = [&](int i) {
+    const double a = 2 * M_PI * i / n;
+    return ZcGePoint3d(cx + 100 * std::cos(a), cy + 100 * std::sin(a), 0);
+  };
+  for (int i = 0; i < n; ++i) ids.append(zced_kit::addToModelSpace(new ZcDbLine(at(i), at(i + 1))));
+  Kroja_Part_Drawer record(name.c_str(), 0);
+  Kroja_Form(name.c_str(), L"0").CreateFromCurves(ids);
+}
+
+// The grade-point copies of the group, in group order.
+ZcDbObjectIdArray Copies(const std::wstring& group) {
+  ZcDbObjectIdArray ids, copies;
+  ZcDbDictionary* groups = nullptr;
+  zcedCurDwg()->getGroupDictionary(groups, ZcDb::kForRead);
+  ZcDbObject* obj = nullptr;
+  if (groups->getAt(group.c_str(), obj, ZcDb::kForRead) == Zcad::eOk) {
+    ZcDbGroup::cast(obj)->allEntityIds(ids);
+    obj->close();
+  }
+  groups->close();
+  const ZcDbObjectId block = zcedCurDwg()->blockId(L"GradePoint");
+  for (const ZcDbObjectId& id : ids) {
+    ZcDbBlockReference* ref = nullptr;
+    if (zcdbOpenObject(ref, id, ZcDb::kForRead) != Zcad::eOk) continue;
+    if (ref->blockTableRecord() == block) copies.append(id);
+    ref->close();
+  }
+  return copies;
+}
+
+ZcGePoint3d PositionOf(const ZcDbObjectId& id) {
+  ZcDbBlockReference* ref = nullptr;
+  zcdbOpenObject(ref, id, ZcDb::kForRead);
+  const ZcGePoint3d p = ref->position();
+  ref->close();
+  return p;
+}
+
+// Moves the copy out by half a unit and back on alternate calls.
+int MoveToAndFro(const ZcDbObjectId& copy, int& call) {
+  const ZcGePoint3d p = PositionOf(copy);
+  const double dx = (call++ % 2 == 0) ? 0.5 : -0.5;
+  return Kroja_SizePoint(copy).MoveTo(p.x + dx, p.y, p.z);
+}
+
+void BM_MoveOneCopy(benchmark::State& state) {
+  Install();
+  NewDrawing();
+  Piece(L"Big", 256, 0, 0);
+  const int others = static_cast<int>(state.range(0));
+  for (int i = 0; i < others; ++i) Piece(L"P" + std::to_wstring(i), 4, 300.0 * (1 + i % 40), 300.0 * (i / 40));
+  const ZcDbObjectId copy = Copies(L"Big|40")[10];
+  int call = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(MoveToAndFro(copy, call));
+  state.counters["pieces"] = 1 + others;
+}
+BENCHMARK(BM_MoveOneCopy)->Arg(0)->Arg(999)->Unit(benchmark::kMicrosecond);
+
+void BM_GradeAllPoints(benchmark::State& state) {
+  Install();
+  NewDrawing();
+  Piece(L"Front", 64, 0, 0);
+  std::vector<ZcDbObjectIdArray> sizes;
+  for (const wchar_t* size : {L"34", L"36", L"38", L"40", L"42", L"44", L"46", L"48", L"50", L"52"})
+    sizes.push_back(Copies(std::wstring(L"Front|") + size));
+  int call = 0;
+  for (auto _ : state) {
+    for (const ZcDbObjectIdArray& copies : sizes) {
+      for (const ZcDbObjectId& copy : copies) {
+        int once = call;
+        benchmark::DoNotOptimize(MoveToAndFro(copy, once));
+      }
+    }
+    ++call;
+  }
+  state.SetItemsProcessed(state.iterations() * 640);
+}
+BENCHMARK(BM_GradeAllPoints)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+// PlotTexts.h: the numbers of the marker layout's own messages, and printing one of them on the command
+// line with its arguments.
+#pragma once
+
+#include <utility>
+
+#include "module/LoadText.h"
+#include "toolkit/Printer.h"
+
+inline constexpr unsigned kTextFillFailed = 43160;       // region fill status 150
+inline constexpr unsigned kTextModelUnreadable = 44300;  // %s the model drawing
+inline constexpr unsigned kTextNoSizeGroup = 44301;      // %s model, %s piece, %s size
+inline constexpr unsigned kTextNoGrainLine = 44302;      // %s piece, %s model
+inline constexpr unsigned kTextLayoutUnreadable = 44303; // %s the layout file
+inline constexpr unsigned kTextLayoutRefused = 44304;    // %s the layout file, %d the line
+inline constexpr unsigned kTextLayoutNotSaved = 44305;   // %s the layout file, %s the text that cannot be kept
+inline constexpr unsigned kTextLayoutModelUnreadable = 44306;  // %s the model drawing, %s the layout file
+inline constexpr unsigned kTextLayoutTooLarge = 44307;    // %s the layout file
+inline constexpr unsigned kTextLayoutNotWritten = 44308;  // %s the layout file
+
+// The text of the number, formatted with the arguments, on a line of its own.
+template <class... Args>
+void PlotMessage(unsigned number, Args&&... args) {
+  CString text;
+  text.Format(LoadText(number).GetString(), std::forward<Args>(args)...);
+  PrintText(L"\n" + text);
+}

@@ -5,11 +5,13 @@
 #include "construction/Kroja_Observer_dlg.h"
 #include "construction/Kroja_Settings.h"
 #include "grading/Kroja_Observer_AddPoint.h"
+#include "module/LoadText.h"
 #include "toolkit/ErrorHandler.h"
 #include "toolkit/Printer.h"
 
 namespace {
 constexpr unsigned kCaption = 41218;
+constexpr unsigned kCancelled = 44205;
 }  // namespace
 
 void AddGradePoint_cmd::Execute() {
@@ -32,6 +34,6 @@ void AddGradePoint_cmd::Execute() {
   Kroja_Picket tape;
   tape.Attach(&dialog);
   tape.Attach(&preview);
-  tape.Run();
+  if (tape.Run() == TrackingStatus::kCancelled) PrintText(LoadText(kCancelled), /*newLineFirst=*/true);
   if (dialog.GetSafeHwnd()) dialog.DestroyWindow();
 }

@@ -151,6 +151,7 @@ TEST_F(AddPointCommandTest, EscapeAndBadPlacesLeaveTheDrawingAsItWas) {
   const int before = liveEntities();
   run({L"100,100", L"move 50,120", L"esc"});
   EXPECT_EQ(liveEntities(), before);
+  EXPECT_NE(transcript().find(L"Cancelled: no grade point was added."), std::wstring::npos) << transcript();
   // Measured straight, far from any curve.
   run({L"300,300", L"move 320,300", L"pick 320,300", L"enter"});
   EXPECT_EQ(liveEntities(), before);

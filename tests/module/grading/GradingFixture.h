@@ -137,7 +137,8 @@ class GradingFixture : public PiecesFixture {
       "44201\tSize %s has no copy.\n"
       "44202\tNo base copy.\n"
       "44203\tThe new grade point must lie on an outline curve.\n"
-      "44204\tThe new grade point lies on no piece.\n";
+      "44204\tThe new grade point lies on no piece.\n"
+      "44205\tCancelled: no grade point was added.\n";
 
  private:
   HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&tag_); }

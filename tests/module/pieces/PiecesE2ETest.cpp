@@ -2,6 +2,7 @@
 // whose layers are three sizes, each given its grain line — and the saved drawing is read back by an
 // outside DXF reader.
 #include "../../e2e/KrojaCadRun.h"
+#include "../../e2e/PictureColours.h"
 
 namespace {
 
@@ -46,9 +47,14 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
                            "inserts 56", "leaders 12"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
-  const std::string picture = readAll(png);
-  ASSERT_GT(picture.size(), 8u);
-  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  // The picture shows the pieces' outlines: each size in its layer's colour (^38 red, 40 green, 42 blue), on
+  // white paper, across the whole picture, and not filled.
+  const PictureColours picture = pictureColours(png);
+  ASSERT_TRUE(picture.read);
+  for (long pixels : {picture.red, picture.green, picture.blue}) EXPECT_GT(pixels, 1000);
+  EXPECT_GT(picture.white, 20 * picture.blue);
+  EXPECT_GT(picture.right - picture.left, picture.width * 9 / 10);
+  EXPECT_GT(picture.bottom - picture.top, picture.height * 9 / 10);
 }
 
 }  // namespace

@@ -38,13 +38,13 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
 
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
-  // Each group: the outline, its grade points and the grain line; in every size of the front and the back
-  // also a hip point and the side seam's second part.
-  for (const char* line : {"group Front|0 9", "group Front|38 11", "group Front|40 11", "group Front|42 11",
-                           "group Back|0 9", "group Back|42 11", "group Waistband|0 6", "group Waistband|42 6",
+  // Each group: the outline, its grade points, the grain line and the label; in every size of the front
+  // and the back also a hip point and the side seam's second part.
+  for (const char* line : {"group Front|0 10", "group Front|38 12", "group Front|40 12", "group Front|42 12",
+                           "group Back|0 10", "group Back|42 12", "group Waistband|0 7", "group Waistband|42 7",
                            "record Front Front 1 1", "record Back Back 1 1",
                            "record Waistband Waistband 0 1", "layers 0 40 42 DEFPOINTS ^38",
-                           "inserts 56", "leaders 12"}) {
+                           "inserts 69", "leaders 12"}) {  // 12 labels and the part-set header among the inserts
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
   // The picture shows the pieces' outlines: each size in its layer's colour (^38 red, 40 green, 42 blue), on

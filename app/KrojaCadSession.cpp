@@ -62,7 +62,12 @@ void runCommandLine(const KrojaCadOptions& o, bool& ok) {
     source = std::make_unique<StreamInput>();
   }
   ZcEdInputScope scope(source.get());
-  zcedCommandLoop();
+  // The terminal's input ending (Ctrl-D, the session closed) is a QUIT: a changed drawing is asked about,
+  // and Cancel goes back to the command line. A script or pipe that ends asks nothing: its drawing is kept
+  // only through --save.
+  do {
+    zcedCommandLoop();
+  } while (!zcedQuitRequested() && source->isInteractive() && !zcedAskToSaveChanges());
   zcedWrite(L"\n");
 }
 

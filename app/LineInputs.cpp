@@ -1,13 +1,15 @@
 // LineInputs.cpp: script, pipe and terminal sources. The terminal's prompt may begin with new lines: they
-// go to the output, and the line editor shows the prompt's last line.
+// go to the output, and the line editor shows the prompt's last line; Tab completes command names.
 #include "app/LineInputs.h"
 
 #include <editline/readline.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
+#include "host/ed/ZcEdCommandNames.h"
 #include "host/win/WinText.h"
 
 bool ScriptInput::load(const std::wstring& path) {
@@ -36,9 +38,30 @@ bool StreamInput::readLine(std::wstring_view, std::wstring& line) {
   return true;
 }
 
+namespace {
+
+// Tab completes a command name: the first word of the line, from the host's and the modules' commands.
+char* nextCommandName(const char* typed, int state) {
+  static std::vector<std::wstring> names;
+  static size_t next = 0;
+  if (state == 0) {
+    names = zcedCommandsStartingWith(zcwinFromUtf8(typed));
+    next = 0;
+  }
+  return next < names.size() ? strdup(zcwinToUtf8(names[next++]).c_str()) : nullptr;
+}
+
+char** completeCommandName(const char* typed, int start, int) {
+  rl_attempted_completion_over = 1;  // never file names
+  return start == 0 ? rl_completion_matches(typed, nextCommandName) : nullptr;
+}
+
+}  // namespace
+
 TerminalInput::TerminalInput() {
   using_history();
   rl_initialize();
+  rl_attempted_completion_function = completeCommandName;
 }
 
 TerminalInput::~TerminalInput() = default;

@@ -6,6 +6,8 @@
 #include "construction/Kroja_QuickForm_Cmd.h"
 #include "construction/Measure_Cmd.h"
 #include "construction/Thread_cmd.h"
+#include "descriptions/PartDescription_cmd.h"
+#include "descriptions/PartsSet_Cmd.h"
 #include "grading/AddGradePoint_cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"

@@ -54,7 +54,7 @@ int LayoutDrawerInsertCalc::Search(ZcGePoint3d& target) {
     target = ZcGePoint3d::kOrigin;
     return 0;
   }
-  AddExtents(pieces, placed);
+  for (const ZcDbObjectId& id : pieces) placed.addExt(ExtentsOf(id));
   if ((placed.maxPoint().x - placed.minPoint().x) + size.x > Lb) return kNoRoom;
   cursor = placed.minPoint();
   ZcDbExtents taken;
@@ -82,7 +82,13 @@ double LayoutDrawerInsertCalc::UsedLengthWith(const ZcGePoint3d& target) const {
   return pieces.isEmpty() ? end : std::fmax(end, placed.maxPoint().x);
 }
 
-bool LayoutDrawerInsertCalc::Occupied(ZcDbExtents& taken) const {
+const ZcDbExtents& LayoutDrawerInsertCalc::ExtentsOf(const ZcDbObjectId& id) {
+  auto found = extents_.find(id);
+  if (found == extents_.end()) found = extents_.emplace(id, EntityExtents(id)).first;
+  return found->second;
+}
+
+bool LayoutDrawerInsertCalc::Occupied(ZcDbExtents& taken) {
   ResBuf filter;
   filter.addCoded(0, L"INSERT");
   const ZcGePoint3d corner = cursor + size;
@@ -91,7 +97,7 @@ bool LayoutDrawerInsertCalc::Occupied(ZcDbExtents& taken) const {
   crossing.ids.remove(temporary);
   if (crossing.isEmpty()) return false;
   taken = ZcDbExtents();
-  AddExtents(crossing.ids, taken);
+  for (const ZcDbObjectId& id : crossing.ids) taken.addExt(ExtentsOf(id));
   GrowExtents(taken, kMargin);
   return HoldsXY(taken, cursor) || HoldsXY(taken, corner);
 }

@@ -2,6 +2,8 @@
 // piece, then boxes of its size are tested up each column of placed pieces and column after column.
 #pragma once
 
+#include <unordered_map>
+
 #include "host/db/ZcDbExtents.h"
 #include "host/win/CString.h"
 #include "plot/Layout_drawer.h"
@@ -47,7 +49,10 @@ class LayoutDrawerInsertCalc {
  private:
   // Whether a box of the piece's size at the cursor is taken; `taken` is then the grown union of the
   // references crossing it.
-  bool Occupied(ZcDbExtents& taken) const;
+  bool Occupied(ZcDbExtents& taken);
+  // The extents of a reference, measured once per search: nothing moves while the cursor walks.
+  const ZcDbExtents& ExtentsOf(const ZcDbObjectId& id);
+  std::unordered_map<ZcDbObjectId, ZcDbExtents> extents_;
   ZcGePoint3d temporaryPosition_;
   ZcGePoint3d temporaryMin_;
 };

@@ -10,6 +10,7 @@ constexpr int kNoEntities = 130;          // nothing to work on
 constexpr int kSelectionCancelled = 180;  // the user cancelled a selection
 constexpr int kAlreadyPresent = 260;      // the id is in the collection already
 constexpr int kNothingHeld = 374;         // the wrapper holds nothing, or nothing was found
+constexpr int kBlockStillMissing = 379;   // a block that is neither in the drawing nor loadable from its file
 constexpr int kLayerNotCreated = 506;     // a layer record could not be made
 constexpr int kInvalidId = 600;           // an id that is not valid, or an object that cannot be opened
 }  // namespace ToolkitStatus

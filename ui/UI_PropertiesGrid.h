@@ -36,6 +36,8 @@ class UI_PropertiesFileProperty : public CMFCPropertyGridFileProperty {
   void SetPath(const CString& path);
   // The full path (the description).
   CString Path() const { return GetDescription(); }
+  // The file dialog's filter ("Name (*.x)|*.x||").
+  void SetFilter(const CString& filter) { m_strFilter = filter; }
   void OnClickButton(CPoint point) override;
 
  protected:

@@ -203,8 +203,9 @@ ZcDbObjectId ZcDbDatabase::groupDictionaryId() const {
 }
 
 Zcad::ErrorStatus ZcDbDatabase::setClayer(const ZcDbObjectId& layer) {
-  if (layer.objectClass() != ZcDbLayerTableRecord::desc()) return Zcad::eInvalidLayer;
-  m_clayer = layer;
+  if (layer.objectClass() != ZcDbLayerTableRecord::desc() || layer.database() != this) return Zcad::eInvalidLayer;
+  if (layer.isErased()) return Zcad::eWasErased;
+  if (layer != m_header.clayer) changeHeader().clayer = layer;
   return Zcad::eOk;
 }
 
@@ -281,7 +282,7 @@ void ZcDbDatabase::buildDefaultDrawing() {
     if (std::wstring(name) == L"DEFPOINTS") rec->setIsPlottable(false);
     addRecord<ZcDbLayerTable>(m_layerTable, rec);
   }
-  m_clayer = layerZero();
+  m_header.clayer = layerZero();
   for (const wchar_t* name : {ZCDB_MODEL_SPACE, ZCDB_PAPER_SPACE}) {
     auto* rec = new ZcDbBlockTableRecord;
     rec->setName(name);
@@ -289,7 +290,7 @@ void ZcDbDatabase::buildDefaultDrawing() {
   }
   auto* style = new ZcDbTextStyleTableRecord;
   style->setName(L"Standard");
-  addRecord<ZcDbTextStyleTable>(m_textStyleTable, style, &m_textstyle);
+  addRecord<ZcDbTextStyleTable>(m_textStyleTable, style, &m_header.textstyle);
   auto* dim = new ZcDbDimStyleTableRecord;
   dim->setName(L"Standard");
   addRecord<ZcDbDimStyleTable>(m_dimStyleTable, dim);
@@ -320,17 +321,7 @@ void ZcDbDatabase::swapContents(ZcDbDatabase& o) {
   std::swap(m_regAppTable, o.m_regAppTable);
   std::swap(m_dimStyleTable, o.m_dimStyleTable);
   std::swap(m_nod, o.m_nod);
-  std::swap(m_clayer, o.m_clayer);
-  std::swap(m_cecolor, o.m_cecolor);
-  std::swap(m_celtype, o.m_celtype);
-  std::swap(m_celtscale, o.m_celtscale);
-  std::swap(m_celweight, o.m_celweight);
-  std::swap(m_textstyle, o.m_textstyle);
-  std::swap(m_textsize, o.m_textsize);
-  std::swap(m_ltscale, o.m_ltscale);
-  std::swap(m_insunits, o.m_insunits);
-  std::swap(m_dimasz, o.m_dimasz);
-  std::swap(m_dimscale, o.m_dimscale);
+  std::swap(m_header, o.m_header);
   std::swap(m_thumbnail, o.m_thumbnail);
   std::swap(m_filename, o.m_filename);
   // The journals speak of the objects that were here before: neither applies any more.

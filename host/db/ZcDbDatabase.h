@@ -11,6 +11,7 @@
 
 #include "host/db/ZcCmColor.h"
 #include "host/db/ZcDb.h"
+#include "host/db/ZcDbHeaderVars.h"
 #include "host/db/ZcDbIdMapping.h"
 #include "host/db/ZcDbObject.h"
 #include "host/db/ZcDbUndoJournal.h"
@@ -113,29 +114,33 @@ class ZcDbDatabase {
   // The object behind an id, without the open protocol (host-internal use; asserts it exists).
   static ZcDbObject* objectOf(const ZcDbObjectId& id);
 
-  // ---- defaults for new entities
-  ZcDbObjectId clayer() const { return m_clayer; }
+  // ---- defaults for new entities. Every change goes through the undo journal, so U takes it back.
+  ZcDbObjectId clayer() const { return m_header.clayer; }
+  // eInvalidLayer for anything but a layer of this drawing; eWasErased for a layer that was erased.
   Zcad::ErrorStatus setClayer(const ZcDbObjectId& layer);
-  ZcCmColor cecolor() const { return m_cecolor; }
-  void setCecolor(const ZcCmColor& c) { m_cecolor = c; }
-  std::wstring celtype() const { return m_celtype; }
-  void setCeltype(const std::wstring& name) { m_celtype = name; }
-  double celtscale() const { return m_celtscale; }
-  void setCeltscale(double s) { m_celtscale = s; }
-  ZcDb::LineWeight celweight() const { return m_celweight; }
-  void setCelweight(ZcDb::LineWeight w) { m_celweight = w; }
-  ZcDbObjectId textstyle() const { return m_textstyle; }
-  void setTextstyle(const ZcDbObjectId& style) { m_textstyle = style; }
-  double textsize() const { return m_textsize; }
-  void setTextsize(double size) { m_textsize = size; }
-  double ltscale() const { return m_ltscale; }
-  void setLtscale(double s) { m_ltscale = s; }
-  int insunits() const { return m_insunits; }
-  void setInsunits(int units) { m_insunits = units; }
-  double dimasz() const { return m_dimasz; }
-  void setDimasz(double v) { m_dimasz = v; }
-  double dimscale() const { return m_dimscale; }
-  void setDimscale(double v) { m_dimscale = v; }
+  ZcCmColor cecolor() const { return m_header.cecolor; }
+  void setCecolor(const ZcCmColor& c) { changeHeader().cecolor = c; }
+  std::wstring celtype() const { return m_header.celtype; }
+  void setCeltype(const std::wstring& name) { changeHeader().celtype = name; }
+  double celtscale() const { return m_header.celtscale; }
+  void setCeltscale(double s) { changeHeader().celtscale = s; }
+  ZcDb::LineWeight celweight() const { return m_header.celweight; }
+  void setCelweight(ZcDb::LineWeight w) { changeHeader().celweight = w; }
+  ZcDbObjectId textstyle() const { return m_header.textstyle; }
+  void setTextstyle(const ZcDbObjectId& style) { changeHeader().textstyle = style; }
+  double textsize() const { return m_header.textsize; }
+  void setTextsize(double size) { changeHeader().textsize = size; }
+  double ltscale() const { return m_header.ltscale; }
+  void setLtscale(double s) { changeHeader().ltscale = s; }
+  int insunits() const { return m_header.insunits; }
+  void setInsunits(int units) { changeHeader().insunits = units; }
+  double dimasz() const { return m_header.dimasz; }
+  void setDimasz(double v) { changeHeader().dimasz = v; }
+  double dimscale() const { return m_header.dimscale; }
+  void setDimscale(double v) { changeHeader().dimscale = v; }
+  // All of them at once (the undo journal saves and restores them so).
+  const ZcDbHeaderVars& headerVars() const { return m_header; }
+  void restoreHeaderVars(const ZcDbHeaderVars& vars) { m_header = vars; }
 
   // ---- preview thumbnail: a device-independent bitmap (BMP without its 14-byte file header)
   const std::vector<uint8_t>& thumbnailBitmap() const { return m_thumbnail; }
@@ -189,6 +194,11 @@ class ZcDbDatabase {
   ZcDbStub* newStub(const ZcDbHandle& handle);
 
  private:
+  // The header variables, for a change the journal has been told of.
+  ZcDbHeaderVars& changeHeader() {
+    m_journal->recordHeaderChange();
+    return m_header;
+  }
   ZcDbObjectId symbolIdIn(const ZcDbObjectId& table, const wchar_t* name) const;
   Zcad::ErrorStatus cloneInto(const ZcDbObjectIdArray& ids, const ZcDbObjectId& owner, ZcDbIdMapping& idMap,
                               ZcDb::DuplicateRecordCloning drc, bool acrossDatabases);
@@ -202,17 +212,7 @@ class ZcDbDatabase {
   ZcDbObjectId m_blockTable, m_layerTable, m_textStyleTable, m_linetypeTable, m_viewTable, m_regAppTable,
       m_dimStyleTable, m_nod;
 
-  ZcDbObjectId m_clayer;
-  ZcCmColor m_cecolor;
-  std::wstring m_celtype = L"ByLayer";
-  double m_celtscale = 1.0;
-  ZcDb::LineWeight m_celweight = ZcDb::kLnWtByLayer;
-  ZcDbObjectId m_textstyle;
-  double m_textsize = 2.5;
-  double m_ltscale = 1.0;
-  int m_insunits = 4;
-  double m_dimasz = 2.5;
-  double m_dimscale = 1.0;
+  ZcDbHeaderVars m_header;
 
   void tellModified(const ZcDbObject* obj) const;
 

@@ -10,16 +10,22 @@
 ZCRX_DEFINE_MEMBERS(ZcDbSymbolTableRecord, ZcDbObject, L"")
 ZCRX_DEFINE_MEMBERS(ZcDbSymbolTable, ZcDbObject, L"TABLE")
 
-bool zcdbIsValidSymbolName(const wchar_t* name, bool allowAnonymousStar) {
-  if (!name || !*name) return false;
+std::wstring zcdbSymbolNameFault(const wchar_t* name, bool allowAnonymousStar) {
+  if (!name || !*name) return L"is empty";
   size_t n = std::wcslen(name);
-  if (n > 255 || std::iswspace(name[0]) || std::iswspace(name[n - 1])) return false;
+  if (n > 255) return L"is longer than 255 characters";
+  if (std::iswspace(name[0]) || std::iswspace(name[n - 1])) return L"begins or ends with a blank";
   for (size_t i = 0; i < n; ++i) {
     wchar_t c = name[i];
-    if (c < 32 || std::wcschr(L"<>/\\\":;?,=`", c)) return false;
-    if (c == L'*' && !(allowAnonymousStar && i == 0)) return false;
+    if (c < 32 || c == 127) return L"holds a control character";
+    if (std::wcschr(L"<>/\\\":;?,=`", c) || (c == L'*' && !(allowAnonymousStar && i == 0)))
+      return std::wstring(L"holds the character \"") + c + L"\"";
   }
-  return true;
+  return L"";
+}
+
+bool zcdbIsValidSymbolName(const wchar_t* name, bool allowAnonymousStar) {
+  return zcdbSymbolNameFault(name, allowAnonymousStar).empty();
 }
 
 Zcad::ErrorStatus ZcDbSymbolTableRecord::setName(const wchar_t* name) {

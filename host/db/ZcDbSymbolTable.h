@@ -139,3 +139,6 @@ class ZcDbSymbolTableIterator {
 // Whether a record name is acceptable: not empty, no control or forbidden characters, no blanks at either end,
 // '*' only first (anonymous blocks).
 bool zcdbIsValidSymbolName(const wchar_t* name, bool allowAnonymousStar = true);
+// Why a name is not acceptable, as words that follow "it" in a message ("is empty", "holds the character
+// \"<\""); empty when it is acceptable.
+std::wstring zcdbSymbolNameFault(const wchar_t* name, bool allowAnonymousStar = true);

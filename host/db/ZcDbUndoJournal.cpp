@@ -14,10 +14,10 @@ void ZcDbUndoJournal::beginGroup() {
   }
 }
 
-Zcad::ErrorStatus ZcDbUndoJournal::endGroup() {
+Zcad::ErrorStatus ZcDbUndoJournal::endGroup(bool keepEmpty) {
   if (m_depth == 0) return Zcad::eUndoNoGroupBegin;
   if (--m_depth > 0) return Zcad::eOk;
-  if (!m_current.entries.empty()) {
+  if (!m_current.isEmpty() || (keepEmpty && !m_suspended)) {
     m_undo.push_back(std::move(m_current));
     m_redo.clear();
   }
@@ -27,15 +27,23 @@ Zcad::ErrorStatus ZcDbUndoJournal::endGroup() {
 }
 
 void ZcDbUndoJournal::recordChange(ZcDbStub* stub) {
+  if (!m_suspended) ++m_changes;
   if (!isRecording() || !stub->object) return;
   if (!m_seen.insert(stub).second) return;
   m_current.entries.push_back({stub, std::unique_ptr<ZcDbObject>(stub->object->copyState())});
 }
 
 void ZcDbUndoJournal::recordCreated(ZcDbStub* stub) {
+  if (!m_suspended) ++m_changes;
   if (!isRecording()) return;
   if (!m_seen.insert(stub).second) return;
   m_current.entries.push_back({stub, nullptr});
+}
+
+void ZcDbUndoJournal::recordHeaderChange() {
+  if (!m_suspended) ++m_changes;
+  if (!isRecording() || m_current.header) return;
+  m_current.header = m_db->headerVars();
 }
 
 Zcad::ErrorStatus ZcDbUndoJournal::apply(Group& group, Group& inverse) {
@@ -53,6 +61,11 @@ Zcad::ErrorStatus ZcDbUndoJournal::apply(Group& group, Group& inverse) {
     inverse.entries.push_back({it->stub, std::move(now)});
   }
   std::reverse(inverse.entries.begin(), inverse.entries.end());
+  if (group.header) {
+    inverse.header = m_db->headerVars();
+    m_db->restoreHeaderVars(*group.header);
+  }
+  if (!group.isEmpty()) ++m_changes;
   // Told once everything is restored, so that reactors see a consistent drawing.
   for (const Entry& e : group.entries)
     if (ZcDbObject* obj = e.stub->object.get()) obj->changedByDatabase();

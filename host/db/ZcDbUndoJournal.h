@@ -1,11 +1,15 @@
 // ZcDbUndoJournal.h: the change journal that undo uses — per undo group, the state of every object at its
-// first change in the group and the objects created; undoing a group restores them exactly, redo re-applies.
+// first change in the group, the objects created and the header variables; undoing a group restores them
+// exactly, redo re-applies.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
+#include "host/db/ZcDbHeaderVars.h"
 #include "host/rx/ZcadErrorStatus.h"
 
 class ZcDbDatabase;
@@ -17,9 +21,10 @@ class ZcDbUndoJournal {
   explicit ZcDbUndoJournal(ZcDbDatabase* db) : m_db(db) {}
   ~ZcDbUndoJournal();
 
-  // Groups nest; the outermost begin and end make one group (an empty group is dropped).
+  // Groups nest; the outermost begin and end make one group. An empty group is dropped, unless it is kept as
+  // a step of its own (a command that changed nothing is still the step U takes back).
   void beginGroup();
-  Zcad::ErrorStatus endGroup();
+  Zcad::ErrorStatus endGroup(bool keepEmpty = false);
   bool isRecording() const { return m_depth > 0 && !m_suspended; }
   // Turns recording off and on (file reading, bulk work nobody may undo).
   void setSuspended(bool suspended) { m_suspended = suspended; }
@@ -27,6 +32,12 @@ class ZcDbUndoJournal {
   // Called by objects: the state before the first change of `stub`'s object in the current group.
   void recordChange(ZcDbStub* stub);
   void recordCreated(ZcDbStub* stub);
+  // Called by the database: the header variables before their first change in the current group.
+  void recordHeaderChange();
+
+  // Grows with every change of the drawing, recorded or not, and with every undo and redo: a drawing whose
+  // count is what it was when it was saved may still be unchanged.
+  std::uint64_t changeCount() const { return m_changes; }
 
   int undoCount() const { return static_cast<int>(m_undo.size()); }
   int redoCount() const { return static_cast<int>(m_redo.size()); }
@@ -44,12 +55,15 @@ class ZcDbUndoJournal {
   };
   struct Group {
     std::vector<Entry> entries;
+    std::optional<ZcDbHeaderVars> header;  // the header variables before the group, when it changed them
+    bool isEmpty() const { return entries.empty() && !header; }
   };
   Zcad::ErrorStatus apply(Group& group, Group& inverse);
 
   ZcDbDatabase* m_db;
   int m_depth = 0;
   bool m_suspended = false;
+  std::uint64_t m_changes = 0;
   Group m_current;
   std::unordered_set<ZcDbStub*> m_seen;
   std::vector<Group> m_undo;

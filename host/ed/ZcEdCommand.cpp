@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/db/ZcDbDatabase.h"
+#include "host/ed/ZcEdCommandNames.h"
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdInputParse.h"
 #include "host/ed/ZcEdVars.h"
@@ -83,6 +84,14 @@ bool runsOutsideUndoGroup(const std::wstring& name) {
   return false;
 }
 
+// Commands of the view alone: the journal holds no view, so one that changed nothing in the drawing is no step of
+// its own, and U after it takes back the change before (modules end their work with a REGEN).
+bool changesOnlyTheView(const std::wstring& name) {
+  for (const wchar_t* n : {L"ZOOM", L"REGEN", L"REDRAW", L"-VIEW"})
+    if (name == n) return true;
+  return false;
+}
+
 int runByName(const std::wstring& typed) {
   ZcEdCommandStack* stack = zcedRegisteredCommands();
   const ZcEdCommand* cmd = stack ? stack->lookupCmd(typed.c_str()) : nullptr;
@@ -94,13 +103,14 @@ int runByName(const std::wstring& typed) {
   std::wstring global = upper(cmd->globalName());
   s.active.push_back(global);
   s.results.push_back(RTNORM);
-  // Every command is one undo step (U takes it back whole); commands run inside it join that step.
+  // Every command is one undo step (U takes it back whole), also one that changed nothing; commands run inside
+  // it join that step.
   ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase();
   bool grouped = db && !runsOutsideUndoGroup(global);
   if (grouped) db->undoJournal().beginGroup();
   std::wstring error;
   Zcad::ErrorStatus es = stack->executeCommand(cmd->globalName(), &error);
-  if (grouped) db->undoJournal().endGroup();
+  if (grouped) db->undoJournal().endGroup(/*keepEmpty=*/!changesOnlyTheView(global));
   int result = s.results.back();
   s.active.pop_back();
   s.results.pop_back();
@@ -217,6 +227,10 @@ void zcedCommandLoop() {
     if (name.empty()) {
       if (s.lastCommand.empty()) continue;
       name = s.lastCommand;
+    }
+    if (name == L"?") {
+      zcedListCommands();
+      continue;
     }
     // A command line may carry answers after the name ("ZOOM E"): they are the next answers.
     size_t blank = name.find(L' ');

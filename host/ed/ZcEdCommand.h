@@ -19,7 +19,8 @@ int zcedCommand(int type, ...);
 // Runs one command by name with the answers coming from the current input source (the command line).
 // RTNORM, RTCAN when the command was cancelled, RTERROR for an unknown name (reported on the command line).
 int zcedRunCommand(const std::wstring& name);
-// The command line: "Command:" prompts until the input runs out or QUIT; Enter repeats the last command.
+// The command line: "Command:" prompts until the input runs out or QUIT; Enter repeats the last command, "?"
+// lists the commands.
 void zcedCommandLoop();
 // Set by QUIT: the command loop ends after the current command.
 void zcedRequestQuit();

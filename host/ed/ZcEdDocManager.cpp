@@ -1,10 +1,11 @@
 // ZcEdDocManager.cpp: the one document, its working database, the resource-handle stack, and the
-// drawing-name variables DWGNAME and DWGPREFIX.
+// variables of the drawing: DWGNAME, DWGPREFIX, DBMOD and CLAYER.
 #include "host/ed/ZcEdDocManager.h"
 
 #include <filesystem>
 
 #include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbLayerTableRecord.h"
 #include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/ed/ZcGsView.h"
@@ -23,6 +24,15 @@ std::wstring prefixOf(const std::wstring& path) {
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
 }
 
+std::wstring currentLayerName() {
+  ZcDbDatabase* db = zcedCurDwg();
+  ZcDbLayerTableRecord* layer = nullptr;
+  if (!db || zcdbOpenObject(layer, db->clayer(), ZcDb::kForRead) != Zcad::eOk) return L"0";
+  std::wstring name = layer->getName();
+  layer->close();
+  return name;
+}
+
 const bool kRegistered = [] {
   zcedRegisterVarProvider(L"DWGNAME", {[] {
                             ZcApDocument* d = zcDocManagerPtr()->curDocument();
@@ -34,13 +44,30 @@ const bool kRegistered = [] {
                             return ZcEdVarValue(d && d->isNamed() ? prefixOf(d->fileName()) : std::wstring());
                           },
                                          {}});
+  zcedRegisterVarProvider(L"DBMOD", {[] {
+                            ZcApDocument* d = zcDocManagerPtr()->curDocument();
+                            return ZcEdVarValue(short(d && d->isModified() ? 1 : 0));
+                          },
+                                     {}});
+  // The current layer is the drawing's own: set through the variable it changes the drawing (and U takes
+  // it back); a name that is no layer of the drawing is refused.
+  zcedRegisterVarProvider(L"CLAYER", {[] { return ZcEdVarValue(currentLayerName()); },
+                                      [](const ZcEdVarValue& v) {
+                                        ZcDbDatabase* db = zcedCurDwg();
+                                        const auto* name = std::get_if<std::wstring>(&v);
+                                        return db && name && db->setClayer(db->layerId(name->c_str())) == Zcad::eOk;
+                                      }});
   return true;
 }();
 
 }  // namespace
 
 ZcApDocument::ZcApDocument(std::unique_ptr<ZcDbDatabase> db, std::wstring fileName)
-    : db_(std::move(db)), fileName_(std::move(fileName)) {}
+    : db_(std::move(db)), fileName_(std::move(fileName)) {
+  if (db_) savedChanges_ = db_->undoJournal().changeCount();
+}
+
+bool ZcApDocument::isModified() const { return db_ && db_->undoJournal().changeCount() != savedChanges_; }
 
 ZcApDocument::~ZcApDocument() = default;
 
@@ -106,8 +133,12 @@ Zcad::ErrorStatus ZcApDocManager::saveDocument(const wchar_t* path) {
   if (!doc_) return Zcad::eNoDocument;
   std::wstring target = path ? path : doc_->fileName();
   if (beforeSave_) beforeSave_(doc_->database());
+  std::uint64_t changes = doc_->database()->undoJournal().changeCount();  // the preview is no change
   Zcad::ErrorStatus es = doc_->database()->saveAs(target.c_str());
-  if (es == Zcad::eOk) doc_->setFileName(target);
+  if (es == Zcad::eOk) {
+    doc_->setFileName(target);
+    doc_->savedChanges_ = changes;
+  }
   return es;
 }
 

@@ -3,6 +3,7 @@
 // document at a time: NEW and OPEN replace it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ class ZcApDocument {
   // The full path of the drawing's file, or "DrawingN.dxf" while it has none.
   const wchar_t* fileName() const { return fileName_.c_str(); }
   bool isNamed() const { return named_; }
+  // Whether the drawing changed since it was made, read or last saved.
+  bool isModified() const;
   void setFileName(const std::wstring& path);
   ZcAp::DocLockMode myLockMode() const { return locks_.empty() ? ZcAp::kNotLocked : locks_.back(); }
 
@@ -36,6 +39,7 @@ class ZcApDocument {
   std::unique_ptr<ZcDbDatabase> db_;
   std::wstring fileName_;
   bool named_ = false;
+  std::uint64_t savedChanges_ = 0;  // the journal's change count when the drawing was last saved
   std::vector<ZcAp::DocLockMode> locks_;
 };
 

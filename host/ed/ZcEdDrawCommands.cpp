@@ -13,6 +13,7 @@
 #include "host/db/ZcDbPoint.h"
 #include "host/db/ZcDbPolyline.h"
 #include "host/db/ZcDbSpline.h"
+#include "host/db/ZcDbSymbolTable.h"
 #include "host/db/ZcDbText.h"
 #include "host/ed/ZcEdCommand.h"
 #include "host/ed/ZcEdCommandKit.h"
@@ -221,6 +222,40 @@ bool withLayer(ZcDbDatabase* db, const std::wstring& name, F&& change) {
   return true;
 }
 
+// A name as the command line shows it: control characters in caret notation, a long name cut short.
+std::wstring shownName(const std::wstring& name) {
+  std::wstring shown;
+  for (wchar_t c : name) {
+    if (shown.size() >= 40) return shown + L"...";
+    if (c < 32) shown += {L'^', static_cast<wchar_t>(c + 64)};
+    else shown += c;
+  }
+  return shown;
+}
+
+std::wstring layerNameOf(const ZcDbObjectId& id) {
+  ZcDbLayerTableRecord* layer = nullptr;
+  if (zcdbOpenObject(layer, id, ZcDb::kForRead) != Zcad::eOk) return L"";
+  std::wstring name = layer->getName();
+  layer->close();
+  return name;
+}
+
+// Make (and New): the layer unless it is there; Make also sets it current. A name the drawing cannot take
+// makes nothing, and the message says why and which layer stays current.
+void makeLayer(ZcDbDatabase* db, const std::wstring& name, bool makeCurrent) {
+  std::wstring fault = zcdbSymbolNameFault(name.c_str(), /*allowAnonymousStar=*/false);
+  ZcDbObjectId id = fault.empty() ? db->getOrCreateLayer(name.c_str()) : ZcDbObjectId();
+  if (id.isNull()) {
+    zcutPrintf(L"\nInvalid layer name \"%ls\": it %ls. No layer was made; the current layer is still \"%ls\".",
+               shownName(name).c_str(), fault.empty() ? L"cannot be added" : fault.c_str(),
+               layerNameOf(db->clayer()).c_str());
+    zcedSetCommandResult(RTERROR);
+    return;
+  }
+  if (makeCurrent) db->setClayer(id);
+}
+
 void layerCommand() {
   ZcDbDatabase* db = requireDrawing();
   if (!db) return;
@@ -265,14 +300,12 @@ void layerCommand() {
       std::wstring name = names.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
       start = comma == std::wstring::npos ? names.size() + 1 : comma + 1;
       if (name.empty()) continue;
-      bool exists = !db->layerId(name.c_str()).isNull();
       if (option == L"Make" || option == L"New") {
-        ZcDbObjectId id = db->getOrCreateLayer(name.c_str());
-        if (option == L"Make") db->setClayer(id);
+        makeLayer(db, name, /*makeCurrent=*/option == L"Make");
         continue;
       }
-      if (!exists) {
-        zcutPrintf(L"\nCannot find layer \"%ls\".", name.c_str());
+      if (db->layerId(name.c_str()).isNull()) {
+        zcutPrintf(L"\nCannot find layer \"%ls\".", shownName(name).c_str());
         continue;
       }
       if (option == L"Set") db->setClayer(db->layerId(name.c_str()));

@@ -1,5 +1,6 @@
-// ZcEdFileCommands.cpp: NEW, OPEN, SAVE, SAVEAS, APPLOAD, QUIT, and the menu commands MENULOAD,
-// MENUUNLOAD and -TOOLBAR. File dialogs are headless: they take a path typed as the answer.
+// ZcEdFileCommands.cpp: NEW, OPEN, SAVE, QSAVE, SAVEAS, APPLOAD, QUIT (which asks about unsaved changes),
+// and the menu commands MENULOAD, MENUUNLOAD and -TOOLBAR. File dialogs are headless: they take a path typed
+// as the answer.
 #include <string>
 
 #include "host/ed/ZcEdCommand.h"
@@ -8,6 +9,8 @@
 #include "host/ed/ZcEdDocManager.h"
 #include "host/ed/ZcEdHostCommands.h"
 #include "host/ed/ZcEdInput.h"
+#include "host/ed/ZcEdInputParse.h"
+#include "host/ed/ZcEdKeywords.h"
 #include "host/ed/ZcEdMenu.h"
 #include "host/rx/ZcEdCommandStack.h"
 #include "host/rx/ZcRxDynamicLinker.h"
@@ -39,29 +42,39 @@ void openCommand() {
   zcedSetCommandResult(RTERROR);
 }
 
-void saveTo(const std::wstring& path) {
+bool saveTo(const std::wstring& path) {
   Zcad::ErrorStatus es = zcDocManagerPtr()->saveDocument(path.c_str());
-  if (es == Zcad::eOk) return;
+  if (es == Zcad::eOk) return true;
   zcutPrintf(L"\nCannot save \"%ls\": %ls", path.c_str(), zcadErrorStatusText(es));
   zcedSetCommandResult(RTERROR);
+  return false;
 }
+
+bool saveAs(ZcApDocument* doc) {
+  std::wstring prompt = std::wstring(L"\nSave drawing as <") + doc->fileName() + L">: ";
+  std::wstring path;
+  int rc = zcedGetString(1, prompt.c_str(), path);
+  if (rc == RTCAN) {
+    cancelled();
+    return false;
+  }
+  if (path.empty()) path = doc->fileName();
+  return saveTo(path);
+}
+
+// To the drawing's own file; one that has none yet is asked for, as SAVEAS does.
+bool quickSave(ZcApDocument* doc) { return doc->isNamed() ? saveTo(doc->fileName()) : saveAs(doc); }
 
 void saveAsCommand() {
   ZcApDocument* doc = zcDocManagerPtr()->curDocument();
   if (!doc) return (void)zcutPrintf(L"\nNo drawing is open.");
-  std::wstring prompt = std::wstring(L"\nSave drawing as <") + doc->fileName() + L">: ";
-  std::wstring path;
-  int rc = zcedGetString(1, prompt.c_str(), path);
-  if (rc == RTCAN) return cancelled();
-  if (path.empty()) path = doc->fileName();
-  saveTo(path);
+  saveAs(doc);
 }
 
 void saveCommand() {
   ZcApDocument* doc = zcDocManagerPtr()->curDocument();
   if (!doc) return (void)zcutPrintf(L"\nNo drawing is open.");
-  if (!doc->isNamed()) return saveAsCommand();
-  saveTo(doc->fileName());
+  quickSave(doc);
 }
 
 void apploadCommand() {
@@ -74,7 +87,9 @@ void apploadCommand() {
   }
 }
 
-void quitCommand() { zcedRequestQuit(); }
+void quitCommand() {
+  if (zcedAskToSaveChanges()) zcedRequestQuit();
+}
 
 void menuloadCommand() {
   std::wstring path, group;
@@ -110,12 +125,35 @@ void toolbarCommand() {
 
 }  // namespace
 
+bool zcedAskToSaveChanges() {
+  ZcApDocument* doc = zcDocManagerPtr()->curDocument();
+  if (!doc || !doc->isModified()) return true;
+  static const ZcEdKeywordList kAnswers(L"Yes No Cancel");
+  const std::wstring prompt = std::wstring(L"\nSave changes to ") + doc->fileName() + L"? [Yes/No/Cancel] <Yes>: ";
+  for (;;) {
+    std::wstring line, answer;
+    // An input that has ended can answer nothing more: the changes are not saved, as at a script's end.
+    if (!zcedReadLine(prompt, line)) return true;
+    if (zcedIsCancel(line)) return false;
+    std::wstring_view typed = zcedTrim(line);
+    if (typed.empty()) answer = L"Yes";
+    else if (!kAnswers.match(typed, answer)) {
+      zcedWrite(L"\nInvalid option keyword.");
+      continue;
+    }
+    if (answer == L"No") return true;
+    if (answer == L"Cancel") return false;
+    return quickSave(doc);
+  }
+}
+
 namespace zced_kit {
 
 void registerFileCommands(ZcEdCommandStack* stack) {
   stack->addCommand(kZcEdHostGroup, L"NEW", L"NEW", 0, newCommand);
   stack->addCommand(kZcEdHostGroup, L"OPEN", L"OPEN", 0, openCommand);
   stack->addCommand(kZcEdHostGroup, L"SAVE", L"SAVE", 0, saveCommand);
+  stack->addCommand(kZcEdHostGroup, L"QSAVE", L"QSAVE", 0, saveCommand);
   stack->addCommand(kZcEdHostGroup, L"SAVEAS", L"SAVEAS", 0, saveAsCommand);
   stack->addCommand(kZcEdHostGroup, L"APPLOAD", L"APPLOAD", 0, apploadCommand);
   stack->addCommand(kZcEdHostGroup, L"QUIT", L"QUIT", 0, quitCommand);

@@ -1,6 +1,7 @@
 // KrojaCadE2ETest.cpp: krojacad as a user runs it — a script that draws, saves and renders — with a
 // temporary registry and user folder; the saved drawing must open and audit clean in an outside reader.
 #include "KrojaCadRun.h"
+#include "PictureColours.h"
 
 namespace {
 
@@ -16,13 +17,17 @@ TEST_F(KrojaCadRun, ScriptDrawsSavesAndRenders) {
   EXPECT_NE(check.find("errors 0"), std::string::npos) << check;
   for (const char* kind : {"LWPOLYLINE", "LINE", "CIRCLE", "TEXT"}) EXPECT_NE(check.find(kind), std::string::npos) << check;
   EXPECT_NE(readAll(dxf).find("THUMBNAILIMAGE"), std::string::npos) << "the saved drawing has no preview";
-  std::string picture = readAll(png);
-  ASSERT_GT(picture.size(), 8u);
-  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  // The picture shows the piece: drawn in its layer's blue on white paper, the piece taller than wide.
+  PictureColours picture = pictureColours(png);
+  ASSERT_TRUE(picture.read);
+  EXPECT_GT(picture.blue, 5000) << "blue pixels";
+  EXPECT_LT(picture.red + picture.green + picture.other, picture.blue / 10) << "pixels neither white nor blue";
+  EXPECT_GT(picture.white, 20 * picture.blue);
+  EXPECT_GT(picture.bottom - picture.top, picture.right - picture.left);
 
-  // The saved drawing opens again; a second run adds to it and writes SVG.
+  // The saved drawing opens again; a second run adds to it, makes the outline a piece, and writes SVG.
   fs::path more = dir_ / "more.scr";
-  std::ofstream(more) << "ERASE\n110,200\n\nU\nPOINT\n5,5\n";
+  std::ofstream(more) << "ERASE\n110,200\n\nU\nPOINT\n5,5\nKroja:Form\n0,100\n\nFront\n_Single\n";
   ASSERT_EQ(run("'" + dxf.string() + "' --script '" + more.string() + "' --save '" + dxf.string() + "' --render '" +
                     svg.string() + "' --lang en",
                 out),
@@ -32,6 +37,11 @@ TEST_F(KrojaCadRun, ScriptDrawsSavesAndRenders) {
   EXPECT_NE(check.find("errors 0"), std::string::npos) << check;
   EXPECT_NE(check.find("POINT"), std::string::npos) << check;
   EXPECT_NE(check.find("LWPOLYLINE LINE CIRCLE"), std::string::npos) << check;  // the erased grain line came back
+  const std::string groups = runShell("/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); "
+                                      "print(' '.join(n for n, g in d.groups)); print('Front' in d.rootdict['Kroja'])\" '" +
+                                      dxf.string() + "' 2>&1");
+  EXPECT_NE(groups.find("Front|0"), std::string::npos) << groups << out;  // the piece made by the module
+  EXPECT_NE(groups.find("True"), std::string::npos) << groups;           // and its record
   EXPECT_NE(readAll(svg).find("<svg"), std::string::npos);
 }
 

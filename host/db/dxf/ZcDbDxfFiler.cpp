@@ -158,7 +158,10 @@ ZcDb::LineWeight ZcDbDxfFiler::asLineWeight(const ZcDbDxfItem& item, ZcDb::LineW
   return fallback;
 }
 
-std::wstring ZcDbDxfFiler::asString(const ZcDbDxfItem& item) { return zcdbDxfDecodeUtf8(item.text); }
+std::wstring ZcDbDxfFiler::asString(const ZcDbDxfItem& item) {
+  std::wstring text = zcdbDxfDecodeUtf8(item.text);
+  return item.text.find("\\U+") == std::string_view::npos ? text : zcdbDxfDecodeEscapes(text);
+}
 
 std::uint64_t ZcDbDxfFiler::asHandle(const ZcDbDxfItem& item) {
   std::uint64_t value = 0;

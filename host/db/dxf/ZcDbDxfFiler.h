@@ -38,7 +38,7 @@ class ZcDbDxfFiler {
   ZcDbDatabase* database() const { return db_; }
 
   // ---- Writing. Numbers in the "C" locale at round-trip precision; text as UTF-8 with control characters
-  // in caret notation (^J for a line break), so that a value never splits its line.
+  // escaped ("\U+000A" for a line break), so that a value never splits its line.
   void writeInt16(int code, int value);           // 60-79, 170-179, 270-289, 370-389, 400-409, 1060-1070
   void writeInt32(int code, std::int32_t value);  // 90-99, 420-429, 440-449, 450-459, 1071
   void writeInt64(int code, std::int64_t value);  // 160-169
@@ -79,8 +79,8 @@ class ZcDbDxfFiler {
   int asInt16In(const ZcDbDxfItem& item, int low, int high, int fallback);
   // A lineweight (370-379): one of the standard weights or ByLayer/ByBlock/Default, else `fallback`.
   ZcDb::LineWeight asLineWeight(const ZcDbDxfItem& item, ZcDb::LineWeight fallback);
-  // Text as written: caret pairs are not decoded, since names such as "^M" are common and other programs
-  // write them literally.
+  // Text with its "\U+XXXX" escapes decoded. Caret pairs are not escapes: names such as "^M" are common and
+  // other programs write them literally.
   std::wstring asString(const ZcDbDxfItem& item);
   std::uint64_t asHandle(const ZcDbDxfItem& item);  // hexadecimal; 0 for null
   // Appends the bytes of a hex value (310-319, 1004).

@@ -87,14 +87,51 @@ std::string zcdbDxfEncodeUtf8(std::wstring_view text) {
   return out;
 }
 
-void zcdbDxfAppendCaretEncoded(std::string& out, std::string_view utf8) {
-  for (char c : utf8) {
-    auto u = static_cast<unsigned char>(c);
-    if (u < 0x20) {
-      out.push_back('^');
-      out.push_back(static_cast<char>(u + 0x40));
-    } else {
-      out.push_back(c);
-    }
+namespace {
+
+bool startsEscape(std::string_view s, std::size_t i) { return s.compare(i, 3, "\\U+") == 0; }
+
+void appendEscape(std::string& out, unsigned code) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += "\\U+00";
+  out.push_back(kHex[(code >> 4) & 15]);
+  out.push_back(kHex[code & 15]);
+}
+
+int hexDigit(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void zcdbDxfAppendEscaped(std::string& out, std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    auto u = static_cast<unsigned char>(utf8[i]);
+    if (u < 0x20 || (u == '\\' && startsEscape(utf8, i))) appendEscape(out, u);
+    else out.push_back(utf8[i]);
   }
+}
+
+std::wstring zcdbDxfDecodeEscapes(std::wstring_view text) {
+  std::wstring out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, L"\\U+") == 0 && i + 7 <= text.size()) {
+      int code = 0;
+      for (std::size_t k = i + 3; k < i + 7 && code >= 0; ++k) {
+        int d = hexDigit(text[k]);
+        code = d < 0 ? -1 : code * 16 + d;
+      }
+      if (code >= 0) {
+        out.push_back(static_cast<wchar_t>(code));
+        i += 6;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
 }

@@ -56,14 +56,14 @@ void ZcDbDxfWriter::writeDouble(int code, double value) {
 
 void ZcDbDxfWriter::writeUtf8(int code, std::string_view value) {
   writeCode(code);
-  zcdbDxfAppendCaretEncoded(out_, value);
+  zcdbDxfAppendEscaped(out_, value);
   out_.push_back('\n');
 }
 
 void ZcDbDxfWriter::writeWide(int code, std::wstring_view value) {
   bool plain = true;
   for (wchar_t c : value) {
-    if (c < 0x20 || c >= 0x80) {
+    if (c < 0x20 || c >= 0x80 || c == L'\\') {
       plain = false;
       break;
     }

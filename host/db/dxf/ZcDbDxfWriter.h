@@ -13,7 +13,7 @@ class ZcDbDxfWriter {
 
   void writeInt(int code, std::int64_t value);
   void writeDouble(int code, double value);
-  // `value` is UTF-8 already; control characters and carets are written in caret notation.
+  // `value` is UTF-8 already; control characters are escaped (zcdbDxfAppendEscaped).
   void writeUtf8(int code, std::string_view value);
   void writeWide(int code, std::wstring_view value);
   void writeHandle(int code, std::uint64_t handle);  // uppercase hexadecimal

@@ -108,7 +108,10 @@ TEST(DxfText, WideTextSurvivesUtf8AndStaysOnItsLine) {
       {L"Zażółć gęślą jaźń", L"Zażółć gęślą jaźń"},
       {L"\U0001F600 beyond the basic plane", L"\U0001F600 beyond the basic plane"},
       {L"^M and ^ stay as written", L"^M and ^ stay as written"},  // size layers are named "^" + size
-      {L"two\nlines\tand a tab", L"two^Jlines^Iand a tab"},        // control characters in caret notation
+      {L"^38 ^I ^J ^ M", L"^38 ^I ^J ^ M"},                          // caret pairs are not escapes
+      {L"two\nlines\tand a tab", L"two\nlines\tand a tab"},          // control characters come back
+      {L"a \\U+0041 typed \\U+ and \\P", L"a \\U+0041 typed \\U+ and \\P"},  // escapes typed as text
+      {L"\x01\x1F\r\n", L"\x01\x1F\r\n"},
       {L"", L""},
   };
   for (const Case& c : cases) {
@@ -121,7 +124,18 @@ TEST(DxfText, WideTextSurvivesUtf8AndStaysOnItsLine) {
     ZcDbDxfItem item;
     ASSERT_TRUE(reader.next(item));
     EXPECT_EQ(reader.asString(item), c.back);
+    EXPECT_EQ(out.text().find('\t'), std::string::npos);
   }
+  // How a tab and a line break are written, and how other programs' escapes read.
+  ZcDbDxfWriter out;
+  ZcDbDxfFiler writer(out);
+  writer.writeString(1, L"a\tb\nc");
+  EXPECT_EQ(out.text(), "  1\na\\U+0009b\\U+000Ac\n");
+  ZcDbDxfTokenizer in("  1\nZa\\U+017C\\U+00f3\\U+0142\\U+00XX\\U+12\n");
+  ZcDbDxfFiler reader(in);
+  ZcDbDxfItem item;
+  ASSERT_TRUE(reader.next(item));
+  EXPECT_EQ(reader.asString(item), L"Zażół\\U+00XX\\U+12");
   // Bytes that are not UTF-8 (a code-page file) still read as text, byte by byte.
   EXPECT_EQ(zcdbDxfDecodeUtf8("caf\xE9 \xC3"), L"caf\u00E9 \u00C3");
 }

@@ -116,7 +116,21 @@ TEST_F(Render, EachFormatWritesItsKindOfFile) {
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 400);
   EXPECT_NEAR(cairo_image_surface_get_height(png), 20 + 380 * 100.0 / 340, 1.5);
+  // And it shows the drawing: the red circle and the black line on white paper.
+  std::vector<std::uint8_t> rgb;
+  cairo_surface_flush(png);
+  const unsigned char* data = cairo_image_surface_get_data(png);
+  for (int y = 0; y < cairo_image_surface_get_height(png); ++y) {
+    for (int x = 0; x < cairo_image_surface_get_width(png); ++x) {
+      std::uint32_t px = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(png))[x];
+      rgb.insert(rgb.end(), {std::uint8_t(px >> 16), std::uint8_t(px >> 8), std::uint8_t(px)});
+    }
+  }
   cairo_surface_destroy(png);
+  Census shown = census(rgb);
+  EXPECT_GT(shown.red, 100);
+  EXPECT_GT(shown.dark, 100);
+  EXPECT_GT(shown.white, 10 * (shown.red + shown.dark));
 }
 
 TEST_F(Render, ColoursComeFromLayersAndTheWindowCropsTheRest) {

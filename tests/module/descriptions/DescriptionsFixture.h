@@ -1,12 +1,19 @@
 // DescriptionsFixture.h: the pieces fixture with the description settings (variable names, date and number
-// formats), and a template drawing whose attribute definitions a description fills.
+// formats), the module's dialog templates and description texts, square pieces, and template drawings whose
+// attribute definitions a description fills.
 #pragma once
 
+#include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "construction/Kroja_Form.h"
+#include "construction/Kroja_Part.h"
 #include "host/db/ZcDbAttributeDefinition.h"
 #include "host/db/ZcDbBlockTableRecord.h"
+#include "host/gui/AfxModuleState.h"
 #include "tests/module/pieces/PiecesFixture.h"
 
 // Failure messages show texts as text.
@@ -28,6 +35,21 @@ class DescriptionsFixture : public PiecesFixture {
            "VarSize=<SIZE>\n"
            "VarSizes=<SIZES>\n";
     Forget();
+    RegisterResources();
+  }
+  void TearDown() override {
+    AfxSetResourceHandle(previousResources_);
+    zcwinUnregisterResources(resources());
+    PiecesFixture::TearDown();
+  }
+
+  // A square piece with its lower left corner at (x, y), in every size of the drawing.
+  void square(const wchar_t* name, double x, double y, double side = 100) {
+    ZcDbObjectIdArray curves;
+    const double xs[] = {x, x + side, x + side, x, x}, ys[] = {y, y, y + side, y + side, y};
+    for (int i = 0; i < 4; ++i) curves.append(line(xs[i], ys[i], xs[i + 1], ys[i + 1]));
+    Kroja_Part_Drawer record(name, 0);
+    ASSERT_EQ(Kroja_Form(name, L"0").CreateFromCurves(curves), 0);
   }
 
   struct AttDef {
@@ -53,4 +75,59 @@ class DescriptionsFixture : public PiecesFixture {
     EXPECT_EQ(side.saveAs(path.c_str()), Zcad::eOk);
     return path;
   }
+
+  static constexpr const char* kDescriptionTexts =
+      "40008\tInsertion point of the description\n"
+      "40226\tSingle\n"
+      "40231\tTop/bottom pair\n"
+      "40232\tLeft/right pair\n"
+      "40233\tNo.\n"
+      "40234\tMaterial\n"
+      "40235\tPiece\n"
+      "40236\tCount\n"
+      "40237\tMode\n"
+      "40239\tTotal\n"
+      "40240\tPart set\n"
+      "40301\tTemplate\n"
+      "40302\tScale\n"
+      "40303\tAttributes\n"
+      "40304\tDrawing file that defines the description block and its attributes\n"
+      "40306\tClose\n"
+      "40307\tPlace description\n"
+      "40402\tDraw part set\n"
+      "40403\tInsertion point of the part set\n"
+      "40404\tScale\n"
+      "44001\tA piece named %s already exists in the drawing: choose another name.\n"
+      "44002\tThe name of a piece cannot be empty.\n"
+      "44003\tThe piece name %s contains \"|\".\n";
+
+ private:
+  // The module's dialog templates and the texts the descriptions show, as the module's resources would be.
+  void RegisterResources() {
+    const char* source = std::getenv("KROJA_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "run through ctest, which names the source tree";
+    texts_ = std::string(kTexts) + kDescriptionTexts;
+    for (const char* id : kDialogs) {
+      std::ifstream in(std::filesystem::path(source) / "resources" / "dialogs" / (std::string(id) + ".txt"));
+      dialogs_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    items_.push_back({"strings", "en", reinterpret_cast<const unsigned char*>(texts_.data()), texts_.size()});
+    for (size_t i = 0; i < dialogs_.size(); ++i) {
+      items_.push_back(
+          {"dialogs", kDialogs[i], reinterpret_cast<const unsigned char*>(dialogs_[i].data()), dialogs_[i].size()});
+    }
+    table_ = {kZcwinResourceTableVersion, items_.size(), items_.data()};
+    previousResources_ = AfxGetResourceHandle();
+    zcwinRegisterResources(resources(), &table_);
+    AfxSetResourceHandle(resources());
+  }
+  HINSTANCE resources() { return reinterpret_cast<HINSTANCE>(&resourcesTag_); }
+
+  static constexpr const char* kDialogs[] = {"8005", "8013", "8016"};
+  int resourcesTag_ = 0;
+  std::string texts_;
+  std::vector<std::string> dialogs_;
+  std::vector<ZcwinResource> items_;
+  ZcwinResourceTable table_{};
+  HINSTANCE previousResources_ = nullptr;
 };

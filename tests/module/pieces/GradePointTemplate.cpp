@@ -6,25 +6,7 @@
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbLine.h"
-
-namespace {
-
-Zcad::ErrorStatus Append(ZcDbDatabase& db, ZcDbEntity* entity) {
-  ZcDbBlockTableRecord* space = nullptr;
-  Zcad::ErrorStatus es = zcdbOpenObject(space, db.modelSpaceId(), ZcDb::kForWrite);
-  if (es != Zcad::eOk) {
-    delete entity;
-    return es;
-  }
-  entity->setDatabaseDefaults(&db);
-  es = space->appendZcDbEntity(entity);
-  if (es == Zcad::eOk) entity->close();
-  else delete entity;
-  space->close();
-  return es;
-}
-
-}  // namespace
+#include "tests/module/pieces/TemplateDrawing.h"
 
 Zcad::ErrorStatus WriteGradePointTemplate(const wchar_t* path, const wchar_t* tag, double size) {
   ZcDbDatabase db;
@@ -35,10 +17,10 @@ Zcad::ErrorStatus WriteGradePointTemplate(const wchar_t* path, const wchar_t* ta
       new ZcDbLine(ZcGePoint3d(0, -r, 0), ZcGePoint3d(0, r, 0)),
   };
   for (ZcDbEntity* part : parts) {
-    if (const Zcad::ErrorStatus es = Append(db, part); es != Zcad::eOk) return es;
+    if (const Zcad::ErrorStatus es = AppendToTemplate(db, part); es != Zcad::eOk) return es;
   }
   auto* number = new ZcDbAttributeDefinition(ZcGePoint3d(r * 1.2, r * 1.2, 0), L"0", tag, L"Number");
   number->setHeight(size * 0.8);
-  if (const Zcad::ErrorStatus es = Append(db, number); es != Zcad::eOk) return es;
+  if (const Zcad::ErrorStatus es = AppendToTemplate(db, number); es != Zcad::eOk) return es;
   return db.saveAs(path);
 }

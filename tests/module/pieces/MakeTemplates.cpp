@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/module/pieces/DescriptionTemplates.h"
 #include "tests/module/pieces/GradePointTemplate.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +12,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  const std::wstring path = std::wstring(folder.begin(), folder.end()) + L"/GradePoint.dxf";
-  const Zcad::ErrorStatus es = WriteGradePointTemplate(path.c_str());
-  if (es != Zcad::eOk) std::fprintf(stderr, "GradePoint.dxf not written: status %d\n", static_cast<int>(es));
-  return es == Zcad::eOk ? 0 : 1;
+  const std::wstring base(folder.begin(), folder.end());
+  int failures = 0;
+  auto report = [&failures](const char* name, Zcad::ErrorStatus es) {
+    if (es == Zcad::eOk) return;
+    std::fprintf(stderr, "%s not written: status %d\n", name, static_cast<int>(es));
+    ++failures;
+  };
+  report("GradePoint.dxf", WriteGradePointTemplate((base + L"/GradePoint.dxf").c_str()));
+  report("PartDescription.dxf", WritePartDescriptionTemplate((base + L"/PartDescription.dxf").c_str()));
+  report("PartSetHeader.dxf", WritePartSetHeaderTemplate((base + L"/PartSetHeader.dxf").c_str()));
+  return failures == 0 ? 0 : 1;
 }

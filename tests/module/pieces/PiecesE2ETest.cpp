@@ -2,6 +2,7 @@
 // whose layers are three sizes, each given its grain line — and the saved drawing is read back by an
 // outside DXF reader.
 #include "../../e2e/KrojaCadRun.h"
+#include "../../e2e/PictureColours.h"
 
 namespace {
 
@@ -37,18 +38,23 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
 
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
-  // Each group: the outline, its grade points and the grain line; in every size of the front and the back
-  // also a hip point and the side seam's second part.
-  for (const char* line : {"group Front|0 9", "group Front|38 11", "group Front|40 11", "group Front|42 11",
-                           "group Back|0 9", "group Back|42 11", "group Waistband|0 6", "group Waistband|42 6",
+  // Each group: the outline, its grade points, the grain line and the label; in every size of the front
+  // and the back also a hip point and the side seam's second part.
+  for (const char* line : {"group Front|0 10", "group Front|38 12", "group Front|40 12", "group Front|42 12",
+                           "group Back|0 10", "group Back|42 12", "group Waistband|0 7", "group Waistband|42 7",
                            "record Front Front 1 1", "record Back Back 1 1",
                            "record Waistband Waistband 0 1", "layers 0 40 42 DEFPOINTS ^38",
-                           "inserts 56", "leaders 12"}) {
+                           "inserts 69", "leaders 12"}) {  // 12 labels and the part-set header among the inserts
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
-  const std::string picture = readAll(png);
-  ASSERT_GT(picture.size(), 8u);
-  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  // The picture shows the pieces' outlines: each size in its layer's colour (^38 red, 40 green, 42 blue), on
+  // white paper, across the whole picture, and not filled.
+  const PictureColours picture = pictureColours(png);
+  ASSERT_TRUE(picture.read);
+  for (long pixels : {picture.red, picture.green, picture.blue}) EXPECT_GT(pixels, 1000);
+  EXPECT_GT(picture.white, 20 * picture.blue);
+  EXPECT_GT(picture.right - picture.left, picture.width * 9 / 10);
+  EXPECT_GT(picture.bottom - picture.top, picture.height * 9 / 10);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(KrojaCadRun, TrackingCommandsMeasureTheSkirtAndLeaveOnlyWhatTheyMake) {
   EXPECT_EQ(transcript.find("Length:", transcript.find("Length: 50.00") + 1), std::string::npos) << transcript;
 
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + measured.string() + "' 2>&1");
-  for (const char* line : {"errors 0", "LEADER 12", "MTEXT 1", "text 260.0 300.0 -50.0", "group Front|0 1",
+  // The sample has one text of its own, the part-set note.
+  for (const char* line : {"errors 0", "LEADER 12", "MTEXT 2", "text 260.0 300.0 -50.0", "group Front|0 1",
                            "group Front|42 1", "group Back|40 1", "group Waistband|38 1"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }

@@ -29,7 +29,7 @@ void BM_SortByDistance(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SortByDistance)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByDistance)->RangeMultiplier(2)->Range(1000, 128000)->Unit(benchmark::kMillisecond);
 
 void BM_TransformEach(benchmark::State& state) {
   UI_Kolekcja c = Drawing(static_cast<int>(state.range(0)));

@@ -1,5 +1,6 @@
 // CollectionBench.cpp: ordering a collection by distance, transforming each entity and walking it with
-// its iterator, for drawings of 1,000 to 100,000 lines.
+// its iterator, for drawings of 1,000 to 100,000 lines (ordering in doubling sizes, to show where the cost per
+// entity changes).
 #include <benchmark/benchmark.h>
 
 #include "host/db/ZcDbLine.h"

@@ -51,10 +51,9 @@ void Kroja_Form_Cmd::Execute() {
 
 int Kroja_Form_Cmd::AskMode() {
   int status = 0;
-  const CString single = LoadText(40226), pair = LoadText(40227);
   const CString first = AskKeyword(40224, 40226, 40227, /*defaultIndex=*/0, status);
   if (status == -5002) return -5002;
-  if (first.CompareNoCase(pair) != 0) return Kroja_Part::kSingle;
+  if (first.CompareNoCase(LoadText(40227)) != 0) return Kroja_Part::kSingle;
   const CString kind = AskKeyword(40228, 40223, 40222, /*defaultIndex=*/-1, status);
   if (status == -5002) return -5002;
   if (kind.CompareNoCase(LoadText(40223)) == 0) return Kroja_Part::kTopBottomPair;

@@ -61,6 +61,47 @@ TEST_F(KrojaCadRun, OpenAndSaveKeepEveryEntity) {
             "compared 1200\n");
 }
 
+// At a terminal (a pseudo-terminal here): Tab completes a command name; the end of input (Ctrl-D) asks about
+// the changed drawing, Cancel goes back to the command line, and No ends the program.
+constexpr const char* kTerminal = R"(
+import os, pty, select, sys, time
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], [sys.argv[1], '--lang', 'en'])
+seen = b''
+def until(text, seconds=20):
+    global seen
+    end = time.time() + seconds
+    while text not in seen and time.time() < end:
+        if select.select([fd], [], [], 0.2)[0]:
+            try:
+                seen += os.read(fd, 4096)
+            except OSError:
+                return
+for typed, awaited in [(b'', b'Command: '), (b'POI\t5,5\r', b'Command: '), (b'\x04', b'<Yes>: '),
+                       (b'C\r', b'Command: '), (b'\x04', b'<Yes>: '), (b'N\r', b'\xff')]:
+    os.write(fd, typed)
+    until(awaited)
+status = os.waitpid(pid, 0)[1]
+sys.stdout.write(seen.decode(errors='replace'))
+print('\nexit', os.waitstatus_to_exitcode(status))
+)";
+
+TEST_F(KrojaCadRun, TerminalCompletesNamesAndAsksBeforeClosing) {
+  const fs::path script = dir_ / "terminal.py";
+  std::ofstream(script) << kTerminal;
+  const std::string out =
+      runShell("KROJA_REGISTRY='" + (dir_ / "registry.txt").string() + "' KROJA_APPDATA='" + (dir_ / "appdata").string() +
+               "' timeout 60 /usr/bin/python3 '" + script.string() + "' '" + (build_ / "bin" / "krojacad").string() +
+               "' 2>&1");
+  EXPECT_NE(out.find("Specify a point: 5,5"), std::string::npos) << out;  // "POI" completed to POINT
+  const size_t first = out.find("Save changes to Drawing1.dxf? [Yes/No/Cancel] <Yes>:");
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find("Command:", first), std::string::npos) << out;  // Cancel: the command line again
+  EXPECT_NE(out.find("Save changes to", first + 1), std::string::npos) << out;
+  EXPECT_NE(out.find("exit 0"), std::string::npos) << out;
+}
+
 TEST_F(KrojaCadRun, FailuresAreReportedAndAnswered) {
   std::string out;
   EXPECT_EQ(run("--bogus", out), 2);

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 
+#include <cairo.h>
+
 #include "grading/Kroja_SizePoints.h"
+#include "host/gui/ZcGuiPicture.h"
+#include "toolkit/Layers.h"
 #include "grading/Kroja_SizePoints_dlg.h"
 #include "tests/module/grading/GradingFixture.h"
 #include "tests/module/ui/DialogResources.h"
@@ -80,6 +84,29 @@ TEST_F(GradesDialog, RowsShowDisplacementsFromTheBaseAndStepsFromTheNeighbour) {
   EXPECT_EQ(numbers(list, L"38"), (std::vector<std::wstring>(6, L"0.0")));
   // The editors over the cells show the numbers too.
   EXPECT_EQ(list.CellEditor(Kroja_SizePoints_list::kDx, row(list, L"40"))->GetWindowTextString(), L"5.0");
+}
+
+TEST_F(GradesDialog, ThePictureShowsTheColourCellsAndTheNumberEditors) {
+  sizes({L"^38", L"40"});
+  SetLayerColor(FindLayer(L"40"), 1);  // red
+  Kroja_SizePoints_list& shown = open({});
+  placeCopy(L"40", 3, 105, 100);
+  show(shown, 3);
+  const std::filesystem::path png = root_ / "grades.png";
+  std::wstring error;
+  ASSERT_TRUE(ZcGuiRenderToPng(*dialog_, png.wstring(), error));
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(png.string().c_str());
+  ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
+  // Only the colour button of size 40 is red in the dialog.
+  const int stride = cairo_image_surface_get_stride(picture), height = cairo_image_surface_get_height(picture);
+  const unsigned char* pixels = cairo_image_surface_get_data(picture);
+  int red = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < cairo_image_surface_get_width(picture); ++x)
+      red += (*reinterpret_cast<const uint32_t*>(pixels + y * stride + x * 4) & 0xFFFFFF) == 0xFF0000;
+  cairo_surface_destroy(picture);
+  const CRect cell = shown.CellRect(row(shown, L"40"), Kroja_SizePoints_list::kColour);
+  EXPECT_GT(red, cell.Width() * cell.Height() / 2) << "the colour button of size 40 shows its layer's red";
 }
 
 TEST_F(GradesDialog, AStepIsTypedFromTheNeighbouringSize) {

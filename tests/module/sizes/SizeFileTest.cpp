@@ -165,6 +165,7 @@ TEST_F(SizeFileChoiceTest, DamagedOrOverlongFilesAreRefusedWhole) {
       {"garbage.krs", "36 1\n" + garbage + "\n38 2\n", L"Damaged size file "},
       {"garbage.rzm", "alpha\nS\n" + garbage + "\n", L"Damaged size file "},
       {"nul.krs", std::string("36 1\n3\08 2\n", 11), L"Damaged size file "},
+      {"mixed.rzm", "alpha\n\xC4\x85" "a\n\xB9" "b\n", L"Damaged size file "},  // UTF-8, then Windows-1250
       {"million.rzm", million, L"has over 1000 sizes."},
       {"range.rzm", "numeric\n1 1\n*1\n1000000\n", L"has over 1000 sizes."},
       {"long.krs", krs, L"has over 1000 sizes."},

@@ -9,6 +9,8 @@
 #include "descriptions/PartDescription_cmd.h"
 #include "descriptions/PartsSet_Cmd.h"
 #include "grading/AddGradePoint_cmd.h"
+#include "grading/Grade_Library_cmd.h"
+#include "grading/Grades_Cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

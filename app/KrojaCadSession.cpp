@@ -12,6 +12,7 @@
 #include "host/ed/ZcEdDocManager.h"
 #include "host/ed/ZcEdEnv.h"
 #include "host/ed/ZcEdHostCommands.h"
+#include "host/ed/ZcEdTracking.h"
 #include "host/render/ZcRender.h"
 #include "host/rx/ZcRxDynamicLinker.h"
 #include "host/win/WinFiles.h"
@@ -87,6 +88,9 @@ bool renderDrawing(const std::string& target) {
   return false;
 }
 
+// "render FILE" in tracking input: the drawing as shown mid-drag.
+bool renderSnapshot(const wchar_t* path) { return renderDrawing(zcwinToUtf8(path)); }
+
 }  // namespace
 
 std::wstring krojaInstallFolder() {
@@ -105,6 +109,7 @@ int runKrojaCad(const KrojaCadOptions& o) {
   zcedRegisterHostCommands();
   // Every saved drawing carries a fresh preview of itself.
   zcDocManagerPtr()->setBeforeSave([](ZcDbDatabase* db) { zcrenderUpdateThumbnail(db); });
+  zcedSetTrackingSnapshotWriter(renderSnapshot);
   if (!openOrCreate(o)) return 1;
   bool ok = loadModule();
   runCommandLine(o, ok);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 ZcGePoint3d Snapped(const ZcGePoint3d& cursor) {
   ads_point in = {cursor.x, cursor.y, cursor.z}, out = {0, 0, 0};
   if (zcedOsnap(in, L"_nea", out) != RTNORM) return cursor;

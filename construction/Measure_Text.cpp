@@ -9,8 +9,19 @@
 #include "toolkit/ZWVariable.h"
 
 namespace {
+
+constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kViewSizeParts = 30.0;
+
+// The text runs across the tape's direction; turned half round when it would read upside down.
+double ReadableRotation(const ZcGeVector3d& direction) {
+  double rotation = AngleOf(ZcGePoint3d::kOrigin, ZcGePoint3d::kOrigin + direction) + kHalfPi;
+  if (rotation > 2 * kPi) rotation -= 2 * kPi;
+  if (rotation > kHalfPi + 1e-9 && rotation <= 3 * kHalfPi + 1e-9) rotation += kPi;
+  return rotation >= 2 * kPi ? rotation - 2 * kPi : rotation;
+}
+
 }  // namespace
 
 Measure_Text::Measure_Text() {
@@ -25,5 +36,5 @@ void Measure_Text::Update() {
   text.setContents(FormatReal(kDigits, subject->MeasuredLength()));
   text.setTextHeight(GetRealVar(L"VIEWSIZE") / kViewSizeParts);
   text.setLocation(subject->CurrentPoint());
-  text.setRotation(AngleOf(ZcGePoint3d::kOrigin, ZcGePoint3d::kOrigin + direction) + kHalfPi);
+  text.setRotation(ReadableRotation(direction));
 }

@@ -1,6 +1,7 @@
 // ZcEdTracking.cpp: tracking events parsed from input lines; a typed text becomes a queue of key events.
 #include "host/ed/ZcEdTracking.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <deque>
 #include <string>
@@ -14,6 +15,19 @@ namespace {
 std::deque<short>& queuedKeys() {
   static std::deque<short> keys;
   return keys;
+}
+
+ZcEdSnapshotWriter& snapshotWriter() {
+  static ZcEdSnapshotWriter writer = nullptr;
+  return writer;
+}
+
+// "render FILE": the picture of a paused drag, then the next line.
+void snapshot(std::wstring_view line) {
+  const std::wstring path(zcedTrim(line.substr(std::min<size_t>(line.size(), 6))));
+  if (!snapshotWriter()) return zcedWrite(L"\nNo renderer is installed.");
+  if (path.empty()) return zcedWrite(L"\nThe picture needs a file name.");
+  snapshotWriter()(path.c_str());
 }
 
 std::wstring lower(std::wstring_view s) {
@@ -43,6 +57,8 @@ bool parsePointAfter(std::wstring_view line, size_t skip, ads_point p) {
 
 void zcedGrReadReset() { queuedKeys().clear(); }
 
+void zcedSetTrackingSnapshotWriter(ZcEdSnapshotWriter writer) { snapshotWriter() = writer; }
+
 int zcedGrRead(int track, int* type, resbuf* result) {
   int ignored = 0;
   resbuf scratch{};
@@ -63,6 +79,10 @@ int zcedGrRead(int track, int* type, resbuf* result) {
     if (word == L"space") return answerKey(type, result, 32), RTNORM;
     if (word == L"esc") return answerKey(type, result, 27), RTNORM;
     if (word == L"backspace") return answerKey(type, result, 8), RTNORM;
+    if (word == L"render") {
+      snapshot(line);
+      continue;
+    }
     if (word == L"move" && parsePointAfter(line, 4, p)) {
       if (!track) continue;  // motion is not reported without tracking
       return answerPoint(type, result, kZcGrMotion, p), RTNORM;

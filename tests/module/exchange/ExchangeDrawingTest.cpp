@@ -12,6 +12,8 @@
 #include "grading/Kroja_SizePoints.h"
 #include "host/db/ZcDbLeader.h"
 #include "host/ed/ZcEdDocManager.h"
+#include "kroja_plot/Exchange_Settings.h"
+#include "kroja_plot/SheetOfEntities.h"
 #include "kroja_plot/StyleOfDrawing.h"
 #include "kroja_plot/StyleToDrawing.h"
 #include "tests/exchange/StyleFixture.h"
@@ -266,6 +268,26 @@ TEST_F(ExchangeDrawingTest, ADartDrawnToTheOutlineIsAnInternalLine) {
     EXPECT_FALSE(shape.internalLines[0].closed);
     EXPECT_TRUE(shape.cutouts.empty());
   }
+}
+
+// The plotter's pens by layer as the settings name them, on what a sheet of the drawing holds.
+TEST_F(ExchangeDrawingTest, PensComeFromTheLayersThroughTheSettings) {
+  writeFile(root_ / "install" / "Config" / "Exchange.ini", "HpglPens=*':2;^*:3;*:1\nChordTolerance=0.1\n");
+  Exchange_Settings::ReleaseTable();
+  Exchange_Settings settings;
+  EXPECT_EQ(settings.PenOfLayer(L"40'"), 2);
+  EXPECT_EQ(settings.PenOfLayer(L"^38"), 3);
+  EXPECT_EQ(settings.PenOfLayer(L"40"), 1);
+  arched(L"Arch");
+  const PlotSheet sheet = SheetOfEntities({}, settings, kChord);
+  std::map<int, int> paths;
+  for (const PlotPath& p : sheet.paths) ++paths[p.pen];
+  // The piece as drawn (layer 0) and sizes 36 and 40 with pen 1, the base size 38 with pen 3; grade points
+  // are not drawn.
+  EXPECT_EQ(paths[1], 3 * 4);
+  EXPECT_EQ(paths[3], 4);
+  EXPECT_EQ(paths.count(2), 0u);
+  Exchange_Settings::ReleaseTable();
 }
 
 TEST_F(ExchangeDrawingTest, APieceWithoutSizesIsTheSampleAlone) {

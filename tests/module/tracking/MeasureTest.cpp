@@ -166,6 +166,31 @@ TEST_F(MeasureTest, TheLiveTextIsShownButNeverSavedAndEscapeLeavesNothing) {
   EXPECT_EQ(transcript().find(L"Length:"), std::wstring::npos);
 }
 
+TEST_F(MeasureTest, TheLiveTextReadsUprightOnEitherSideOfTheCurve) {
+  const ZcDbObjectId hem = line(0, 0, 100, 0);
+  const ZcDbObjectId side = line(200, 0, 200, 100);
+  const struct {
+    ZcDbObjectId curve;
+    ZcGePoint3d start, end;
+    double rotation;
+  } cases[] = {{hem, {0, 0, 0}, {50, 3, 0}, 0},          {hem, {0, 0, 0}, {50, -3, 0}, 0},
+               {side, {200, 0, 0}, {203, 50, 0}, kPi / 2}, {side, {200, 0, 0}, {197, 50, 0}, kPi / 2}};
+  for (const auto& c : cases) {
+    Kroja_Miarka tape;
+    Measure_Text text;
+    tape.Attach(&text);
+    tape.Announce();
+    tape.startPoint = c.start;
+    tape.endPoint = c.end;
+    tape.SetBaseCurve(c.curve);
+    tape.NotifyUpdate();
+    ZcDbObjectPointer<ZcDbMText> shown(text.text.objectId(), ZcDb::kForRead);
+    ASSERT_EQ(shown.openStatus(), Zcad::eOk);
+    EXPECT_NEAR(shown->rotation(), c.rotation, 1e-9) << c.end.x << "," << c.end.y;
+    EXPECT_NEAR(std::stod(shown->contents()), 50, 1e-9);
+  }
+}
+
 TEST_F(MeasureTest, MeasureEntityAddsUpTheCurvesAndPlacesTheTotal) {
   line(0, 0, 10, 0);
   line(0, 5, 5.26, 5);

@@ -43,4 +43,18 @@ TEST_F(KrojaCadRun, TrackingCommandsMeasureTheSkirtAndLeaveOnlyWhatTheyMake) {
   }
 }
 
+TEST_F(KrojaCadRun, APausedTapeIsPicturedWithItsLiveLengthWhichTheEndTakesAway) {
+  const fs::path paused = dir_ / "paused.png", ended = dir_ / "ended.png", script = dir_ / "paused.scr";
+  std::ofstream(script) << "LINE\n0,0\n260,0\n\nKroja:Measure\n0,0\nmove 100,0\nrender " << paused.string()
+                        << "\nmove 200,0\nenter\n";
+  std::string transcript;
+  ASSERT_EQ(run("--lang en --script '" + script.string() + "' --render '" + ended.string() + "'", transcript), 0)
+      << transcript;
+  EXPECT_NE(transcript.find("Length: 200.00"), std::string::npos) << transcript;
+  const std::string during = readAll(paused), after = readAll(ended);
+  ASSERT_FALSE(during.empty()) << transcript;
+  ASSERT_FALSE(after.empty());
+  EXPECT_NE(during, after);  // the live length is in the paused picture only
+}
+
 }  // namespace

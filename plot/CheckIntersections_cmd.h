@@ -2,11 +2,12 @@
 // layout piece meets another entity of the drawing (another piece, the border, the closing line, a label).
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "host/db/ZcDbExtents.h"
 #include "host/ge/ZcGePoint3d.h"
 #include "module/cmd.h"
 #include "toolkit/IntersectionsDefault.h"
@@ -17,7 +18,11 @@
 // block already, and a region moved into place is rebuilt at great cost for every comparison.
 class LayoutIntersections : public IntersectionsDefault {
  public:
-  using Parts = std::vector<std::unique_ptr<ZcDbEntity>>;
+  struct Part {
+    std::unique_ptr<ZcDbEntity> entity;
+    ZcDbExtents box;  // grown a little: two parts whose boxes do not meet cannot meet
+  };
+  using Parts = std::vector<Part>;
 
   bool Check(const ZcDbObjectId& id) override;
 
@@ -26,8 +31,8 @@ class LayoutIntersections : public IntersectionsDefault {
   const Parts* PartsOf(const ZcDbObjectId& id);
   void Intersect(const Parts& piece, const ZcDbObjectId& other);
 
-  std::map<ZcDbObjectId, Parts> parts_;
-  std::set<ZcDbObjectId> pieces_;  // the ids to check, looked up
+  std::unordered_map<ZcDbObjectId, Parts> parts_;
+  std::unordered_set<ZcDbObjectId> pieces_;  // the ids to check, looked up
 };
 
 class CheckIntersections_cmd : public cmd {

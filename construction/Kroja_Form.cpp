@@ -18,6 +18,7 @@
 #include "toolkit/Printer.h"
 #include "toolkit/ToolkitStatus.h"
 #include "toolkit/UI_Entity.h"
+#include "toolkit/UI_Group.h"
 
 namespace {
 
@@ -135,19 +136,8 @@ int Kroja_Form::Extents(ZcDbExtents& box) const {
 }
 
 int Kroja_Form::CreateGroup() const {
-  ZcDbDatabase* db = Db();
-  ZcDbDictionary* groups = nullptr;
-  if (!db || db->getGroupDictionary(groups, ZcDb::kForWrite) != Zcad::eOk) return FormStatus::kGroupNotCreated;
-  auto* group = new ZcDbGroup(L"", /*selectable=*/true);
-  ZcDbObjectId id;
-  const Zcad::ErrorStatus es = groups->setAt(GroupName(), group, id);
-  groups->close();
-  if (es != Zcad::eOk) {
-    delete group;
-    return FormStatus::kGroupNotCreated;
-  }
-  group->close();
-  return 0;
+  // A group of that name already there (another piece's, or one left behind) is kept, not replaced.
+  return UI_Group().Create(GroupName(), Db()) ? 0 : FormStatus::kGroupNotCreated;
 }
 
 int Kroja_Form::MakeClone(const CString& size) {

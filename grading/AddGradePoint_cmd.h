@@ -1,6 +1,5 @@
-// AddGradePoint_cmd.h: "Kroja:AddPoint" — a new grade point slid along an outline curve of a piece with
-// the measuring tape, then copied onto that curve in every size at the same relative place, each size's
-// curve split there.
+// AddGradePoint_cmd.h: "Kroja:AddPoint" — a new grade point slid along an outline curve with the tape and
+// copied onto that curve in every size at the same relative place, each size's curve split there.
 #pragma once
 
 #include "module/cmd.h"

@@ -1,6 +1,5 @@
-// Kroja_Observer_AddPoint.h: the preview of a new grade point slid along an outline curve — numbered the
-// drawing's next free number from the start — which at the finish puts one copy of it on the matching
-// outline curve of every size of the piece, splitting that curve there.
+// Kroja_Observer_AddPoint.h: the numbered preview of a new grade point slid along an outline curve, which at
+// the finish puts a copy on the matching outline curve of every size of the piece and splits it there.
 #pragma once
 
 #include "construction/Kroja_Observer_Symbol.h"

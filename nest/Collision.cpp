@@ -43,6 +43,10 @@ double Decayed(double depth, double epsilon) {
   return depth >= epsilon ? depth : epsilon * epsilon / (2 * epsilon - depth);
 }
 
+bool CircleMeetsBox(Point c, double r, const Box& box) {
+  return c.x + r > box.minX && c.x - r < box.maxX && c.y + r > box.minY && c.y - r < box.maxY;
+}
+
 }  // namespace
 
 bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb) {
@@ -61,20 +65,58 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb) {
   return ReachesInto(edgesA, b.ring, tb, window) || ReachesInto(edgesB, a.ring, ta, window);
 }
 
+// The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
+void PolesNear(const Form& form, Point shift, const Box& box, double slack, std::vector<Pole>& out) {
+  out.clear();
+  for (const Pole& p : form.poles) {
+    Point c{p.centre.x + shift.x, p.centre.y + shift.y};
+    if (CircleMeetsBox(c, p.radius + slack, box)) out.push_back({c, p.radius});
+  }
+}
+
+// Poles lie inside their outlines: two that meet prove a collision without looking at edges.
+bool AnyMeet(const std::vector<Pole>& as, const std::vector<Pole>& bs) {
+  for (const Pole& p : as)
+    for (const Pole& q : bs) {
+      double reach = p.radius + q.radius;
+      if (Dist2(p.centre, q.centre) < reach * reach) return true;
+    }
+  return false;
+}
+
+// How far the deepest vertex of one ring lies inside the other: the overlap's depth while it is shallow.
+double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
+  Box boxA = a.box.moved(ta.x, ta.y), boxB = b.box.moved(tb.x, tb.y);
+  Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
+             std::min(boxA.maxY, boxB.maxY)};
+  double deepest = 0;
+  auto probe = [&](const Ring& ring, Point t, const Ring& other, Point to) {
+    for (const Point& v : ring) {
+      Point local{v.x + t.x - to.x, v.y + t.y - to.y};
+      if (!InWindow(window, {v.x + t.x, v.y + t.y}) || !PointInRing(other, local)) continue;
+      deepest = std::max(deepest, DistanceToBoundary(other, local));
+    }
+  };
+  probe(a.ring, ta, b.ring, tb);
+  probe(b.ring, tb, a.ring, ta);
+  return deepest;
+}
+
 double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
-  double sum = 0;
-  bool polesMeet = false;
-  for (const Pole& p : a.poles) {
-    Point pc{p.centre.x + ta.x, p.centre.y + ta.y};
-    for (const Pole& q : b.poles) {
-      Point qc{q.centre.x + tb.x, q.centre.y + tb.y};
-      double depth = p.radius + q.radius - std::sqrt(Dist2(pc, qc));
-      polesMeet |= depth > 0;
+  Point shift{ta.x - tb.x, ta.y - tb.y};  // from a's frame into b's
+  // Only poles that reach the other's box can meet or press into it; the rest would add nearly nothing.
+  thread_local std::vector<Pole> nearA, nearB;
+  PolesNear(a, shift, b.box, epsilon, nearA);
+  PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
+  bool deep = AnyMeet(nearA, nearB);
+  if (!deep && !FormsCollide(a, ta, b, tb)) return 0;
+  double sum = VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
+  for (const Pole& p : nearA)
+    for (const Pole& q : nearB) {
+      double depth = p.radius + q.radius - std::sqrt(Dist2(p.centre, q.centre));
       sum += Decayed(depth, epsilon) * std::min(p.radius, q.radius);
     }
-  }
-  if (!polesMeet && !FormsCollide(a, ta, b, tb)) return 0;
-  return sum;
+  return std::max(sum, 1e-3 * epsilon * epsilon);
 }
 
 }  // namespace kroja::nest

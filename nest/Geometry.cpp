@@ -26,7 +26,9 @@ Box BoundsOf(const Ring& ring) {
 }
 
 Ring Normalised(Ring ring) {
-  if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) ring.pop_back();
+  auto same = [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; };
+  ring.erase(std::unique(ring.begin(), ring.end(), same), ring.end());
+  while (ring.size() > 1 && same(ring.front(), ring.back())) ring.pop_back();
   if (SignedArea(ring) < 0) std::reverse(ring.begin(), ring.end());
   return ring;
 }

@@ -25,7 +25,7 @@ inline double Dist2(Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y 
 
 double SignedArea(const Ring& ring);
 Box BoundsOf(const Ring& ring);
-// Drops a repeated closing point and makes the winding counter-clockwise.
+// Drops repeated points (the closing one too) and makes the winding counter-clockwise.
 Ring Normalised(Ring ring);
 // Turns counter-clockwise by degrees about the origin; quarter turns are exact.
 Ring Rotated(const Ring& ring, double degrees);

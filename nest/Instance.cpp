@@ -76,10 +76,11 @@ bool ReadInstance(const std::string& path, Instance& instance, std::string& erro
   return ParseInstance(text.str(), instance, error);
 }
 
-nlohmann::json SolutionJson(const Instance& instance, const NestResult& result) {
-  json placements = json::array();
+nlohmann::ordered_json SolutionJson(const Instance& instance, const NestResult& result) {
+  using ordered = nlohmann::ordered_json;
+  ordered placements = ordered::array();
   for (const Placement& p : result.placements)
-    placements.push_back({{"item", instance.itemIds[p.piece]}, {"rotation", p.rotation}, {"x", p.x}, {"y", p.y}});
+    placements.push_back({{"item", ordered(instance.itemIds[p.piece])}, {"rotation", p.rotation}, {"x", p.x}, {"y", p.y}});
   return {{"strip_length", result.stripLength}, {"density", result.density}, {"placements", placements}};
 }
 

@@ -18,7 +18,7 @@ struct Instance {
 bool ParseInstance(const std::string& text, Instance& instance, std::string& error);
 bool ReadInstance(const std::string& path, Instance& instance, std::string& error);
 
-// {"strip_length": L, "density": D, "placements": [{"item": ID, "rotation": DEG, "x": X, "y": Y}, ...]}
-nlohmann::json SolutionJson(const Instance& instance, const NestResult& result);
+// In this key order: {"strip_length": L, "density": D, "placements": [{"item": ID, "rotation": DEG, "x": X, "y": Y}, ...]}
+nlohmann::ordered_json SolutionJson(const Instance& instance, const NestResult& result);
 
 }  // namespace kroja::nest

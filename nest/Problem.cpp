@@ -18,7 +18,7 @@ Ring SearchOutline(const Ring& outline, double halfGap, const SimplifyOptions& o
 }
 
 std::vector<Pole> PolesOrFallback(const Ring& ring) {
-  std::vector<Pole> poles = PolesOf(ring, 24, 0.08);
+  std::vector<Pole> poles = PolesOf(ring, 14, 0.1);
   if (poles.empty()) {
     Box box = BoundsOf(ring);
     poles.push_back({{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2}, 1e-9 * std::max(box.width(), 1.0)});
@@ -33,6 +33,14 @@ Form Turned(const Ring& ring, const std::vector<Pole>& poles, double degrees) {
   form.rotation = degrees;
   for (const Pole& pole : poles) form.poles.push_back({Rotated({pole.centre}, degrees)[0], pole.radius});
   return form;
+}
+
+// Turns in which the search outline is taller than the strip could never be placed.
+void DropFormsTooWide(Kind& kind, double width) {
+  std::vector<Form> fitting;
+  for (const Form& form : kind.forms)
+    if (form.box.height() <= width * (1 + 1e-12)) fitting.push_back(form);
+  if (!fitting.empty()) kind.forms = std::move(fitting);
 }
 
 Kind MakeKind(const Piece& piece, int index, bool mirrored, double halfGap, const SimplifyOptions& options) {
@@ -59,6 +67,7 @@ Problem MakeProblem(const NestRequest& request, const SimplifyOptions& simplify)
       int copies = mirrored ? piece.mirroredQuantity : plain;
       if (copies <= 0) continue;
       problem.kinds.push_back(MakeKind(piece, int(p), mirrored, halfGap, simplify));
+      DropFormsTooWide(problem.kinds.back(), request.stripWidth);
       for (int c = 0; c < copies; ++c)
         problem.items.push_back({int(problem.kinds.size() - 1), mirrored ? plain + c : c, false, {}});
       problem.pieceArea += copies * problem.kinds.back().area;

@@ -50,7 +50,7 @@ Pose Separator::Descended(const Layout& layout, size_t i, Pose pose, double& cos
   const Form& form = layout.form(i, pose.form);
   double size = std::max(form.box.width(), form.box.height());
   static constexpr Point directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
-  for (double step = 0.05 * size; step > 1e-3 * size && cost > 0;) {
+  for (double step = 0.05 * size; step > 1e-5 * size && cost > 0;) {
     bool improved = false;
     for (Point d : directions) {
       Pose candidate{pose.form, layout.Clamped(form, {pose.at.x + d.x * step, pose.at.y + d.y * step})};

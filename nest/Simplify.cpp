@@ -8,7 +8,7 @@ namespace {
 // The ring as a doubly linked list of live vertices, with the cheapest outward step at each vertex.
 class Simplifier {
  public:
-  explicit Simplifier(const Ring& ring) : pts_(ring), next_(ring.size()), prev_(ring.size()), alive_(ring.size(), 1),
+  explicit Simplifier(const Ring& ring) : bounds_(BoundsOf(ring)), pts_(ring), next_(ring.size()), prev_(ring.size()), alive_(ring.size(), 1),
                                           cost_(ring.size()), corner_(ring.size()), removes_(ring.size()) {
     size_t n = ring.size();
     for (size_t i = 0; i < n; ++i) next_[i] = (i + 1) % n, prev_[i] = (i + n - 1) % n;
@@ -88,6 +88,8 @@ class Simplifier {
     size_t p = prev_[i], n = next_[i];
     if (removes_[i]) return !CrossesLiveEdge(pts_[p], pts_[n], prev_[p], next_[n]);
     size_t nn = next_[n];
+    const Point& q = corner_[i];
+    if (q.x < bounds_.minX || q.x > bounds_.maxX || q.y < bounds_.minY || q.y > bounds_.maxY) return false;
     return !CrossesLiveEdge(pts_[i], corner_[i], p, nn) && !CrossesLiveEdge(corner_[i], pts_[n], p, nn);
   }
 
@@ -110,6 +112,7 @@ class Simplifier {
     --count_;
   }
 
+  Box bounds_;  // cut corners stay inside it, so the piece's extent is kept
   Ring pts_;
   std::vector<size_t> next_, prev_;
   std::vector<char> alive_;

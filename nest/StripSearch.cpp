@@ -26,28 +26,106 @@ double BestSoFar::length() const {
 
 void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel) {
   Layout layout = Constructed(problem_, rng_);
-  std::vector<Pose> feasible = layout.poses();
-  double length = layout.UsedLength();
-  best_.Offer(length, feasible, thread_);
+  Accept(layout);
   auto exploreEnd = start + std::chrono::duration_cast<Clock::duration>((deadline - start) * options_.explorePart);
-  Shrink(layout, feasible, length, options_.exploreStep, options_.exploreFloor, exploreEnd, cancel);
-  Shrink(layout, feasible, length, options_.compressStep, options_.compressFloor, deadline, cancel);
+  Explore(layout, exploreEnd, cancel);
+  Compress(layout, deadline, cancel);
 }
 
-// Each round tries the best length shortened by `step`; a failure halves the step down to `floor`.
-void StripSearch::Shrink(Layout& layout, std::vector<Pose>& feasible, double& length, double step, double floor,
-                         Clock::time_point until, const std::atomic<bool>* cancel) {
+bool StripSearch::Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const {
+  return Clock::now() >= until || (cancel && cancel->load());
+}
+
+bool StripSearch::Adopted() {
+  double length;
+  std::vector<Pose> poses;
+  if (!best_.Get(length, poses) || length >= length_) return false;
+  feasible_ = poses, length_ = length;
+  return true;
+}
+
+void StripSearch::Accept(Layout& layout) {
+  feasible_ = layout.poses();
+  length_ = layout.UsedLength();
+  best_.Offer(length_, feasible_, thread_);
+}
+
+void StripSearch::Shortened(Layout& layout, double length) {
+  layout.SetAll(feasible_);
+  double cut = std::uniform_real_distribution<double>(0, length_)(rng_), shift = length_ - length;
+  std::vector<Pose> poses = feasible_;
+  for (size_t i = 0; i < problem_.movableCount; ++i) {
+    const Box& box = layout.box(i);
+    if ((box.minX + box.maxX) / 2 > cut) poses[i].at.x -= shift;
+  }
+  layout.SetAll(poses);
+  layout.SetLength(length);
+}
+
+void StripSearch::Disturb(Layout& layout) {
+  std::vector<size_t> large;
+  double median = 0;
+  for (size_t i = 0; i < problem_.movableCount; ++i) median += problem_.kinds[problem_.items[i].kind].area;
+  median /= double(std::max<size_t>(problem_.movableCount, 1));
+  for (size_t i = 0; i < problem_.movableCount; ++i)
+    if (problem_.kinds[problem_.items[i].kind].area >= median) large.push_back(i);
+  if (large.size() < 2) return;
+  std::uniform_int_distribution<size_t> pick(0, large.size() - 1);
+  for (int tries = 0; tries < 20; ++tries) {
+    size_t a = large[pick(rng_)], b = large[pick(rng_)];
+    if (problem_.items[a].kind == problem_.items[b].kind) continue;
+    Box boxA = layout.box(a), boxB = layout.box(b);
+    Point da{(boxB.minX + boxB.maxX - boxA.minX - boxA.maxX) / 2, (boxB.minY + boxB.maxY - boxA.minY - boxA.maxY) / 2};
+    Pose pa = layout.pose(a), pb = layout.pose(b);
+    pa.at = layout.Clamped(layout.formOf(a), {pa.at.x + da.x, pa.at.y + da.y});
+    pb.at = layout.Clamped(layout.formOf(b), {pb.at.x - da.x, pb.at.y - da.y});
+    layout.Place(a, pa);
+    layout.Place(b, pb);
+    return;
+  }
+}
+
+// Shortens by the step after each success; at one length, tries again from the least overlapping attempts so
+// far, disturbed, and halves the step once those run out.
+void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
   Separator separator(rng_, options_.separation);
-  while (Clock::now() < until && !(cancel && cancel->load())) {
-    layout.SetAll(feasible);
-    layout.SetLength(length * (1 - step));
-    if (separator.Separate(layout, until, cancel)) {
-      feasible = layout.poses();
-      length = layout.UsedLength();
-      best_.Offer(length, feasible, thread_);
-    } else {
-      step = std::max(floor, step / 2);
+  double step = options_.exploreStep;
+  while (!Stopped(until, cancel)) {
+    if (Adopted()) step = options_.exploreFloor * 4;
+    double target = length_ * (1 - step);
+    Shortened(layout, target);
+    std::vector<std::pair<double, std::vector<Pose>>> pool;
+    bool ok = false;
+    for (int attempt = 0; attempt < options_.exploreAttempts && !ok && !Stopped(until, cancel); ++attempt) {
+      if (!pool.empty()) {
+        size_t k = size_t(double(pool.size()) * std::pow(std::uniform_real_distribution<double>(0, 1)(rng_), 2));
+        layout.SetAll(pool[std::min(k, pool.size() - 1)].second);
+        Disturb(layout);
+      }
+      ok = separator.Separate(layout, until, cancel);
+      if (ok) break;
+      pool.emplace_back(layout.totalOverlap(), layout.poses());
+      std::sort(pool.begin(), pool.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+      if (pool.size() > options_.poolSize) pool.pop_back();
     }
+    if (ok) Accept(layout);
+    else step = std::max(options_.exploreFloor, step / 2);
+  }
+}
+
+// Small random shortenings of the best layout, smaller as the deadline nears; a failure goes back to the best.
+void StripSearch::Compress(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
+  Separator separator(rng_, options_.compression);
+  auto start = Clock::now();
+  double span = std::chrono::duration<double>(until - start).count();
+  while (!Stopped(until, cancel)) {
+    Adopted();
+    double progress = span > 0 ? std::chrono::duration<double>(Clock::now() - start).count() / span : 1;
+    double most = options_.compressStep * (1 - 0.9 * std::min(progress, 1.0));
+    double target = length_ * (1 - std::uniform_real_distribution<double>(0.1 * most, most)(rng_));
+    Shortened(layout, target);
+    bool ok = separator.Separate(layout, until, cancel);
+    if (ok) Accept(layout);
   }
 }
 

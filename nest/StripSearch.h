@@ -26,12 +26,14 @@ class BestSoFar {
 };
 
 struct StripSearchOptions {
-  double explorePart = 0.8;    // of the time, with large steps; the rest compresses
-  double exploreStep = 0.02;   // first shortening, as a part of the length
-  double exploreFloor = 0.002;
-  double compressStep = 0.004;
-  double compressFloor = 0.0002;
-  SeparationOptions separation;
+  double explorePart = 0.8;     // of the time, with large steps; the rest compresses
+  double exploreStep = 0.02;    // first shortening, as a part of the length
+  double exploreFloor = 0.001;
+  int exploreAttempts = 8;      // separations at one length, each from a disturbed earlier attempt
+  size_t poolSize = 6;          // the least overlapping attempts kept to start again from
+  double compressStep = 0.005;  // largest shortening at the start of compression, falling to a tenth of it
+  SeparationOptions separation{3, 200, 100, 50};
+  SeparationOptions compression{2, 100, 100, 50};
 };
 
 class StripSearch {
@@ -43,8 +45,19 @@ class StripSearch {
   void Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel);
 
  private:
-  void Shrink(Layout& layout, std::vector<Pose>& feasible, double& length, double step, double floor,
-              Clock::time_point until, const std::atomic<bool>* cancel);
+  void Explore(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel);
+  void Compress(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel);
+  // The best feasible layout shortened to `length` by closing up the strip at a random place.
+  void Shortened(Layout& layout, double length);
+  // Swaps two large items of different kinds, so that a stuck separation starts somewhere new.
+  void Disturb(Layout& layout);
+  void Accept(Layout& layout);
+  // Takes over the best layout of all threads when it is shorter than this thread's own.
+  bool Adopted();
+  bool Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const;
+
+  std::vector<Pose> feasible_;  // the best feasible layout of this thread
+  double length_ = 0;
 
   const Problem& problem_;
   std::mt19937_64 rng_;

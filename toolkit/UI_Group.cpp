@@ -40,8 +40,8 @@ UI_Group::UI_Group(const ZcDbObjectId& id) {
   }
 }
 
-bool UI_Group::Create(const wchar_t* name) {
-  ZcDbDatabase* db = zcdbHostApplicationServices()->workingDatabase();
+bool UI_Group::Create(const wchar_t* name, ZcDbDatabase* db) {
+  if (!db) db = zcdbHostApplicationServices()->workingDatabase();
   ZcDbDictionary* groups = nullptr;
   if (!db || !name || db->getGroupDictionary(groups, ZcDb::kForWrite) != Zcad::eOk) return false;
   if (groups->has(name)) {  // storing under a used name would erase the group there (a piece)

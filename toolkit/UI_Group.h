@@ -17,9 +17,9 @@ class UI_Group {
   bool isEmpty() const { return group == nullptr; }
   ZcDbObjectId objectId() const { return group ? group->objectId() : ZcDbObjectId::kNull; }
 
-  // A new selectable group of that name in the working drawing's group dictionary; false when the name
-  // is taken already (that group is left alone).
-  bool Create(const wchar_t* name);
+  // A new selectable group of that name in the group dictionary of the drawing (the working one when none
+  // is given); false when the name is taken already (that group is left alone).
+  bool Create(const wchar_t* name, ZcDbDatabase* db = nullptr);
   // The group of that name (in the working drawing when none is given); 374 when there is none.
   int Find(const wchar_t* name, ZcDbDatabase* db = nullptr);
   // Appends every valid id in order; false when the wrapper holds nothing or the group cannot be opened.

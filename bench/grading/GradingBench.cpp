@@ -1,5 +1,5 @@
 // GradingBench.cpp: moving one grade-point copy of a 256-sided piece in a drawing that holds that piece
-// alone or 999 more, in 10 sizes; and grading every grade point of a 64-sided piece in 10 sizes.
+// alone or 999 more (16-sided), in 10 sizes; and grading every grade point of a 64-sided piece in 10 sizes.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -104,10 +104,15 @@ int MoveToAndFro(const ZcDbObjectId& copy, int& call) {
 
 void BM_MoveOneCopy(benchmark::State& state) {
   Install();
-  NewDrawing();
-  Piece(L"Big", 256, 0, 0);
   const int others = static_cast<int>(state.range(0));
-  for (int i = 0; i < others; ++i) Piece(L"P" + std::to_wstring(i), 4, 300.0 * (1 + i % 40), 300.0 * (i / 40));
+  // The drawing is made once per size of drawing; the runs that measure reuse it.
+  static int madeFor = -1;
+  if (madeFor != others) {
+    NewDrawing();
+    Piece(L"Big", 256, 0, 0);
+    for (int i = 0; i < others; ++i) Piece(L"P" + std::to_wstring(i), 16, 300.0 * (1 + i % 40), 300.0 * (i / 40));
+    madeFor = others;
+  }
   const ZcDbObjectId copy = Copies(L"Big|40")[10];
   int call = 0;
   for (auto _ : state) benchmark::DoNotOptimize(MoveToAndFro(copy, call));

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <sys/resource.h>
 
 using namespace kroja::nest;
 namespace fs = std::filesystem;
@@ -32,8 +33,16 @@ Settings settings;
 
 struct Row {
   double density = 0, length = 0, seconds = 0;
+  double cpu = 0;  // processor seconds of the whole process: on a busy machine well below threads x seconds
   bool feasible = false;
 };
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
 std::map<std::string, Row> table;
 
 void NestInstance(benchmark::State& state, const std::string& path) {
@@ -47,13 +56,15 @@ void NestInstance(benchmark::State& state, const std::string& path) {
     options.threads = settings.threads;
     options.seed = settings.seed;
     auto start = std::chrono::steady_clock::now();
+    double cpuStart = ProcessorSeconds();
     NestResult result = Nest(instance.request, options);
     Row row{result.density, result.stripLength,
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            FeasibilityFaults(instance.request, result).empty()};
+            ProcessorSeconds() - cpuStart, FeasibilityFaults(instance.request, result).empty()};
     table[name] = row;
     state.counters["density"] = 100 * row.density;
     state.counters["length"] = row.length;
+    state.counters["cpu_s"] = row.cpu;
     fs::create_directories(settings.svg);
     WriteSolutionSvg((fs::path(settings.svg) / (name + ".svg")).string(), instance.request, result);
   }
@@ -81,10 +92,10 @@ void ReadSettings(int& argc, char** argv) {
 }
 
 void PrintTable() {
-  std::printf("\n%-10s %9s %14s %8s  %s\n", "instance", "density", "length", "seconds", "feasible");
+  std::printf("\n%-10s %9s %14s %8s %8s  %s\n", "instance", "density", "length", "seconds", "cpu s", "feasible");
   for (const auto& [name, row] : table)
-    std::printf("%-10s %8.2f%% %14.4f %8.1f  %s\n", name.c_str(), 100 * row.density, row.length, row.seconds,
-                row.feasible ? "yes" : "NO");
+    std::printf("%-10s %8.2f%% %14.4f %8.1f %8.1f  %s\n", name.c_str(), 100 * row.density, row.length, row.seconds,
+                row.cpu, row.feasible ? "yes" : "NO");
 }
 
 }  // namespace

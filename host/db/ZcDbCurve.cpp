@@ -118,7 +118,7 @@ Zcad::ErrorStatus ZcDbCurve::extend(bool extendStart, const ZcGePoint3d& toPoint
 // From the record where it can be (no kernel curve is built or kept), else from the kernel curve.
 Zcad::ErrorStatus ZcDbCurve::getGeomExtents(ZcDbExtents& extents) const {
   if (!m_extentsValid || !cachesExtents()) {
-    m_extentsStatus = zcgeCurveDataExtents(curveData(), m_extents);
+    m_extentsStatus = recordExtents(m_extents);
     if (m_extentsStatus == Zcad::eNotApplicable) m_extentsStatus = geCurve().getGeomExtents(m_extents);
     m_extentsValid = true;
   }

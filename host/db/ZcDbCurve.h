@@ -62,6 +62,14 @@ class ZcDbCurve : public ZcDbEntity {
   void invalidateCurve() { m_cacheValid = m_extentsValid = false; }
   // Whether the entity sees every change of its geometry (not so when parts of it are objects of their own).
   virtual bool cachesExtents() const { return true; }
+  // The tight box from the record (zcgeCurveDataExtents); kinds that keep their record may avoid its copy.
+  virtual Zcad::ErrorStatus recordExtents(ZcGeExtents3d& box) const { return zcgeCurveDataExtents(curveData(), box); }
+  // The cached box, when there is one.
+  bool cachedExtents(ZcDbExtents& extents) const {
+    if (!m_extentsValid || m_extentsStatus != Zcad::eOk || !cachesExtents()) return false;
+    extents = ZcDbExtents(m_extents);
+    return true;
+  }
   // A new entity of the kind that stores `data` with this entity's properties.
   ZcDbCurve* makeLike(const ZcGeCurveData& data) const;
   Zcad::ErrorStatus toEntities(const std::vector<ZcGeCurveData>& pieces, ZcDbVoidPtrArray& out) const;

@@ -54,6 +54,9 @@ class ZcDbEntity : public ZcDbObject {
 
   // ---- geometry
   virtual Zcad::ErrorStatus getGeomExtents(ZcDbExtents& extents) const;
+  // A box about the entity as cheaply as it can tell, for culling and small pictures: its extents, or a
+  // looser box where those cost work (a spline's control polygon; its fit points before it is interpolated).
+  virtual Zcad::ErrorStatus getRoughExtents(ZcDbExtents& extents) const { return getGeomExtents(extents); }
   virtual Zcad::ErrorStatus transformBy(const ZcGeMatrix3d& m);
   // A transformed copy outside the database (the caller owns it).
   virtual Zcad::ErrorStatus getTransformedCopy(const ZcGeMatrix3d& m, ZcDbEntity*& copy) const;

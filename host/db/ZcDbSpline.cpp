@@ -20,6 +20,16 @@ const ZcGeSplineData& ZcDbSpline::nurbs() const {
   return m_data;
 }
 
+Zcad::ErrorStatus ZcDbSpline::getRoughExtents(ZcDbExtents& extents) const {
+  if (cachedExtents(extents)) return Zcad::eOk;
+  const std::vector<ZcGePoint3d>& points = m_nurbsPending ? m_data.fitPoints : m_data.controlPoints;
+  if (points.empty()) return getGeomExtents(extents);
+  ZcDbExtents box;
+  for (const ZcGePoint3d& p : points) box.addPoint(p);
+  extents = box;
+  return Zcad::eOk;
+}
+
 Zcad::ErrorStatus ZcDbSpline::completeFromFit() {
   m_nurbsPending = m_readFitOnly = false;
   m_data.controlPoints.clear();

@@ -36,6 +36,9 @@ class ZcDbSpline : public ZcDbCurve {
                                const ZcGeVector3d& startTangent, const ZcGeVector3d& endTangent);
 
   ZcGeCurveData curveData() const override { return nurbs(); }
+  // The control polygon's box, or the fit points' before the spline is interpolated (the tight box when
+  // that is known already).
+  Zcad::ErrorStatus getRoughExtents(ZcDbExtents& extents) const override;
   Zcad::ErrorStatus setCurveData(const ZcGeCurveData& data) override;
   // 100 AcDbSpline, 210 normal, 70 flags (1 closed, 2 periodic, 4 rational, 8 planar), 71 degree, 72/73/74
   // counts, 42/43/44 tolerances, 12/13 end tangents, 40 knots, 41 weights, 10 control points, 11 fit points.
@@ -45,6 +48,7 @@ class ZcDbSpline : public ZcDbCurve {
   Zcad::ErrorStatus dxfInFields(ZcDbDxfFiler* filer) override;
 
  private:
+  Zcad::ErrorStatus recordExtents(ZcGeExtents3d& box) const override { return zcgeSplineDataExtents(nurbs(), box); }
   // Recomputes the control points of a fit spline.
   Zcad::ErrorStatus completeFromFit();
   // The record with its NURBS data, interpolating a spline read with fit points only.

@@ -72,6 +72,23 @@ double segmentDistance(const ZcGePoint3d& a, const ZcGePoint3d& b, double x, dou
   return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
 }
 
+// Least significant digit first, eleven bits a pass, as many passes as the largest handle needs: a window that
+// finds twice as much costs twice as much to put in order.
+void sortByHandle(std::vector<std::pair<uint64_t, ZcDbObjectId>>& items) {
+  uint64_t largest = 0;
+  for (const auto& it : items) largest = std::max(largest, it.first);
+  std::vector<std::pair<uint64_t, ZcDbObjectId>> spare(items.size());
+  constexpr int kBits = 11;
+  constexpr size_t kDigits = size_t(1) << kBits;
+  for (int shift = 0; shift < 64 && (largest >> shift) != 0; shift += kBits) {
+    std::vector<size_t> start(kDigits + 1, 0);
+    for (const auto& it : items) ++start[((it.first >> shift) & (kDigits - 1)) + 1];
+    for (size_t d = 0; d < kDigits; ++d) start[d + 1] += start[d];
+    for (const auto& it : items) spare[start[(it.first >> shift) & (kDigits - 1)]++] = it;
+    items.swap(spare);
+  }
+}
+
 }  // namespace
 
 void zcedNoteDrawingChanged() {
@@ -182,14 +199,17 @@ std::vector<ZcDbObjectId> ZcEdEntityIndex::candidates(const ZcEdBox& window) {
   sync();
   std::vector<ZcEdSpatialIndex::Key> keys;
   index_.query(window, keys);
-  std::vector<ZcDbObjectId> ids;
-  ids.reserve(keys.size());
+  std::vector<std::pair<uint64_t, ZcDbObjectId>> found;
+  found.reserve(keys.size());
   for (auto k : keys) {
     ZcDbObjectId id = ZcDbObjectId::fromStub(reinterpret_cast<ZcDbStub*>(k));
-    if (entityOf(id)) ids.push_back(id);
+    if (entityOf(id)) found.emplace_back(id.handle().value(), id);
   }
   // Drawing order (handles grow as entities are made), so selections come out the same every time.
-  std::sort(ids.begin(), ids.end(), [](const ZcDbObjectId& a, const ZcDbObjectId& b) { return a.handle() < b.handle(); });
+  sortByHandle(found);
+  std::vector<ZcDbObjectId> ids;
+  ids.reserve(found.size());
+  for (const auto& f : found) ids.push_back(f.second);
   return ids;
 }
 

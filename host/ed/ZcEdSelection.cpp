@@ -35,28 +35,36 @@ struct Member {
   ads_point pick = {0, 0, 0};
 };
 // The members in the order they came, with a hash of their ids: a membership test costs the same in a set
-// of ten entities and in one of the whole drawing.
+// of ten entities and in one of the whole drawing. The hash is made when a test first needs it, so a set
+// filled at once from distinct entities (everything, a window) costs no more than its list.
 class Set {
  public:
-  bool contains(const ZcDbObjectId& id) const { return index_.count(id) != 0; }
+  bool contains(const ZcDbObjectId& id) const { return index().count(id) != 0; }
   // False (and nothing added) when the entity is a member already.
   bool add(const Member& m) {
-    if (!index_.insert(m.id).second) return false;
+    if (!index().insert(m.id).second) return false;
     items_.push_back(m);
     return true;
   }
+  // For a member known not to be in the set yet.
+  void addNew(const Member& m) {
+    items_.push_back(m);
+    if (indexed_) index_.insert(m.id);
+  }
   bool remove(const ZcDbObjectId& id) {
-    if (index_.erase(id) == 0) return false;
+    if (index().erase(id) == 0) return false;
     items_.erase(std::find_if(items_.begin(), items_.end(), [&](const Member& m) { return m.id == id; }));
     return true;
   }
   void clear() {
     items_.clear();
     index_.clear();
+    indexed_ = true;
   }
-  void reserve(size_t n) {
-    items_.reserve(n);
-    index_.reserve(n);
+  // The hash is left for later: the members to come are distinct.
+  void reserveForNew(size_t n) {
+    items_.reserve(items_.size() + n);
+    if (items_.empty()) indexed_ = false, index_.clear();
   }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
@@ -65,8 +73,17 @@ class Set {
   std::vector<Member>::const_iterator end() const { return items_.end(); }
 
  private:
+  std::unordered_set<ZcDbObjectId>& index() const {
+    if (!indexed_) {
+      index_.reserve(items_.size());
+      for (const Member& m : items_) index_.insert(m.id);
+      indexed_ = true;
+    }
+    return index_;
+  }
   std::vector<Member> items_;
-  std::unordered_set<ZcDbObjectId> index_;
+  mutable std::unordered_set<ZcDbObjectId> index_;
+  mutable bool indexed_ = true;
 };
 
 struct Sets {
@@ -112,10 +129,27 @@ class Builder {
     if (groups_) added += addGroupsOf(ent, method);
     return added;
   }
+  // `ids` are distinct (everything, what a window finds): into an empty set they go without a membership
+  // test, until a group brings in members of its own.
   int addAll(const std::vector<ZcDbObjectId>& ids, ZcEdSelMethod method) {
-    set_.reserve(set_.size() + ids.size());
+    bool distinct = set_.empty();
+    if (distinct) set_.reserveForNew(ids.size());
     int n = 0;
-    for (const auto& id : ids) n += add(id, method);
+    for (const auto& id : ids) {
+      ZcDbEntity* ent = entityOf(id);
+      if (!ent || !filter_.accepts(ent)) continue;
+      if (distinct) {
+        set_.addNew(Member{id, method});
+        ++n;
+      } else {
+        n += addOne(id, method, nullptr);
+      }
+      if (groups_) {
+        const int more = addGroupsOf(ent, method);
+        n += more;
+        distinct = distinct && more == 0;
+      }
+    }
     return n;
   }
   Set& members() { return set_; }

@@ -100,6 +100,7 @@ Zcad::ErrorStatus zcgeCompleteSpline(ZcGeSplineData& spline);
 // exactly, splines to rounding); eNotApplicable for a record the kernel must judge (not a curve, a normal
 // off the Z axis).
 Zcad::ErrorStatus zcgeCurveDataExtents(const ZcGeCurveData& data, ZcGeExtents3d& extents);
+Zcad::ErrorStatus zcgeSplineDataExtents(const ZcGeSplineData& data, ZcGeExtents3d& extents);
 // Points along a record (both ends included; arcs in at most maxSteps steps a turn), for drawing it
 // coarsely without building its curve; eNotApplicable where zcgeCurveDataExtents is.
 Zcad::ErrorStatus zcgeCurveDataPoints(const ZcGeCurveData& data, int maxSteps, std::vector<ZcGePoint3d>& out);

@@ -160,7 +160,8 @@ double splineReach(SplineEval& ev, double ux, double uy) {
   double lo = std::max(k[size_t(ev.p)], bestT - step), hi = std::min(k[size_t(ev.n)], bestT + step);
   const double g = 0.6180339887498949;
   double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo), f1 = f(m1), f2 = f(m2);
-  for (int it = 0; it < 60 && hi - lo > 1e-14 * std::max(1.0, std::fabs(hi)); ++it) {
+  // The reach is off by about the square of the bracket's share of the step: 1e-5 leaves rounding.
+  for (const double stop = step * 1e-5; hi - lo > stop;) {
     if (f1 < f2) lo = m1, m1 = m2, f1 = f2, m2 = lo + g * (hi - lo), f2 = f(m2);
     else hi = m2, m2 = m1, f2 = f1, m1 = hi - g * (hi - lo), f1 = f(m1);
   }
@@ -187,6 +188,14 @@ bool splineBox(const ZcGeSplineData& d, Box2& box, double& z) {
 }
 
 }  // namespace
+
+Zcad::ErrorStatus zcgeSplineDataExtents(const ZcGeSplineData& data, ZcGeExtents3d& extents) {
+  Box2 box;
+  double z = 0.0;
+  if (!splineBox(data, box, z) || !std::isfinite(box.x0 + box.x1 + box.y0 + box.y1 + z)) return Zcad::eNotApplicable;
+  extents = ZcGeExtents3d({box.x0, box.y0, z}, {box.x1, box.y1, z});
+  return Zcad::eOk;
+}
 
 Zcad::ErrorStatus zcgeCurveDataExtents(const ZcGeCurveData& data, ZcGeExtents3d& extents) {
   Box2 box;

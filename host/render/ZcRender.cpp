@@ -59,7 +59,9 @@ Area drawnArea(ZcDbDatabase* db, const ZcRenderOptions& options) {
     ZcDbObjectPointer<ZcDbEntity> entity(ids[i], ZcDb::kForRead);
     ZcDbExtents ext;
     if (!entity || entity->isErased() || (ids[i].isTransient() && !options.transients)) continue;
-    if (entity->getGeomExtents(ext) == Zcad::eOk) all.addExt(ext);
+    // The coarse pass frames the picture on the boxes entities give cheaply.
+    const Zcad::ErrorStatus es = options.preview ? entity->getRoughExtents(ext) : entity->getGeomExtents(ext);
+    if (es == Zcad::eOk) all.addExt(ext);
     if (const auto* text = ZcDbText::cast(entity.get())) addTextBox(all, text);
   }
   if (!all.isValid()) return {{0, 0, 0}, {297, 210, 0}};  // an empty drawing: a blank sheet

@@ -42,7 +42,7 @@ void ZcRenderPainter::drawPreviewEntity(const ZcDbEntity* entity, std::vector<st
   if (!m_options.transients && entity->objectId().isTransient()) return;
   if (!layerInfo(entity->layer()).shown) return;
   ZcDbExtents ext;
-  if (entity->getGeomExtents(ext) == Zcad::eOk && ext.isValid()) {
+  if (entity->getRoughExtents(ext) == Zcad::eOk && ext.isValid()) {
     const double x0 = m_view.pageX(ext.minPoint()), x1 = m_view.pageX(ext.maxPoint());
     const double y0 = m_view.pageY(ext.maxPoint()), y1 = m_view.pageY(ext.minPoint());
     if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) return;

@@ -54,7 +54,11 @@ TEST_F(NestProgram, WritesAFeasibleSolutionAndItsPicture) {
   std::string instance = std::string(std::getenv("KROJA_SOURCE_DIR")) + "/tests/nest/data/fu.json";
   ASSERT_EQ(Run(instance + " --time 0 --threads 1 --seed 3 --out " + Path("s.json") + " --svg " + Path("s.svg")), 0)
       << Stderr();
-  nlohmann::json solution = nlohmann::json::parse(std::ifstream(Path("s.json")));
+  std::ifstream file(Path("s.json"));
+  std::string text{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_LT(text.find("\"strip_length\""), text.find("\"density\""));  // keys in the documented order
+  EXPECT_LT(text.find("\"density\""), text.find("\"placements\""));
+  nlohmann::json solution = nlohmann::json::parse(text);
   Instance parsed;
   std::string error;
   ASSERT_TRUE(ReadInstance(instance, parsed, error));

@@ -113,16 +113,14 @@ bool readAll(ZcDbDxfInContext& ctx) {
   return true;
 }
 
-}  // namespace
-
-Zcad::ErrorStatus zcdbDxfWriteText(ZcDbDatabase& db, std::string& text, std::wstring& error) {
+// Every section into ctx.out (kept in memory, or streamed to a file).
+Zcad::ErrorStatus writeDrawing(ZcDbDxfOutContext& ctx, std::wstring& error) {
+  ZcDbDatabase& db = ctx.db;
   if (db.blockTableId().isNull() || db.modelSpaceId().isNull()) {
     error = L"the drawing has no model space";
     return Zcad::eNoDatabase;
   }
   zcdbDxfEnsureFileStructure(db);
-  ZcDbDxfOutContext ctx(db);
-  ctx.out.reserve(256 * static_cast<std::size_t>(db.numberOfObjects()) + 65536);
   gatherKeptRecords(ctx);
   zcdbDxfWriteHeaderSection(ctx);
   zcdbDxfWriteClassesSection(ctx);
@@ -132,27 +130,41 @@ Zcad::ErrorStatus zcdbDxfWriteText(ZcDbDatabase& db, std::string& text, std::wst
   zcdbDxfWriteObjectsSection(ctx);
   zcdbDxfWriteThumbnailSection(ctx.out, db.thumbnailBitmap());
   ctx.out.writeUtf8(0, "EOF");
-  if (ctx.status != Zcad::eOk) {
-    error = ctx.error;
-    return ctx.status;
-  }
-  text = ctx.out.release();
-  return Zcad::eOk;
+  if (ctx.status != Zcad::eOk) error = ctx.error;
+  return ctx.status;
 }
 
+}  // namespace
+
+Zcad::ErrorStatus zcdbDxfWriteText(ZcDbDatabase& db, std::string& text, std::wstring& error) {
+  ZcDbDxfOutContext ctx(db);
+  ctx.out.reserve(256 * static_cast<std::size_t>(db.numberOfObjects()) + 65536);
+  Zcad::ErrorStatus es = writeDrawing(ctx, error);
+  if (es == Zcad::eOk) text = ctx.out.release();
+  return es;
+}
+
+// The text goes to the temporary file as it is made: a big drawing is never held twice.
 Zcad::ErrorStatus zcdbDxfWriteFile(ZcDbDatabase& db, const wchar_t* path, std::wstring& error) {
-  std::string text;
-  Zcad::ErrorStatus es = zcdbDxfWriteText(db, text, error);
-  if (es != Zcad::eOk) return es;
-  return zcdbDxfWriteFileAtomically(path, text, error);
+  ZcDbDxfSaveFile file;
+  if (Zcad::ErrorStatus es = file.open(path, error); es != Zcad::eOk) return es;
+  ZcDbDxfOutContext ctx(db);
+  ctx.out.streamTo([&file](std::string_view piece) { return file.write(piece); });
+  Zcad::ErrorStatus es = writeDrawing(ctx, error);
+  if (es != Zcad::eOk) return es;  // the temporary file goes with `file`
+  ctx.out.finish();
+  return file.commit(error);  // names the reason when a piece could not be written
 }
 
-Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDatabase>& result,
-                                  std::wstring& error, bool sideDatabase) {
+namespace {
+
+Zcad::ErrorStatus readText(std::string_view text, std::unique_ptr<ZcDbDatabase>& result, std::wstring& error,
+                           bool sideDatabase, std::function<void(std::size_t)> whenRead) {
   result.reset();
   auto db = std::make_unique<ZcDbDatabase>(/*buildDefaultDrawing=*/false, /*noDocument=*/sideDatabase);
   db->undoJournal().setSuspended(true);
   ZcDbDxfTokenizer in(text);
+  in.whenRead(std::move(whenRead));
   ZcDbDxfInContext ctx(*db, in);
   if (!readAll(ctx)) {
     error = in.errorText();
@@ -168,13 +180,22 @@ Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDat
   return Zcad::eOk;
 }
 
+}  // namespace
+
+Zcad::ErrorStatus zcdbDxfReadText(std::string_view text, std::unique_ptr<ZcDbDatabase>& result,
+                                  std::wstring& error, bool sideDatabase) {
+  return readText(text, result, error, sideDatabase, {});
+}
+
 Zcad::ErrorStatus zcdbDxfReadFile(const wchar_t* path, std::unique_ptr<ZcDbDatabase>& db, std::wstring& error,
                                   bool sideDatabase) {
   db.reset();
   ZcDbDxfMappedFile file;
   Zcad::ErrorStatus es = file.open(path, error);
   if (es != Zcad::eOk) return es;
-  es = zcdbDxfReadText(file.text(), db, error, sideDatabase);
+  // The mapped pages already read leave memory as reading goes on: the drawing and its file are never both
+  // held whole.
+  es = readText(file.text(), db, error, sideDatabase, [&file](std::size_t read) { file.releaseBefore(read); });
   if (es != Zcad::eOk) {
     error = std::wstring(path) + L": " + error;
     return es;

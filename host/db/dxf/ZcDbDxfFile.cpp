@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -105,6 +106,13 @@ ZcDbDxfMappedFile::~ZcDbDxfMappedFile() {
   if (m_map) ::munmap(const_cast<char*>(m_map), m_size);
 }
 
+void ZcDbDxfMappedFile::releaseBefore(std::size_t offset) {
+  if (!m_map) return;
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t end = std::min(offset, m_size) / page * page;
+  if (end > 0) ::madvise(const_cast<char*>(m_map), end, MADV_DONTNEED);
+}
+
 Zcad::ErrorStatus ZcDbDxfMappedFile::open(const std::wstring& path, std::wstring& error) {
   std::string name = zcdbDxfEncodeUtf8(path);
   Fd file{::open(name.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -121,29 +129,63 @@ Zcad::ErrorStatus ZcDbDxfMappedFile::open(const std::wstring& path, std::wstring
   return zcdbDxfReadFileText(path, m_copy, error);
 }
 
-Zcad::ErrorStatus zcdbDxfWriteFileAtomically(const std::wstring& path, std::string_view text,
-                                             std::wstring& error) {
-  std::string target = zcdbDxfEncodeUtf8(path);
-  removeStaleTemporaries(target);
-  std::string temp = target + std::string(kTempInfix) + "XXXXXX";
-  Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
-  if (file.fd < 0) {
+ZcDbDxfSaveFile::~ZcDbDxfSaveFile() { discard(); }
+
+void ZcDbDxfSaveFile::discard() {
+  if (m_fd < 0) return;
+  ::unlink(m_temp.c_str());
+  ::close(m_fd);
+  m_fd = -1;
+}
+
+Zcad::ErrorStatus ZcDbDxfSaveFile::open(const std::wstring& path, std::wstring& error) {
+  discard();
+  m_path = path;
+  m_target = zcdbDxfEncodeUtf8(path);
+  m_errno = 0;
+  removeStaleTemporaries(m_target);
+  m_temp = m_target + std::string(kTempInfix) + "XXXXXX";
+  m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+  if (m_fd < 0) {
     error = L"cannot save \"" + path + L"\": " + reason(errno);
     return Zcad::eFileAccessErr;
   }
-  ::flock(file.fd, LOCK_EX);  // held until the descriptor closes: the file is in use
+  ::flock(m_fd, LOCK_EX);  // held until the descriptor closes: the file is in use
   // mkstemp makes the file private; a drawing gets the usual permissions, or those of the file it replaces.
   struct stat old {};
-  mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  ::fchmod(file.fd, mode);
-  // Renamed while still open and locked, so no other save takes it for a leftover; once fsync succeeded the
-  // data is on disk and closing cannot lose it.
-  bool ok = writeAll(file.fd, text) && ::fsync(file.fd) == 0 && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    error = L"cannot save \"" + path + L"\": " + reason(err);
+  mode_t mode = ::stat(m_target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  ::fchmod(m_fd, mode);
+  return Zcad::eOk;
+}
+
+bool ZcDbDxfSaveFile::write(std::string_view piece) {
+  if (m_fd < 0 || m_errno != 0) return false;
+  if (!writeAll(m_fd, piece)) m_errno = errno ? errno : EIO;
+  return m_errno == 0;
+}
+
+Zcad::ErrorStatus ZcDbDxfSaveFile::commit(std::wstring& error) {
+  if (m_fd < 0) {
+    error = L"cannot save \"" + m_path + L"\": " + reason(EBADF);
     return Zcad::eFileAccessErr;
   }
+  // Renamed while still open and locked, so no other save takes it for a leftover; once fsync succeeded the
+  // data is on disk and closing cannot lose it.
+  if (m_errno == 0 && (::fsync(m_fd) != 0 || ::rename(m_temp.c_str(), m_target.c_str()) != 0)) m_errno = errno;
+  if (m_errno != 0) {
+    error = L"cannot save \"" + m_path + L"\": " + reason(m_errno);
+    discard();
+    return Zcad::eFileAccessErr;
+  }
+  ::close(m_fd);
+  m_fd = -1;
   return Zcad::eOk;
+}
+
+Zcad::ErrorStatus zcdbDxfWriteFileAtomically(const std::wstring& path, std::string_view text,
+                                             std::wstring& error) {
+  ZcDbDxfSaveFile file;
+  if (Zcad::ErrorStatus es = file.open(path, error); es != Zcad::eOk) return es;
+  file.write(text);
+  return file.commit(error);
 }

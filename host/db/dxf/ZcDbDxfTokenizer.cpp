@@ -17,6 +17,8 @@ std::string_view trimBlanks(std::string_view s) {
   return s;
 }
 
+constexpr std::size_t kTellEvery = std::size_t(4) << 20;
+
 }  // namespace
 
 ZcDbDxfTokenizer::ZcDbDxfTokenizer(std::string_view text) : text_(text) {
@@ -32,6 +34,10 @@ bool ZcDbDxfTokenizer::readLine(std::string_view& line) {
   const void* nl = std::memchr(start, '\n', rest);
   std::size_t len = nl ? static_cast<const char*>(nl) - start : rest;
   pos_ += nl ? len + 1 : len;
+  if (done_ && pos_ - toldAt_ >= kTellEvery) {
+    toldAt_ = pos_;
+    done_(pos_ - kTellEvery / 2);
+  }
   if (len > 0 && start[len - 1] == '\r') --len;
   line = std::string_view(start, len);
   ++lineNo_;

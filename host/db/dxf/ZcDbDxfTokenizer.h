@@ -2,6 +2,7 @@
 // It reads LF or CRLF files, trusts no count in the file, and names the line of the first malformed item.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ class ZcDbDxfTokenizer {
   void fail(int line, std::wstring_view message);
   // The line of the last item given.
   int line() const { return last_.line; }
+  // Told, every few megabytes, the offset before which the text has been read (a mapped file lets those
+  // pages go; items still viewing them stay valid, the pages come back from the file).
+  void whenRead(std::function<void(std::size_t)> done) { done_ = std::move(done); }
 
  private:
   bool scan(ZcDbDxfItem& item);
@@ -39,4 +43,6 @@ class ZcDbDxfTokenizer {
   ZcDbDxfItem ahead_;
   bool haveAhead_ = false;
   std::wstring error_;
+  std::function<void(std::size_t)> done_;
+  std::size_t toldAt_ = 0;
 };

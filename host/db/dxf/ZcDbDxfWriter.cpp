@@ -28,7 +28,14 @@ std::string_view zcdbDxfFormatDouble(double value, char (&buffer)[40]) {
   return std::string_view(buffer, end - buffer);
 }
 
+void ZcDbDxfWriter::handOver() {
+  if (!sink_) return;
+  if (streamOk_ && !out_.empty()) streamOk_ = sink_(out_);
+  out_.clear();
+}
+
 void ZcDbDxfWriter::writeCode(int code) {
+  if (sink_ && out_.size() >= kPiece) handOver();
   char digits[16];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, code);
   (void)ec;

@@ -1,6 +1,5 @@
-// AddPointTest.cpp: a new grade point placed in every size of a graded piece at the same relative place
-// along a line, an arc and a spline: one copy per size group, each size's curve split in two there; and
-// "Kroja:AddPoint" sliding it along an outline with the tape, refusing bad settings and places, and Escape.
+// AddPointTest.cpp: a new grade point placed in every size of a graded piece at one relative place along a
+// line, an arc and a spline, each size's curve split there; and "Kroja:AddPoint" with its refusals.
 #include "grading/AddGradePoint_cmd.h"
 #include "grading/GradeMoves.h"
 #include "grading/GradePointCopies.h"

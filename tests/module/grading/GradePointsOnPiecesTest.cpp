@@ -1,6 +1,5 @@
-// GradePointsOnPiecesTest.cpp: the copies of one grade point across the sizes of its piece, references
-// inside a piece's group, moves per size read back as displacements and steps, and a new grade point made
-// in every size at once with the curves through it split.
+// GradePointsOnPiecesTest.cpp: copies of a grade point across sizes, references in a group, moves per size
+// read back as displacements and steps, and a new grade point in every size splitting the curves there.
 #include "grading/GradeMoves.h"
 #include "grading/GradePointCopies.h"
 #include "grading/Kroja_SizePoints.h"

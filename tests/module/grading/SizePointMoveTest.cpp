@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "grading/GradeMoves.h"
+#include "grading/GradePointCopies.h"
 #include "grading/Kroja_Point_Gradable.h"
 #include "grading/Kroja_SizePoints.h"
 #include "host/ge/ZcGeCircArc3d.h"
@@ -38,6 +39,10 @@ class SizePointMoveTest : public GradingFixture {
 TEST_F(SizePointMoveTest, CopyDragsTheOutlineAndMarkersOfItsSizeOnly) {
   const ZcDbObjectId marker = reference(10.4, 9.5);
   addToGroup(L"40", marker);
+  // Another grade point within the square stays where it is.
+  Kroja_Form size40(L"Front", L"40");
+  ZcDbObjectId neighbour;
+  ASSERT_EQ(AddGradePointToForm(size40, ZcGePoint3d(10.6, 10, 0), 30, neighbour), 0);
   // Another piece of size 40 whose corner lies at the same point is not part of the move.
   ZcDbObjectIdArray other;
   other.append(line(10, 10, 20, 10));
@@ -55,6 +60,7 @@ TEST_F(SizePointMoveTest, CopyDragsTheOutlineAndMarkersOfItsSizeOnly) {
   ExpectNear(lineStart(right), ZcGePoint3d(10, 0, 0));
   ExpectNear(lineStart(top), ZcGePoint3d(12, 13, 0));
   ExpectNear(positionOf(marker), ZcGePoint3d(12.4, 12.5, 0));
+  ExpectNear(positionOf(neighbour), ZcGePoint3d(10.6, 10, 0));
   ExpectNear(positionOf(copyOf(L"Front|40", 2)), corner2);
   EXPECT_EQ(groupGeometry(L"Front|0"), base);
   EXPECT_EQ(groupGeometry(L"Front|38"), size38);

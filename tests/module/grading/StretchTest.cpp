@@ -1,6 +1,5 @@
-// StretchTest.cpp: stretching entities of known geometry from a point to another — line ends, polyline end
-// vertices, arcs rebuilt on their old circle, splines whose inner points follow, references that follow —
-// and a stretch that fails part-way giving every entity back.
+// StretchTest.cpp: stretching entities of known geometry — line ends, polyline vertices, arcs, splines with
+// their inner points, references — and a stretch that fails part-way giving every entity back.
 #include <cmath>
 
 #include "grading/KrojaArcCalculator.h"

@@ -5,6 +5,7 @@
 #include "construction/Kroja_QuickForm_Cmd.h"
 #include "host/db/ZcDbCurve.h"
 #include "tests/module/pieces/PiecesFixture.h"
+#include "toolkit/UI_Group.h"
 #include "toolkit/ZWVariable.h"
 #include "toolkit/ZW_View.h"
 
@@ -98,6 +99,23 @@ TEST_F(PieceCommandsTest, FormRefusesANameInUseEmptyBlankOrWithTheSeparator) {
   }
   EXPECT_EQ(Kroja_Part_Drawer(L"Front").mode, 2);  // the first piece's record is untouched
   EXPECT_EQ(groupNames(), std::vector<std::wstring>{L"Front|0"});
+}
+
+// A size group of the name left in the drawing (without its piece) is kept, and the piece says it could not
+// make its groups.
+TEST_F(PieceCommandsTest, FormKeepsAGroupAlreadyUnderASizeGroupsName) {
+  addLayer(L"40");
+  const ZcDbObjectId kept = line(50, 50, 60, 60);
+  UI_Group left;
+  ASSERT_TRUE(left.Create(L"Front|40"));
+  ASSERT_TRUE(left.AppendOne(kept));
+  square(0, 0);
+  answer({L"W -1,-1 11,11", L"", L"Front", L"Single"});
+  Kroja_Form_Cmd().Execute();
+  EXPECT_NE(transcript().find(L"Groups not made."), std::wstring::npos) << transcript();
+  const ZcDbObjectIdArray still = members(L"Front|40");
+  ASSERT_EQ(still.length(), 1);
+  EXPECT_EQ(still[0], kept);
 }
 
 TEST_F(PieceCommandsTest, BoundaryPicksInAdjacentAreasMakeOneUnitedPiece) {

@@ -182,6 +182,7 @@ class PiecesFixture : public ToolkitFixture {
       "44001\tName in use: %s.\n"
       "44002\tEmpty name.\n"
       "44003\tName with a bar: %s.\n"
+      "44004\tGroups not made.\n"
       "44005\tDamaged template %s.\n"
       "44100\tLength: %s\n"
       "44101\tThe grain line lies outside every piece.\n"

@@ -16,4 +16,8 @@ class Kroja_Size_ZW : public Kroja_Size {
   // The size of the entity's layer: its name without any "^" or "'", base when it holds a "^", the colour
   // of the size's layer when there is one. An entity that cannot be read gives a default size.
   explicit Kroja_Size_ZW(const ZcDbObjectId& entity);
+
+  // Installs the size into the working drawing: its layer (on) and cut-line layer (off) in its colour, and
+  // its group in every piece, a copy of the piece as drawn. 0.
+  int AddToDrawing() const;
 };

@@ -42,12 +42,6 @@ CString PatternExtension(const CString& pattern) {
   return dot < 0 ? CString() : pattern.Mid(dot + 1);
 }
 
-bool ReadFileLines(const CString& path, CStringArray& lines) {
-  ZcwinTextFile file;
-  if (!file.Open(path, L"r")) return false;
-  for (CString line; file.ReadString(line);) lines.Add(line);
-  return true;
-}
 
 bool WriteFileLines(const CString& path, const CStringArray& lines) {
   ZcwinTextFile file;
@@ -78,12 +72,14 @@ std::unique_ptr<Kroja_Sizes_Interpreter> Kroja_Sizes_ToFile::FormatFor(const CSt
 bool Kroja_Sizes_ToFile::LoadTable(const CString& path, std::vector<Kroja_Size>& out) {
   if (path.IsEmpty() || !zcwinFileExists(path) || zcwinIsDirectory(path)) return false;
   lines.RemoveAll();
-  if (!ReadFileLines(path, lines)) return false;
+  std::vector<bool> stray;
+  if (!ReadLines(path, lines, stray)) return false;
   format = FormatFor(path);
   if (!format) return false;
-  // A file with lines that are no text is damaged: none of it is taken for sizes.
-  for (const CString& line : lines) {
-    if (!IsTextLine(line)) {
+  // A file with lines that are no text, or a line of an old code page among UTF-8 ones, is damaged: none
+  // of it is taken for sizes.
+  for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+    if (!IsTextLine(lines[i]) || stray[static_cast<size_t>(i)]) {
       Refuse(kDamagedFileText, path);
       format.reset();
       return false;

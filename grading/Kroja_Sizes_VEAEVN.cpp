@@ -21,12 +21,39 @@ CString BaseMark() { return Kroja_Settings().GetValue(L"BaseSizeSymbol"); }
 
 }  // namespace
 
+namespace {
+
+// A table of whole numbers rising by one step, with a base size among them: what the numeric range form can
+// say. The first number, the step and the base size's number come back through the arguments.
+bool IsRange(const std::vector<Kroja_Size>& sizes, std::int64_t& first, std::int64_t& step, CString& base) {
+  if (sizes.size() < 2) return false;
+  first = LeadingInt(sizes[0].name);
+  step = LeadingInt(sizes[1].name) - first;
+  int bases = 0;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    if (sizes[i].name != IntToString(static_cast<int>(first + static_cast<std::int64_t>(i) * step))) return false;
+    if (sizes[i].base) ++bases, base = sizes[i].name;
+  }
+  return step > 0 && bases == 1;
+}
+
+}  // namespace
+
+// A numeric table is written in the range form, the only numeric form a reader takes; any other table as
+// a list of names.
 void Kroja_Sizes_VEAEVN::Write() {
   const CString mark = BaseMark();
-  const bool numeric =
-      std::all_of(sizes.begin(), sizes.end(), [](const Kroja_Size& s) { return IsNumericText(s.name); });
   lines.RemoveAll();
-  lines.Add(numeric ? kNumeric : kAlpha);
+  std::int64_t first = 0, step = 0;
+  CString base;
+  if (IsRange(sizes, first, step, base)) {
+    lines.Add(kNumeric);
+    lines.Add(IntToString(static_cast<int>(first)) + L" " + IntToString(static_cast<int>(step)));
+    lines.Add(mark + base);
+    lines.Add(sizes.back().name);
+    return;
+  }
+  lines.Add(kAlpha);
   for (const Kroja_Size& size : sizes) lines.Add((size.base ? mark : CString()) + size.name);
 }
 

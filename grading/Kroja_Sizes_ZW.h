@@ -18,6 +18,9 @@ class Kroja_Sizes_ZW {
   // the layer name without leading and trailing "^" and "'"; base when the layer name holds a "^"; the
   // layer's colour. Answers 0 or the status of reading the layer table.
   int Load(ZcDbDatabase* database = nullptr);
+  // Installs every size into the working drawing, which must have none yet: the number of sizes installed;
+  // -2 (nothing changed) without a base size in the table, -1 when the drawing has sizes already.
+  int ApplyToDrawing() const;
   // Copies the first base size; false when there is none.
   bool GetBase(Kroja_Size& size) const;
   // The working drawing's base size name, "0" without one.

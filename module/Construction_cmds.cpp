@@ -1,14 +1,19 @@
 // Construction_cmds.cpp: the construction set, group "Kroja_Constructions": pieces, seam allowances,
 // corners, markers, grading, descriptions and part sets.
 #include "construction/Add_To_Form_cmd.h"
+#include "construction/Dart_Cmd.h"
 #include "construction/FullEntityMeasure_Cmd.h"
 #include "construction/Kroja_Form_Cmd.h"
 #include "construction/Kroja_QuickForm_Cmd.h"
 #include "construction/Measure_Cmd.h"
+#include "construction/Notch_cmd.h"
+#include "construction/PointMarker_cmd.h"
 #include "construction/Thread_cmd.h"
 #include "descriptions/PartDescription_cmd.h"
 #include "descriptions/PartsSet_Cmd.h"
 #include "grading/AddGradePoint_cmd.h"
+#include "grading/Grade_Library_cmd.h"
+#include "grading/Grades_Cmd.h"
 #include "module/CommandSets.h"
 #include "module/PendingCommands.h"
 

@@ -2,6 +2,7 @@
 // created and registered, the folders published — plus the start-up of the module's resources.
 #include <memory>
 
+#include "construction/Marker_Settings.h"
 #include "host/ed/ZcEdDocManager.h"
 #include "host/rx/ZcRxDictionary.h"
 #include "host/rx/ZcRxDynamicLinker.h"
@@ -75,6 +76,7 @@ void OnUnload() {
   UnregisterAndDelete(g_moduleCmds);
   UnregisterAndDelete(g_constructionCmds);
   UnregisterAndDelete(g_plotCmds);
+  ForgetMarkerSettings();
 }
 
 }  // namespace

@@ -5,16 +5,10 @@
 #include "module/PendingCommand.h"
 
 // Construction set.
-KROJA_PENDING_COMMAND(Notch_cmd, L"Kroja:Notch", L"Kroja:Nacinek", 7);
-KROJA_PENDING_COMMAND(SpecPoint_Cmd, L"Kroja:SpecialPoint", L"Kroja:PunktSpecialny", 1);
-KROJA_PENDING_COMMAND(Hole_cmd, L"Kroja:Hole", L"Kroja:Dziurka", 1);
 KROJA_PENDING_COMMAND(Kroja_Cut_Cmd, L"Kroja:AddCutLine", L"Kroja:DodatekNaSzew", 1);
 KROJA_PENDING_COMMAND(SmoothSpline_cmd, L"Kroja:SmoothSpline", L"Kroja:WygładźSplajn", 7);
 KROJA_PENDING_COMMAND(SwitchPicksStyle, L"Kroja:Switch:GroupSelection", L"Kroja:Zmien:Zaznaczanie", 1);
 KROJA_PENDING_COMMAND(SwitchShade_Cmd, L"Kroja:Switch:Solid", L"Kroja:Zmien:Wyswietlanie", 1);
-KROJA_PENDING_COMMAND(Grade_Library_cmd, L"Kroja:Grading:Rule", L"Kroja:RegułyStopniowania", 1);
-KROJA_PENDING_COMMAND(Grades_Cmd, L"Kroja:Grades", L"Kroja:Stopniowanie", 1);
-KROJA_PENDING_COMMAND(Dart_Cmd, L"Kroja:Dart", L"Kroja:Zaszewka", 1);
 KROJA_PENDING_COMMAND(Corner_Cmd, L"Kroja:Corner", L"Kroja:PołączRóg", 1);
 KROJA_PENDING_COMMAND(MultiCorner_cmd, L"Kroja:MultiCorner", L"Kroja:PołączRogi", 1);
 

@@ -2,9 +2,9 @@
 // layout piece meets another entity of the drawing (another piece, the border, the closing line, a label).
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/ge/ZcGePoint3d.h"
@@ -26,8 +26,8 @@ class LayoutIntersections : public IntersectionsDefault {
   const Parts* PartsOf(const ZcDbObjectId& id);
   void Intersect(const Parts& piece, const ZcDbObjectId& other);
 
-  std::map<ZcDbObjectId, Parts> parts_;
-  std::set<ZcDbObjectId> pieces_;  // the ids to check, looked up
+  std::unordered_map<ZcDbObjectId, Parts> parts_;
+  std::unordered_set<ZcDbObjectId> pieces_;  // the ids to check, looked up
 };
 
 class CheckIntersections_cmd : public cmd {

@@ -29,15 +29,17 @@ bool SameLines(const CStringArray& a, const CStringArray& b) {
 int Config::Load(const CString& path) {
   if (path.IsEmpty() || !zcwinFileExists(path)) return kFileMissing;
   UI_StringArray lines;
-  if (!ReadLines(path, lines)) {
+  std::vector<bool> stray;
+  if (!ReadLines(path, lines, stray)) {
     PrintText(path);
     PrintStatus(kFileUnreadable);
     return kFileUnreadable;
   }
   UI_StringArray tokens;
   int damaged = 0;
-  for (const CString& line : lines) {
-    if (!IsTextLine(line)) {
+  for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+    const CString& line = lines[i];
+    if (!IsTextLine(line) || stray[static_cast<size_t>(i)]) {
       ++damaged;
       continue;
     }

@@ -4,10 +4,22 @@
 #include "host/win/WinText.h"
 
 bool ReadLines(const CString& path, CStringArray& lines) {
+  std::vector<bool> stray;
+  return ReadLines(path, lines, stray);
+}
+
+bool ReadLines(const CString& path, CStringArray& lines, std::vector<bool>& stray) {
   ZcwinTextFile file;
   if (!file.Open(path, L"r, ccs=UNICODE")) return false;
-  for (CString line; file.ReadString(line);) lines.Add(line);
+  std::vector<bool> legacy;
+  bool anyUtf8 = false;
+  for (CString line; file.ReadString(line);) {
+    lines.Add(line);
+    legacy.push_back(file.lastLineBytes() == ZcwinLineBytes::Legacy);
+    anyUtf8 = anyUtf8 || file.lastLineBytes() == ZcwinLineBytes::Utf8;
+  }
   file.Close();
+  for (const bool old : legacy) stray.push_back(old && anyUtf8);
   return true;
 }
 

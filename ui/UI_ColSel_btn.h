@@ -35,6 +35,8 @@ class Zc_Layer_ColSel_btn : public Zc_ColSel_btn {
  public:
   Zc_Layer_ColSel_btn(CWnd* owner, const CStringArray& layerNames) : Zc_ColSel_btn(owner), layers_(layerNames) {}
   const CStringArray& LayerNames() const { return layers_; }
+  // One more layer that a chosen colour goes to.
+  void AddLayer(const CString& layerName) { layers_.Add(layerName); }
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;

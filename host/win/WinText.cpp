@@ -200,6 +200,7 @@ bool ZcwinTextFile::decodeNext(wchar_t& ch) {
 
 bool ZcwinTextFile::ReadLine(std::wstring& line) {
   line.clear();
+  m_lineBytes = ZcwinLineBytes::Utf8;
   if (!m_file || m_writing) return false;
   if (m_encoding == ZcwinEncoding::Utf16Le) {
     wchar_t ch = 0;
@@ -213,7 +214,12 @@ bool ZcwinTextFile::ReadLine(std::wstring& line) {
   } else {
     if (m_pos >= m_bytes.size()) return false;
     const size_t end = std::min(m_bytes.find('\n', m_pos), m_bytes.size());
-    line = decodeBytes(std::string_view(m_bytes).substr(m_pos, end - m_pos), m_encoding == ZcwinEncoding::Utf8Bom);
+    const std::string_view bytes = std::string_view(m_bytes).substr(m_pos, end - m_pos);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    m_lineBytes = ascii ? ZcwinLineBytes::Ascii
+                  : validUtf8(std::string(bytes)) ? ZcwinLineBytes::Utf8
+                                                  : ZcwinLineBytes::Legacy;
+    line = decodeBytes(bytes, m_encoding == ZcwinEncoding::Utf8Bom);
     m_pos = end + 1;
   }
   if (m_textMode && !line.empty() && line.back() == L'\r') line.pop_back();

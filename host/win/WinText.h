@@ -18,6 +18,10 @@ enum class ZcwinEncoding {
   Utf16Le,    // with mark (ccs=UNICODE / ccs=UTF-16LE on writing)
 };
 
+// How the last line read was stored: ASCII, UTF-8 (also UTF-16 files), or bytes that are no UTF-8 and
+// were read as Windows-1250 (only in files without a mark, or marked UTF-8 and then read as U+FFFD).
+enum class ZcwinLineBytes { Ascii, Utf8, Legacy };
+
 // A text file opened like _wfopen with a mode such as L"r, ccs=UNICODE", L"wt,ccs=UNICODE", L"w" or L"a".
 // Reading detects a UTF-8 or UTF-16 (LE or BE) mark; without one each line is UTF-8, or Windows-1250
 // when that line is not valid UTF-8. Writing in text mode turns "\n" into "\r\n"; reading drops "\r" before
@@ -37,6 +41,7 @@ class ZcwinTextFile {
   bool Write(const wchar_t* text);
   bool Close();  // false when data could not be written
   ZcwinEncoding encoding() const { return m_encoding; }
+  ZcwinLineBytes lastLineBytes() const { return m_lineBytes; }
 
  private:
   bool fill();
@@ -47,6 +52,7 @@ class ZcwinTextFile {
   bool m_bigEndian = false;
   bool m_failed = false;
   ZcwinEncoding m_encoding = ZcwinEncoding::Utf8;
+  ZcwinLineBytes m_lineBytes = ZcwinLineBytes::Ascii;
   std::string m_bytes;    // whole file when reading
   size_t m_pos = 0;
 };

@@ -163,12 +163,24 @@ TEST_F(ConfigFileTest, DamagedFilesAreNamedAndTheirGoodLinesKept) {
     EXPECT_EQ(std::filesystem::file_size(userIni()), size);
   }
 
+  // A line in an old code page among UTF-8 lines lost its bytes: it is skipped (the shipped value stays),
+  // the UTF-8 lines keep their reading. A file all in the old code page reads in it.
   Forget();
   writeFile(shippedIni(), "Zakładka=ąę 1\nA=1\n");
-  writeFile(userIni(), "Zakładka=żó 2\nA=\xB3\xF3" "d\x9F\n");  // the second line in Windows-1250
+  writeFile(userIni(), "Zakładka=żó 2\nA=\xB3\xF3" "d\x9F\n");
+  clearOutput();
   Kroja_Settings mixed;
   EXPECT_EQ(mixed.GetValue(L"Zakładka"), L"żó 2");
-  EXPECT_EQ(mixed.GetValue(L"A"), L"łódź");
+  EXPECT_EQ(mixed.GetValue(L"A"), L"1");
+  EXPECT_NE(output().find(L"appdata\\Config\\Construction.ini: 1 lines skipped."), std::wstring::npos)
+      << zcwinToUtf8(output());
+  Forget();
+  writeFile(userIni(), "Zak\xB3" "adka=\xBF\xF3 2\nA=\xB3\xF3" "d\x9F\n");
+  clearOutput();
+  Kroja_Settings old;
+  EXPECT_EQ(old.GetValue(L"Zakładka"), L"żó 2");
+  EXPECT_EQ(old.GetValue(L"A"), L"łódź");
+  EXPECT_TRUE(output().empty()) << zcwinToUtf8(output());
 }
 
 TEST_F(ConfigFileTest, UserFolderLongerThanWindowsPathsIsUsedWhole) {

@@ -3,8 +3,7 @@
 // attribute definitions a description fills.
 #pragma once
 
-#include <cstdlib>
-#include <iterator>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,8 +12,8 @@
 #include "construction/Kroja_Part.h"
 #include "host/db/ZcDbAttributeDefinition.h"
 #include "host/db/ZcDbBlockTableRecord.h"
-#include "host/gui/AfxModuleState.h"
 #include "tests/module/pieces/PiecesFixture.h"
+#include "tests/module/ui/DialogResources.h"
 
 // Failure messages show texts as text.
 inline void PrintTo(const CString& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
@@ -35,11 +34,11 @@ class DescriptionsFixture : public PiecesFixture {
            "VarSize=<SIZE>\n"
            "VarSizes=<SIZES>\n";
     Forget();
-    RegisterResources();
+    resources_ = std::make_unique<DialogResources>(std::string(kTexts) + kDescriptionTexts,
+                                                   std::initializer_list<const char*>{"8005", "8013", "8016"});
   }
   void TearDown() override {
-    AfxSetResourceHandle(previousResources_);
-    zcwinUnregisterResources(resources());
+    resources_.reset();
     PiecesFixture::TearDown();
   }
 
@@ -102,32 +101,5 @@ class DescriptionsFixture : public PiecesFixture {
       "44003\tThe piece name %s contains \"|\".\n";
 
  private:
-  // The module's dialog templates and the texts the descriptions show, as the module's resources would be.
-  void RegisterResources() {
-    const char* source = std::getenv("KROJA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, which names the source tree";
-    texts_ = std::string(kTexts) + kDescriptionTexts;
-    for (const char* id : kDialogs) {
-      std::ifstream in(std::filesystem::path(source) / "resources" / "dialogs" / (std::string(id) + ".txt"));
-      dialogs_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    items_.push_back({"strings", "en", reinterpret_cast<const unsigned char*>(texts_.data()), texts_.size()});
-    for (size_t i = 0; i < dialogs_.size(); ++i) {
-      items_.push_back(
-          {"dialogs", kDialogs[i], reinterpret_cast<const unsigned char*>(dialogs_[i].data()), dialogs_[i].size()});
-    }
-    table_ = {kZcwinResourceTableVersion, items_.size(), items_.data()};
-    previousResources_ = AfxGetResourceHandle();
-    zcwinRegisterResources(resources(), &table_);
-    AfxSetResourceHandle(resources());
-  }
-  HINSTANCE resources() { return reinterpret_cast<HINSTANCE>(&resourcesTag_); }
-
-  static constexpr const char* kDialogs[] = {"8005", "8013", "8016"};
-  int resourcesTag_ = 0;
-  std::string texts_;
-  std::vector<std::string> dialogs_;
-  std::vector<ZcwinResource> items_;
-  ZcwinResourceTable table_{};
-  HINSTANCE previousResources_ = nullptr;
+  std::unique_ptr<DialogResources> resources_;
 };

@@ -1,5 +1,5 @@
-// PiecesE2ETest.cpp: krojacad runs the skirt sample — three pieces made with "Kroja:Form" in a drawing
-// whose layers are three sizes, each given its grain line — and the saved drawing is read back by an
+// PiecesE2ETest.cpp: krojacad runs the skirt sample — three pieces made with "Kroja:Form", given
+// three sizes by the grading-rules dialog, each with its grain line — and the saved drawing is read back by an
 // outside DXF reader.
 #include "../../e2e/KrojaCadRun.h"
 #include "../../e2e/PictureColours.h"
@@ -43,7 +43,7 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
   for (const char* line : {"group Front|0 10", "group Front|38 12", "group Front|40 12", "group Front|42 12",
                            "group Back|0 10", "group Back|42 12", "group Waistband|0 7", "group Waistband|42 7",
                            "record Front Front 1 1", "record Back Back 1 1",
-                           "record Waistband Waistband 0 1", "layers 0 40 42 DEFPOINTS ^38",
+                           "record Waistband Waistband 0 1", "layers 0 40 40' 42 42' DEFPOINTS ^38 ^38'",
                            "inserts 69", "leaders 12"}) {  // 12 labels and the part-set header among the inserts
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }

@@ -85,7 +85,21 @@ TEST_F(SizeFileTest, KeywordFormatListAndWriting) {
   EXPECT_EQ(Read<Kroja_Sizes_VEAEVN>({L"alpha", L"S", L"*M", L"L", L"", L"X L"}),
             (std::vector<std::wstring>{L"S/7", L"^M/7", L"L/7", L"/7", L"X L/7"}));
   EXPECT_EQ(Written<Kroja_Sizes_VEAEVN>(letters_), (std::vector<std::wstring>{L"alpha", L"S", L"*M", L"L"}));
-  EXPECT_EQ(Written<Kroja_Sizes_VEAEVN>(numeric_), (std::vector<std::wstring>{L"numeric", L"36", L"*38", L"40"}));
+  // A numeric table is written in the range form, which reads back the same; one that is no even range
+  // as a list of names.
+  EXPECT_EQ(Written<Kroja_Sizes_VEAEVN>(numeric_), (std::vector<std::wstring>{L"numeric", L"36 2", L"*38", L"40"}));
+  const auto uneven = Table({{1, L"36", false}, {5, L"38", true}, {3, L"41", false}});
+  EXPECT_EQ(Written<Kroja_Sizes_VEAEVN>(uneven), (std::vector<std::wstring>{L"alpha", L"36", L"*38", L"41"}));
+  for (const auto& table : {numeric_, uneven}) {
+    Kroja_Sizes_VEAEVN format;
+    for (const auto& line : Written<Kroja_Sizes_VEAEVN>(table)) format.lines.Add(line.c_str());
+    format.Read();
+    ASSERT_EQ(format.sizes.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(format.sizes[i].name, table[i].name);
+      EXPECT_EQ(format.sizes[i].base, table[i].base);
+    }
+  }
 }
 
 class SizeFileChoiceTest : public SizeFileTest {
@@ -165,6 +179,7 @@ TEST_F(SizeFileChoiceTest, DamagedOrOverlongFilesAreRefusedWhole) {
       {"garbage.krs", "36 1\n" + garbage + "\n38 2\n", L"Damaged size file "},
       {"garbage.rzm", "alpha\nS\n" + garbage + "\n", L"Damaged size file "},
       {"nul.krs", std::string("36 1\n3\08 2\n", 11), L"Damaged size file "},
+      {"mixed.rzm", "alpha\n\xC4\x85" "a\n\xB9" "b\n", L"Damaged size file "},  // UTF-8, then Windows-1250
       {"million.rzm", million, L"has over 1000 sizes."},
       {"range.rzm", "numeric\n1 1\n*1\n1000000\n", L"has over 1000 sizes."},
       {"long.krs", krs, L"has over 1000 sizes."},

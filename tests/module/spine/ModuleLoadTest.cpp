@@ -201,8 +201,8 @@ TEST_F(ModuleLoadTest, CommandsNotBuiltYetSayOneLineByEitherName) {
     const wchar_t* typed;
     const wchar_t* line;
   } cases[] = {
-      {L"Kroja:Nacinek", L"\nKroja:Notch: not available yet."},
-      {L"kroja:notch", L"\nKroja:Notch: not available yet."},
+      {L"Kroja:Zmien:Zaznaczanie", L"\nKroja:Switch:GroupSelection: not available yet."},
+      {L"kroja:switch:groupselection", L"\nKroja:Switch:GroupSelection: not available yet."},
       {L"KROJA:WYGŁADŹSPLAJN", L"\nKroja:SmoothSpline: not available yet."},
       {L"Kroja:Układ:Opisz", L"\nKroja:Layout:Label: not available yet."},
   };

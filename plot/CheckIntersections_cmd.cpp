@@ -54,6 +54,13 @@ class PointCells {
   std::unordered_map<unsigned long long, std::vector<ZcGePoint3d>> cells_;
 };
 
+// Boxes that do not meet hold no common point; a part without extents is always compared.
+bool MayMeet(const ZcDbExtents& a, const ZcDbExtents& b) {
+  if (!a.isValid() || !b.isValid()) return true;
+  return a.minPoint().x <= b.maxPoint().x && b.minPoint().x <= a.maxPoint().x && a.minPoint().y <= b.maxPoint().y &&
+         b.minPoint().y <= a.maxPoint().y;
+}
+
 // One zoom over every piece, so that the search of each piece finds its window in view and does not
 // zoom again (every zoom is a host command, after which the host looks at the drawing anew).
 void ShowAll(const ZcDbObjectIdArray& pieces) {
@@ -96,25 +103,34 @@ const LayoutIntersections::Parts* LayoutIntersections::PartsOf(const ZcDbObjectI
   const ZcDbObjectIdArray content = block->entityIds();
   block.close();
   Parts& made = parts_[id];
-  for (const ZcDbObjectId& part : content) {
-    if (part.isErased()) continue;
-    OpenedObject<ZcDbEntity> entity(part, ZcDb::kForRead);
+  for (const ZcDbObjectId& member : content) {
+    if (member.isErased()) continue;
+    OpenedObject<ZcDbEntity> entity(member, ZcDb::kForRead);
     if (!entity || ZcDbRegion::cast(entity.get()) || ZcDbAttributeDefinition::cast(entity.get())) continue;
     ZcDbEntity* copy = nullptr;
-    if (entity->getTransformedCopy(placed, copy) == Zcad::eOk) made.emplace_back(copy);
+    if (entity->getTransformedCopy(placed, copy) != Zcad::eOk) continue;
+    Part part{std::unique_ptr<ZcDbEntity>(copy), ZcDbExtents()};
+    if (copy->getGeomExtents(part.box) == Zcad::eOk) GrowExtents(part.box, kWindowMargin);
+    else part.box = ZcDbExtents();
+    made.push_back(std::move(part));
   }
   return &made;
 }
 
 void LayoutIntersections::Intersect(const Parts& piece, const ZcDbObjectId& other) {
   if (const Parts* otherPiece = PartsOf(other)) {
-    for (const auto& a : piece)
-      for (const auto& b : *otherPiece) a->intersectWith(b.get(), ZcDb::kOnBothOperands, points);
+    for (const Part& a : piece)
+      for (const Part& b : *otherPiece)
+        if (MayMeet(a.box, b.box)) a.entity->intersectWith(b.entity.get(), ZcDb::kOnBothOperands, points);
     return;
   }
   OpenedObject<ZcDbEntity> entity(other, ZcDb::kForRead);
   if (!entity) return;
-  for (const auto& a : piece) a->intersectWith(entity.get(), ZcDb::kOnBothOperands, points);
+  ZcDbExtents box;
+  if (entity->getGeomExtents(box) == Zcad::eOk) GrowExtents(box, kWindowMargin);
+  else box = ZcDbExtents();
+  for (const Part& a : piece)
+    if (MayMeet(a.box, box)) a.entity->intersectWith(entity.get(), ZcDb::kOnBothOperands, points);
 }
 
 ZcGePoint3dArray CheckIntersections_cmd::WithoutDuplicates(const ZcGePoint3dArray& points) {

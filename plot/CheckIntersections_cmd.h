@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "host/db/ZcDbExtents.h"
 #include "host/ge/ZcGePoint3d.h"
 #include "module/cmd.h"
 #include "toolkit/IntersectionsDefault.h"
@@ -17,7 +18,11 @@
 // block already, and a region moved into place is rebuilt at great cost for every comparison.
 class LayoutIntersections : public IntersectionsDefault {
  public:
-  using Parts = std::vector<std::unique_ptr<ZcDbEntity>>;
+  struct Part {
+    std::unique_ptr<ZcDbEntity> entity;
+    ZcDbExtents box;  // grown a little: two parts whose boxes do not meet cannot meet
+  };
+  using Parts = std::vector<Part>;
 
   bool Check(const ZcDbObjectId& id) override;
 

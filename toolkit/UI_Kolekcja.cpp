@@ -171,14 +171,19 @@ double UI_Kolekcja::GetDistFrom(int index, const ZcGePoint3d& point) const {
 
 void UI_Kolekcja::SortByDistance(const ZcGePoint3d& point) {
   std::vector<std::pair<double, int>> order;
-  for (int i = 0; i < ids.length(); ++i) order.emplace_back(GetDistFrom(i, point), i);
+  order.reserve(static_cast<size_t>(ids.length()));
+  for (int i = 0; i < ids.length(); ++i)
+    if (ids[i].isValid()) order.emplace_back(GetDistFrom(i, point), i);
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Re-added as AddUnique would (a duplicate keeps only its first place), with a set so that large
-  // collections stay n log n.
+  // Re-added as AddUnique would (a duplicate keeps only its first place). Duplicates are looked for in
+  // the ids themselves, so a collection without any (the usual one) is not hashed in the new order.
   ZcDbObjectIdArray old = ids;
+  std::vector<ZcDbObjectId> sorted(old.begin(), old.end());
+  std::sort(sorted.begin(), sorted.end());
+  const bool duplicates = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
   ids.removeAll();
   std::unordered_set<ZcDbObjectId> seen;
   for (const auto& [distance, i] : order)
-    if (old[i].isValid() && seen.insert(old[i]).second) ids.append(old[i]);
+    if (!duplicates || seen.insert(old[i]).second) ids.append(old[i]);
 }

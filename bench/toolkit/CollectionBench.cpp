@@ -1,5 +1,6 @@
 // CollectionBench.cpp: ordering a collection by distance, transforming each entity and walking it with
-// its iterator, for drawings of 1,000 to 100,000 lines.
+// its iterator, for drawings of 1,000 to 100,000 lines (ordering in doubling sizes, to show where the cost per
+// entity changes).
 #include <benchmark/benchmark.h>
 
 #include "host/db/ZcDbLine.h"
@@ -29,7 +30,7 @@ void BM_SortByDistance(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SortByDistance)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByDistance)->RangeMultiplier(2)->Range(1000, 128000)->Unit(benchmark::kMillisecond);
 
 void BM_TransformEach(benchmark::State& state) {
   UI_Kolekcja c = Drawing(static_cast<int>(state.range(0)));

@@ -115,6 +115,13 @@ Zcad::ErrorStatus ZcDbCurve::extend(bool extendStart, const ZcGePoint3d& toPoint
   return setCurveData(extended);
 }
 
+Zcad::ErrorStatus ZcDbCurve::getClosestPointTo(const ZcGePoint3d& p, ZcGePoint3d& closest, bool extend) const {
+  if (!m_cacheValid && (isKindOf(ZcDbLine::desc()) || isKindOf(ZcDbArc::desc()) || isKindOf(ZcDbCircle::desc())) &&
+      zcgeCurveDataClosestPoint(curveData(), p, extend, closest) == Zcad::eOk)
+    return Zcad::eOk;
+  return geCurve().getClosestPointTo(p, closest, extend);
+}
+
 // From the record where it can be (no kernel curve is built or kept), else from the kernel curve.
 Zcad::ErrorStatus ZcDbCurve::getGeomExtents(ZcDbExtents& extents) const {
   if (!m_extentsValid || !cachesExtents()) {

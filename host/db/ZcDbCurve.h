@@ -39,9 +39,8 @@ class ZcDbCurve : public ZcDbEntity {
   Zcad::ErrorStatus getFirstDeriv(const ZcGePoint3d& p, ZcGeVector3d& v) const {
     return geCurve().getFirstDeriv(p, v);
   }
-  Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& p, ZcGePoint3d& closest, bool extend = false) const {
-    return geCurve().getClosestPointTo(p, closest, extend);
-  }
+  // Lines, circles and arcs answer from their record (no kernel curve is built and kept for them).
+  Zcad::ErrorStatus getClosestPointTo(const ZcGePoint3d& p, ZcGePoint3d& closest, bool extend = false) const;
   // The area enclosed by the curve (closing chord for open curves).
   virtual Zcad::ErrorStatus getArea(double& area) const;
   // New curve entities (not resident; the caller owns them) with this curve's properties.

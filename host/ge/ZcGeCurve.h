@@ -104,3 +104,7 @@ Zcad::ErrorStatus zcgeSplineDataExtents(const ZcGeSplineData& data, ZcGeExtents3
 // Points along a record (both ends included; arcs in at most maxSteps steps a turn), for drawing it
 // coarsely without building its curve; eNotApplicable where zcgeCurveDataExtents is.
 Zcad::ErrorStatus zcgeCurveDataPoints(const ZcGeCurveData& data, int maxSteps, std::vector<ZcGePoint3d>& out);
+// The closest point of a line, circle or arc record (extend: the whole line or circle), without building its
+// curve; eNotApplicable for other records and where the kernel must judge.
+Zcad::ErrorStatus zcgeCurveDataClosestPoint(const ZcGeCurveData& data, const ZcGePoint3d& point, bool extend,
+                                            ZcGePoint3d& closest);

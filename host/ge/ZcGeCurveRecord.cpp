@@ -1,7 +1,7 @@
 // ZcGeCurveRecord.cpp: answers from a curve record alone, without building its kernel curve. Tight boxes:
 // lines, circles, arcs, ellipses and polylines from where their coordinates turn; splines from their control
 // polygon, refined on the curve only on the sides where an inner control point lies outermost. Points along
-// a record, for drawing it coarsely.
+// a record, for drawing it coarsely. Closest points on lines, circles and arcs.
 #include <algorithm>
 #include <cmath>
 
@@ -289,5 +289,37 @@ Zcad::ErrorStatus zcgeCurveDataPoints(const ZcGeCurveData& data, int maxSteps, s
       out.push_back({x, y, z});
     }
   }
+  return Zcad::eOk;
+}
+
+Zcad::ErrorStatus zcgeCurveDataClosestPoint(const ZcGeCurveData& data, const ZcGePoint3d& point, bool extend,
+                                            ZcGePoint3d& closest) {
+  ZcGeExtents3d box;
+  if (zcgeCurveDataExtents(data, box) != Zcad::eOk) return Zcad::eNotApplicable;  // not a sound record
+  const double z = box.minPoint().z;
+  if (const auto* d = std::get_if<ZcGeLineData>(&data)) {
+    const double dx = d->end.x - d->start.x, dy = d->end.y - d->start.y;
+    double t = ((point.x - d->start.x) * dx + (point.y - d->start.y) * dy) / (dx * dx + dy * dy);
+    if (!extend) t = std::clamp(t, 0.0, 1.0);
+    closest = {d->start.x + t * dx, d->start.y + t * dy, z};
+    return Zcad::eOk;
+  }
+  const ZcGePoint3d* center = nullptr;
+  double radius = 0.0;
+  if (const auto* c = std::get_if<ZcGeCircleData>(&data)) center = &c->center, radius = c->radius;
+  if (const auto* a = std::get_if<ZcGeArcData>(&data)) center = &a->center, radius = a->radius;
+  if (!center) return Zcad::eNotApplicable;
+  const double dx = point.x - center->x, dy = point.y - center->y, r = std::hypot(dx, dy);
+  if (!(r > 1e-12 * std::max(1.0, radius))) return Zcad::eNotApplicable;  // the centre: every point is as near
+  closest = {center->x + dx / r * radius, center->y + dy / r * radius, z};
+  const auto* arc = std::get_if<ZcGeArcData>(&data);
+  if (!arc || extend) return Zcad::eOk;
+  // Outside the arc's sweep the nearer end is the answer.
+  const double sx = zcge::normalIsMinusZ(arc->normal) ? -1.0 : 1.0;
+  const double start = normAngle(arc->startAngle), sweep = normAngle(arc->endAngle - arc->startAngle);
+  if (normAngle(std::atan2(dy, sx * dx) - start) <= sweep) return Zcad::eOk;
+  const ZcGePoint3d a{center->x + sx * radius * std::cos(start), center->y + radius * std::sin(start), z};
+  const ZcGePoint3d b{center->x + sx * radius * std::cos(start + sweep), center->y + radius * std::sin(start + sweep), z};
+  closest = std::hypot(point.x - a.x, point.y - a.y) <= std::hypot(point.x - b.x, point.y - b.y) ? a : b;
   return Zcad::eOk;
 }

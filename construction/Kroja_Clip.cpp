@@ -23,24 +23,36 @@ constexpr unsigned kFirstBasePrompt = 40006, kSecondBasePrompt = 40007;
 constexpr unsigned kLegsOffOutline = 44401;
 constexpr double kShortestBase = 0.00001;
 
-bool CurveThrough(const ZcDbObjectIdArray& curves, const ZcGePoint3d& point) {
+// Moves the point onto the nearest of the curves within the merge distance; false when none is that near.
+bool SnapToCurves(const ZcDbObjectIdArray& curves, ZcGePoint3d& point) {
+  double best = Kroja_Form::kMergeDistance;
+  bool found = false;
+  ZcGePoint3d snapped = point;
   for (const ZcDbObjectId& id : curves) {
     UI_Curve curve(id);
     ZcGePoint3d closest;
-    if (curve.ClosestPoint(point, closest) == 0 && closest.distanceTo(point) <= Kroja_Form::kMergeDistance) return true;
+    if (curve.ClosestPoint(point, closest) != 0 || closest.distanceTo(point) > best) continue;
+    best = closest.distanceTo(point);
+    snapped = closest;
+    found = true;
   }
-  return false;
+  point = snapped;
+  return found;
 }
 
 }  // namespace
 
-CString PieceWithOutlineThrough(const ZcGePoint3d& a, const ZcGePoint3d& b) {
+CString PieceWithOutlineThrough(ZcGePoint3d& a, ZcGePoint3d& b) {
   Kroja_Parts parts;
   parts.Load();
   for (const Kroja_Part& part : parts.parts) {
     ZcDbObjectIdArray members;
     if (Kroja_Form(part.name, Kroja_Form::kBaseSizeName).Members(members) != 0) continue;
-    if (CurveThrough(members, a) && CurveThrough(members, b)) return part.name;
+    ZcGePoint3d onA = a, onB = b;
+    if (!SnapToCurves(members, onA) || !SnapToCurves(members, onB)) continue;
+    a = onA;
+    b = onB;
+    return part.name;
   }
   return CString();
 }

@@ -40,6 +40,7 @@ class Kroja_Clip : public Kroja_Miarka_Subject {
   bool picked = false;
 };
 
-// The piece whose base group has outline curves through both points (within the merge distance); empty
-// when there is none.
-CString PieceWithOutlineThrough(const ZcGePoint3d& a, const ZcGePoint3d& b);
+// The piece whose base group has outline curves through both points (within the merge distance), the
+// points moved onto those curves so that the sizes' outlines can be split exactly there; empty when there
+// is none.
+CString PieceWithOutlineThrough(ZcGePoint3d& a, ZcGePoint3d& b);

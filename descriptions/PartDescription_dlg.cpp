@@ -7,9 +7,12 @@
 #include "module/Product.h"
 #include "toolkit/ModuleFolders.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/Printer.h"
 #include "toolkit/ZWUserInput.h"
 
 namespace {
+
+constexpr unsigned kNoAttributesText = 44503;
 
 struct Remembered {
   bool read = false;
@@ -62,6 +65,13 @@ void PartDescription_dlg::Place() {
   const int result = GetPoint(nullptr, LoadText(40008), /*toWorld=*/true, point);
   CompleteEditorCommand();
   if (result != RTNORM) return;
+  if (grid_.AttributePairs().empty()) {
+    // A block without attributes is no label; a template that could not be read was named when chosen.
+    CString message;
+    message.Format(LoadText(kNoAttributesText), grid_.TemplatePath().GetString());
+    PrintText(message, /*newLineFirst=*/true);
+    return;
+  }
   Kroja_Part_Description label(grid_.TemplatePath(), grid_.AttributePairs(), grid_.Scale());
   label.InsertOnPiece(point);
 }

@@ -1,11 +1,14 @@
 // Kroja_SizePoints_list.cpp: filling the size rows, showing a grade point's numbers and applying edits.
 #include "grading/Kroja_SizePoints_list.h"
 
+#include <cmath>
+
 #include "grading/Kroja_SizePoints_BaseSize_edit.h"
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbDatabase.h"
 #include "module/LoadText.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/Printer.h"
 #include "toolkit/ResBuf.h"
 #include "ui/DataGridMessages.h"
 #include "ui/UI_ColSel_btn.h"
@@ -13,6 +16,9 @@
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
+// No size of a garment moves a point this far (drawing units): a larger number is a typing slip.
+constexpr double kLargestMove = 10000.0;
+constexpr unsigned kNotADisplacementText = 44500;
 constexpr int kEditableColumns[] = {Kroja_SizePoints_list::kDx, Kroja_SizePoints_list::kDy,
                                     Kroja_SizePoints_list::kStepX, Kroja_SizePoints_list::kStepY};
 
@@ -25,6 +31,20 @@ bool Position(const Kroja_Points_Gradable& copies, const CString& size, ZcGePoin
   at = copy->position();
   return true;
 }
+
+}  // namespace
+
+// Every size's copy position, each copy read once (the first copy of a size counts, as FindOnSize finds it).
+Kroja_SizePoints_list::Positions Kroja_SizePoints_list::PositionsOf(const Kroja_Points_Gradable& copies) const {
+  Positions positions;
+  for (const Kroja_Size& size : sizes_.sizes) {
+    ZcGePoint3d at;
+    if (Position(copies, size.name, at)) positions[size.name.str()] = at;
+  }
+  return positions;
+}
+
+namespace {
 
 }  // namespace
 
@@ -97,12 +117,11 @@ int Kroja_SizePoints_list::NeighbourRow(int row) const {
   return row;
 }
 
-bool Kroja_SizePoints_list::WriteRow(const Kroja_Points_Gradable& copies, int row) {
-  ZcGePoint3d copy, base, neighbour;
-  if (!Position(copies, RowSize(row), copy) || !Position(copies, RowSize(baseRow_), base) ||
-      !Position(copies, RowSize(NeighbourRow(row)), neighbour))
-    return false;
-  const ZcGeVector3d d = copy - base, s = copy - neighbour;
+bool Kroja_SizePoints_list::WriteRow(const Positions& positions, int row) {
+  const auto copy = positions.find(RowSize(row).str()), base = positions.find(RowSize(baseRow_).str()),
+             neighbour = positions.find(RowSize(NeighbourRow(row)).str());
+  if (copy == positions.end() || base == positions.end() || neighbour == positions.end()) return false;
+  const ZcGeVector3d d = copy->second - base->second, s = copy->second - neighbour->second;
   const double values[] = {d.x, d.y, d.length(), s.x, s.y, s.length()};
   for (int i = 0; i < 6; ++i) WriteNumber(row, kDx + i, values[i]);
   return true;
@@ -113,8 +132,8 @@ void Kroja_SizePoints_list::Show(const Kroja_Points_Gradable& copies) {
   if (!copies.FindBase(base)) return;
   shownPoint_ = base.handle().text().c_str();
   for (int column = kDx; column <= kStep; ++column) WriteNumber(baseRow_, column, 0.0);
-  std::unique_ptr<Kroja_Points_Gradable> fresh = ShownCopies();
-  for (int row = 0; row < GetItemCount(); ++row) WriteRow(fresh ? *fresh : copies, row);
+  const Positions positions = PositionsOf(copies);
+  for (int row = 0; row < GetItemCount(); ++row) WriteRow(positions, row);
 }
 
 std::unique_ptr<Kroja_Points_Gradable> Kroja_SizePoints_list::ShownCopies() const {
@@ -139,11 +158,29 @@ bool Kroja_SizePoints_list::MoveForEdit(const Kroja_Points_Gradable& copies, int
   return true;
 }
 
+bool Kroja_SizePoints_list::AcceptTyped(int row, int column) {
+  CWnd* editor = CellEditor(column, row);
+  if (!editor) return false;
+  const CString typed = editor->GetWindowTextString();
+  double value = 0;
+  if (ParseReal(typed, value) && std::abs(value) <= kLargestMove) return true;
+  const CString kept = GetItemText(row, column);
+  editor->SetWindowText(kept);
+  CString message;
+  message.Format(LoadText(kNotADisplacementText), typed.GetString(), kept.GetString());
+  PrintText(message, /*newLineFirst=*/true);
+  return false;
+}
+
 void Kroja_SizePoints_list::ApplyEdit(int editorId) {
   if (committing_) return;  // the focus changes the edit itself causes
   committing_ = true;
   const int row = CellEditorRow(GetDlgCtrlID(), editorId);
   const int column = CellEditorColumn(GetDlgCtrlID(), editorId);
+  if (!AcceptTyped(row, column)) {
+    committing_ = false;
+    return;
+  }
   std::unique_ptr<Kroja_Points_Gradable> copies = ShownCopies();
   GradeMoveRow move;
   ZcDbObjectId base, copy;
@@ -152,9 +189,8 @@ void Kroja_SizePoints_list::ApplyEdit(int editorId) {
     if (std::unique_ptr<Kroja_Point_Gradable> point = copies->CreatePoint(copy))
       point->MoveRelative(move.applyX, move.applyY, move.dx, move.dy, base);
     RunSimpleCommand(L"_REGEN");
-    if (row != baseRow_) {
-      if (std::unique_ptr<Kroja_Points_Gradable> moved = ShownCopies()) WriteRow(*moved, row);
-    }
+    // The copies are where they were but the one moved: the same list gives the row's new numbers.
+    if (row != baseRow_) WriteRow(PositionsOf(*copies), row);
   }
   committing_ = false;
 }

@@ -3,6 +3,9 @@
 // editable: a typed value moves that size's copy (stretching the size) at once.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "grading/GradeMoves.h"
 #include "grading/Kroja_Points_Gradable.h"
 #include "grading/Kroja_Sizes_ZW.h"
@@ -38,10 +41,15 @@ class Kroja_SizePoints_list : public Zc_DataGrid {
   int NeighbourRow(int row) const;
   CString RowSize(int row) const { return GetItemText(row, kSize); }
   void WriteNumber(int row, int column, double value);
+  using Positions = std::map<std::wstring, ZcGePoint3d>;
+  Positions PositionsOf(const Kroja_Points_Gradable& copies) const;
   // Writes the displacement and step of the row's size; false when its copy is missing.
-  bool WriteRow(const Kroja_Points_Gradable& copies, int row);
+  bool WriteRow(const Positions& positions, int row);
   // The list of the shown point's copies, rebuilt from its handle; none when it is gone.
   std::unique_ptr<Kroja_Points_Gradable> ShownCopies() const;
+  // The typed text of the cell as a displacement; a text that is none (or far out of range) is put back to
+  // the value shown and the user told.
+  bool AcceptTyped(int row, int column);
   bool MoveForEdit(const Kroja_Points_Gradable& copies, int row, int column, GradeMoveRow& move) const;
 
   Kroja_Sizes_ZW sizes_;

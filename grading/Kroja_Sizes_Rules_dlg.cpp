@@ -5,7 +5,9 @@
 #include "grading/Kroja_Sizes_ZW.h"
 #include "host/gui/ZcGuiMessageBox.h"
 #include "module/LoadText.h"
+#include "host/win/WinFiles.h"
 #include "module/Product.h"
+#include "toolkit/Printer.h"
 
 namespace {
 
@@ -76,7 +78,18 @@ void Kroja_Sizes_Rules_dlg::Load() {
   files.openMode = Kroja_Sizes_ToFile::kOpenMode;
   if (!files.ShowDialog()) return;
   std::vector<Kroja_Size> sizes;
-  if (files.LoadTable(files.chosenPath, sizes)) list_.InsertAtTop(sizes);
+  if (files.LoadTable(files.chosenPath, sizes)) {
+    list_.InsertAtTop(sizes);
+    return;
+  }
+  // A damaged file was named by the reader; a missing one or one of no size format is named here.
+  const unsigned reason = !zcwinFileExists(files.chosenPath)                   ? 44501
+                          : !Kroja_Sizes_ToFile::FormatFor(files.chosenPath) ? 44502
+                                                                              : 0;
+  if (reason == 0) return;
+  CString message;
+  message.Format(LoadText(reason), files.chosenPath.GetString());
+  PrintText(message, /*newLineFirst=*/true);
 }
 
 void Kroja_Sizes_Rules_dlg::Save() {

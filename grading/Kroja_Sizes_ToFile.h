@@ -39,7 +39,6 @@ class Kroja_Sizes_ToFile {
   CString initialFolder;
   std::unique_ptr<Kroja_Sizes_Interpreter> format;
 
- private:
   // The format object for the path's extension, or null.
   static std::unique_ptr<Kroja_Sizes_Interpreter> FormatFor(const CString& path);
 };

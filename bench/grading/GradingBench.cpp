@@ -1,5 +1,6 @@
 // GradingBench.cpp: moving one grade-point copy of a 256-sided piece in a drawing that holds that piece
-// alone or 999 more (16-sided), in 10 sizes; and grading every grade point of a 64-sided piece in 10 sizes.
+// alone or 999 more (16-sided), in 10 sizes; grading every grade point of a 64-sided piece in 10 sizes; and the
+// grades dialog on 40 sizes and a piece of 500 grade points (filled, and one cell edited).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -7,12 +8,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "construction/Kroja_Form.h"
 #include "construction/Kroja_Part.h"
 #include "construction/Kroja_Settings.h"
 #include "grading/GradePointBlock.h"
+#include "grading/Kroja_SizePoints.h"
+#include "grading/Kroja_SizePoints_dlg.h"
+#include "host/gui/ZcGuiDialogTemplate.h"
 #include "grading/Kroja_Point_Gradable.h"
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbDatabase.h"
@@ -22,6 +28,7 @@
 #include "host/ed/ZcEdCommandKit.h"
 #include "host/ed/ZcEdDocManager.h"
 #include "host/ed/ZcEdEnv.h"
+#include "host/ed/ZcEdHostCommands.h"
 #include "tests/module/pieces/GradePointTemplate.h"
 #include "toolkit/ModuleFolders.h"
 
@@ -45,6 +52,7 @@ void Install() {
   zcedSetEnv(L"Kroja_Construction_AppdataPath", (root / "appdata").wstring().c_str());
   ForgetModuleFolders();
   Kroja_Settings::ReleaseTable();
+  zcedRegisterHostCommands();
 }
 
 // A new drawing with ten sizes, 38 the base.
@@ -140,6 +148,61 @@ void BM_GradeAllPoints(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 640);
 }
 BENCHMARK(BM_GradeAllPoints)->Unit(benchmark::kMillisecond);
+
+// The grades dialog's own template, read from the source tree.
+std::optional<ZcGuiDialogTemplate> GradesTemplate() {
+  std::ifstream in(fs::path(KROJA_SOURCE_DIR) / "resources" / "dialogs" / "8003.txt");
+  const std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::wstring error;
+  return ZcGuiParseDialogTemplate(std::wstring(utf8.begin(), utf8.end()), error);
+}
+
+// A drawing of 40 sizes and a piece of 500 grade points, made once.
+void FortySizesFiveHundredPoints() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  zcDocManagerPtr()->newDocument();
+  for (int size = 0; size < 40; ++size) {
+    const std::wstring name = (size == 20 ? L"^" : L"") + std::to_wstring(100 + 2 * size);
+    zcedCurDwg()->getOrCreateLayer(name.c_str());
+  }
+  Piece(L"Coat", 500, 0, 0);
+}
+
+void BM_FillGradesDialog(benchmark::State& state) {
+  Install();
+  FortySizesFiveHundredPoints();
+  const auto dialogTemplate = GradesTemplate();
+  for (auto _ : state) {
+    Kroja_SizePoints_dlg dialog;
+    dialog.CreateIndirect(*dialogTemplate);
+    dialog.List().Show(Kroja_SizePoints_Set(L"250"));
+    benchmark::DoNotOptimize(dialog.List().GetItemCount());
+    dialog.DestroyWindow();
+  }
+}
+BENCHMARK(BM_FillGradesDialog)->Unit(benchmark::kMillisecond);
+
+// One typed displacement: the copy moved, its size stretched, the row's numbers refreshed.
+void BM_EditOneGradesCell(benchmark::State& state) {
+  Install();
+  FortySizesFiveHundredPoints();
+  const auto dialogTemplate = GradesTemplate();
+  Kroja_SizePoints_dlg dialog;
+  dialog.CreateIndirect(*dialogTemplate);
+  Kroja_SizePoints_list& list = dialog.List();
+  list.Show(Kroja_SizePoints_Set(L"250"));
+  const int row = list.BaseRow() + 1;
+  CWnd* editor = list.CellEditor(Kroja_SizePoints_list::kDx, row);
+  int call = 0;
+  for (auto _ : state) {
+    editor->SetWindowText(call++ % 2 == 0 ? L"0.5" : L"0");
+    list.ApplyEdit(editor->GetDlgCtrlID());
+  }
+  dialog.DestroyWindow();
+}
+BENCHMARK(BM_EditOneGradesCell)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

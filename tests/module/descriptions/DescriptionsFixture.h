@@ -98,7 +98,8 @@ class DescriptionsFixture : public PiecesFixture {
       "40404\tScale\n"
       "44001\tA piece named %s already exists in the drawing: choose another name.\n"
       "44002\tThe name of a piece cannot be empty.\n"
-      "44003\tThe piece name %s contains \"|\".\n";
+      "44003\tThe piece name %s contains \"|\".\n"
+      "44503\tThe template %s defines no attributes: no label was placed.\n";
 
  private:
   std::unique_ptr<DialogResources> resources_;

@@ -59,10 +59,17 @@ TEST_F(PartDescription, ALabelJoinsEverySizeWithItsOwnSizeName) {
   EXPECT_EQ(attributeText(labels(L"Front|36")[0], L"SIZE"), L"Size: 36");
 }
 
-TEST_F(PartDescription, AMissingTemplateInsertsNothing) {
+TEST_F(PartDescription, AMissingTemplateOrOneWithoutAttributesPlacesNothing) {
   Kroja_Description label((root_ / "gone.dxf").wstring().c_str(), {});
   EXPECT_EQ(label.InsertAt(ZcGePoint3d(0, 0, 0)), 379);
   EXPECT_TRUE(label.inserted.isNull());
+
+  square(L"Back", 0, 0);
+  PartDescription_dlg::LastTemplate() = writeTemplate("Bare.dxf", {}).c_str();
+  answer({L"click 1", L"10,10", L"click 2"});
+  PartDescription_dlg().DoModal();
+  EXPECT_TRUE(labels(L"Back|0").isEmpty());
+  EXPECT_NE(transcript().find(L"defines no attributes"), std::wstring::npos) << transcript();
 }
 
 TEST_F(PartDescription, TheDialogPlacesLabelsAndRemembersTemplateAndScale) {

@@ -67,7 +67,7 @@ class GradesDialog : public GradingFixture {
   static constexpr const char* kDialogTexts =
       "40103\tSize\n40104\tColour\n40110\tCut\n40111\tSize\n40112\tdx\n40113\tdy\n40114\t|d|\n"
       "40115\tsx\n40116\tsy\n40117\t|s|\n40118\tPick a grade point\n40119\t of a piece\n40125\t grades\n"
-      "40238\tChange the base size?\n40306\tClose\n";
+      "40238\tChange the base size?\n40306\tClose\n44500\t%s is not a displacement: the cell keeps %s.\n";
   std::unique_ptr<DialogResources> resources_;
   std::unique_ptr<Kroja_SizePoints_dlg> dialog_;
 };
@@ -149,6 +149,28 @@ TEST_F(GradesDialog, CopyingAGradingMirrorsOrLeavesAnAxisAlone) {
   answer({L"0,0"});
   dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(8020, BN_CLICKED), 0);
   ExpectNear(at(L"40", 1), ZcGePoint3d(3, 0, 0));
+}
+
+TEST_F(GradesDialog, TextOrAnOutOfRangeNumberKeepsTheOldValueAndSaysSo) {
+  Kroja_SizePoints_list& list = open({L"^38", L"40"});
+  placeCopy(L"40", 3, 105, 100);
+  show(list, 3);
+  for (const wchar_t* typed : {L"abc", L"1e9", L"-20000"}) {
+    type(list, L"40", Kroja_SizePoints_list::kDx, typed);
+    ExpectNear(at(L"40", 3), ZcGePoint3d(105, 100, 0));
+    EXPECT_EQ(list.CellEditor(Kroja_SizePoints_list::kDx, row(list, L"40"))->GetWindowTextString(), L"5.0");
+    EXPECT_NE(transcript().find(std::wstring(typed) + L" is not a displacement: the cell keeps 5.0."), std::wstring::npos)
+        << transcript();
+  }
+}
+
+TEST_F(GradesDialog, CopyingMirroredInBothAxes) {
+  Kroja_SizePoints_list& list = open({L"^38", L"40"});
+  placeCopy(L"40", 3, 103, 101.5);
+  show(list, 3);
+  answer({L"0,0"});
+  dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(8024, BN_CLICKED), 0);
+  ExpectNear(at(L"40", 1), ZcGePoint3d(-3, -1.5, 0));
 }
 
 TEST_F(GradesDialog, EditsBeforeAnyPointWasPickedMoveNothing) {

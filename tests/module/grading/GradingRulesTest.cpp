@@ -35,7 +35,9 @@ class GradingRules : public GradingFixture {
   static constexpr const char* kRulesTexts =
       "40103\tSize\n40104\tColour\n40105\tSizes installed: %d\n40106\tThe drawing has sizes already.\n"
       "40107\tThe table has no base size.\n40109\tLoad...\n40121\tSave...\n40122\tInstall\n"
-      "40123\tThe table is empty.\n40124\tgrading rules\n40306\tClose\n";
+      "40123\tThe table is empty.\n40124\tgrading rules\n40306\tClose\n"
+      "44501\tThe file %s does not exist: no sizes were read.\n"
+      "44502\tThe file %s is no size table: its extension names no size-file format.\n";
   std::unique_ptr<DialogResources> resources_;
 };
 
@@ -142,6 +144,12 @@ TEST_F(GradingRules, TablesGoToSizeFilesOfBothFormatsAndComeBackAboveTheRows) {
   Kroja_Sizes_Rules_dlg other({Kroja_Size(2, L"50", false)});
   other.DoModal();
   EXPECT_EQ(other.Table().size(), 1u);
+  EXPECT_NE(transcript().find(L"table.txt is no size table"), std::wstring::npos) << transcript();
+  answer({L"click 8010", (root_ / "gone.krs").wstring(), L"click 8014"});
+  Kroja_Sizes_Rules_dlg missing({});
+  missing.DoModal();
+  EXPECT_TRUE(missing.Table().empty());
+  EXPECT_NE(transcript().find(L"gone.krs\nFile not found."), std::wstring::npos);  // the file dialog names it
 }
 
 }  // namespace

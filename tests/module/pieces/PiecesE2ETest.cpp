@@ -39,12 +39,17 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
   // Each group: the outline, its grade points, the grain line and the label; in every size of the front
-  // and the back also a hip point and the side seam's second part.
-  for (const char* line : {"group Front|0 10", "group Front|38 12", "group Front|40 12", "group Front|42 12",
-                           "group Back|0 10", "group Back|42 12", "group Waistband|0 7", "group Waistband|42 7",
+  // and the back also a hip point, the side seam's second part and the side seam's notch. The back also
+  // has its dart's two legs and the hole at its tip in every group, and in every size the dart's three
+  // grade points and the two more parts of the waist they split.
+  for (const char* line : {"group Front|0 10", "group Front|38 13", "group Front|40 13", "group Front|42 13",
+                           "group Back|0 13", "group Back|38 21", "group Back|42 21", "group Waistband|0 7",
+                           "group Waistband|42 7",
                            "record Front Front 1 1", "record Back Back 1 1",
                            "record Waistband Waistband 0 1", "layers 0 40 40' 42 42' DEFPOINTS ^38 ^38'",
-                           "inserts 69", "leaders 12"}) {  // 12 labels and the part-set header among the inserts
+                           // Among the inserts: 12 labels, the part-set header, 8 notches (the two previews and
+                           // their copies), 4 holes, the dart symbol and the dart's 9 grade points.
+                           "inserts 91", "leaders 12"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
   // The picture shows the pieces' outlines: each size in its layer's colour (^38 red, 40 green, 42 blue), on

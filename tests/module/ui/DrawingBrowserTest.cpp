@@ -5,15 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "host/db/ZcDbCircle.h"
-#include "host/gui/AfxModuleState.h"
 #include "host/render/ZcRender.h"
-#include "host/win/WinResources.h"
 #include "tests/module/toolkit/ToolkitFixture.h"
+#include "tests/module/ui/DialogResources.h"
 #include "ui/DrawingIcons.h"
 #include "ui/Drawing_Selector.h"
 #include "ui/UIS_Combo.h"
@@ -162,26 +162,13 @@ class DrawingSelectorDialog : public DrawingBrowser {
  protected:
   void SetUp() override {
     DrawingBrowser::SetUp();
-    const char* source = std::getenv("KROJA_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, which names the source tree";
-    template_ = ReadFile(fs::path(source) / "resources" / "dialogs" / "8027.txt");
-    resource_ = {"dialogs", "8027", reinterpret_cast<const unsigned char*>(template_.data()), template_.size()};
-    table_ = {kZcwinResourceTableVersion, 1, &resource_};
-    previous_ = AfxGetResourceHandle();
-    zcwinRegisterResources(handle(), &table_);
-    AfxSetResourceHandle(handle());
+    resources_ = std::make_unique<DialogResources>(std::string(), std::initializer_list<const char*>{"8027"});
   }
   void TearDown() override {
-    AfxSetResourceHandle(previous_);
-    zcwinUnregisterResources(handle());
+    resources_.reset();
     DrawingBrowser::TearDown();
   }
-  HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&tag_); }
-  int tag_ = 0;
-  std::string template_;
-  ZcwinResource resource_{};
-  ZcwinResourceTable table_{};
-  HINSTANCE previous_ = nullptr;
+  std::unique_ptr<DialogResources> resources_;
 };
 
 TEST_F(DrawingSelectorDialog, OpensOnTheStartDrawingAndHandsBackThePathAndNumber) {

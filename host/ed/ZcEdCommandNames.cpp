@@ -2,20 +2,17 @@
 #include "host/ed/ZcEdCommandNames.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <set>
 
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdHostCommands.h"
 #include "host/rx/ZcEdCommandStack.h"
+#include "host/win/CString.h"
 
 namespace {
 
-std::wstring folded(std::wstring_view text) {
-  std::wstring out(text);
-  for (auto& c : out) c = static_cast<wchar_t>(std::towupper(c));
-  return out;
-}
+// Polish letters fold too, as the command stack's lookup folds them.
+std::wstring folded(std::wstring_view text) { return zcwinToUpper(text); }
 
 // Names in alphabetical order without regard to case; a name that differs from another only in case is one.
 struct Caseless {

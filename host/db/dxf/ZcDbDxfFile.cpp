@@ -63,7 +63,7 @@ void removeStaleTemporaries(const std::string& target) {
   while (const dirent* e = ::readdir(dir)) {
     if (!isOurTemporaryOf(e->d_name, drawing)) continue;
     std::string path = (slash == std::string::npos ? std::string() : folder) + e->d_name;
-    Fd stale{::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)};
+    Fd stale{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)};  // a lock needs no write access
     struct stat info {};
     if (stale.fd < 0 || ::fstat(stale.fd, &info) != 0 || !S_ISREG(info.st_mode)) continue;
     if (::flock(stale.fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());

@@ -94,7 +94,9 @@ TEST_F(SessionTest, QuestionMarkListsAndTabCompletesTheCommandsOfHostAndModule) 
   EXPECT_EQ(zcedCommandsStartingWith(L"QS"), std::vector<std::wstring>{L"QSAVE"});
   EXPECT_TRUE(zcedCommandsStartingWith(L"nosuch").empty());
   stack->addCommand(L"Kroja_Test", L"Kroja:Form", L"Kroja:Forma", 0, moduleCommand);
+  stack->addCommand(L"Kroja_Test", L"Kroja:Grade", L"Kroja:Żółć", 0, moduleCommand);
   EXPECT_EQ(zcedCommandsStartingWith(L"kroja:f"), (std::vector<std::wstring>{L"Kroja:Form", L"Kroja:Forma"}));
+  EXPECT_EQ(zcedCommandsStartingWith(L"KROJA:Ż"), std::vector<std::wstring>{L"Kroja:Żółć"});
   stack->removeGroup(L"Kroja_Test");
 }
 

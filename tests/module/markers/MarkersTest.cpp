@@ -263,3 +263,24 @@ TEST(DartApex, FollowsTheCursorOnTheBisector) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a size table the dart's three grade points stay as inserted and join the piece with the legs.
+class DartWithoutSizesTest : public MarkersFixture {};
+
+TEST_F(DartWithoutSizesTest, TheGradePointsJoinTheBaseGroupWithTheLegs) {
+  square(L"Front", 100);
+  Dart_Cmd dart;
+  answer({L"40,0", L"60,0", L"move 50,30", L"pick 50,30", L"enter"});
+  dart.Execute();
+  ASSERT_EQ(dart.status, 0) << transcript();
+  const ZcDbObjectIdArray points = gradePoints(members(L"Front|0"));
+  EXPECT_EQ(points.length(), 7);
+  for (int number : {5, 6, 7}) EXPECT_FALSE(copyOf(L"Front|0", number).isNull()) << number;
+  int lines = 0;
+  for (const ZcDbObjectId& id : members(L"Front|0")) lines += id.objectClass()->isDerivedFrom(ZcDbLine::desc()) ? 1 : 0;
+  EXPECT_EQ(lines, 6);  // the four sides and the two legs
+}
+
+}  // namespace

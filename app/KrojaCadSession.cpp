@@ -116,6 +116,6 @@ int runKrojaCad(const KrojaCadOptions& o) {
   if (!o.save.empty()) ok = saveDrawing(o.save) && ok;
   if (!o.render.empty()) ok = renderDrawing(o.render) && ok;
   zcrxDynamicLinker()->unloadAll();
-  zcDocManagerPtr()->closeDocument();
+  zcDocManagerPtr()->leaveDocumentForExit();
   return ok ? 0 : 1;
 }

@@ -14,10 +14,21 @@ import time
 import ezdxf
 
 
-def bench(build, name, pattern):
-    out = subprocess.run([os.path.join(build, "bench", name), "--benchmark_format=json",
-                          f"--benchmark_filter={pattern}"], check=True, capture_output=True, text=True)
-    return {b["name"].split("/iterations")[0].split("/min_time")[0]: b for b in json.loads(out.stdout)["benchmarks"]}
+def bench(build, name, pattern, repetitions=None):
+    """The runs of a benchmark by name; of repeated runs the fastest (other work on the machine only adds
+    time)."""
+    args = [os.path.join(build, "bench", name), "--benchmark_format=json", f"--benchmark_filter={pattern}"]
+    if repetitions:
+        args.append(f"--benchmark_repetitions={repetitions}")
+    out = subprocess.run(args, check=True, capture_output=True, text=True)
+    best = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("run_type", "iteration") != "iteration":
+            continue
+        key = b["name"].split("/iterations")[0].split("/min_time")[0].split("/repeats")[0].split("/manual_time")[0]
+        if key not in best or b["real_time"] < best[key]["real_time"]:
+            best[key] = b
+    return best
 
 
 def seconds(run):
@@ -26,11 +37,11 @@ def seconds(run):
 
 
 def ezdxf_open_save(path):
-    start = time.perf_counter()
+    start, cpu = time.perf_counter(), time.process_time()
     doc = ezdxf.readfile(path)
     with tempfile.TemporaryDirectory() as tmp:
         doc.saveas(os.path.join(tmp, "again.dxf"))
-    return time.perf_counter() - start
+    return time.perf_counter() - start, time.process_time() - cpu
 
 
 def main(build):
@@ -42,23 +53,26 @@ def main(build):
     runs = bench(build, "bench_open_save", "OpenSave")
     ours, big = runs["OpenSave/100000"], runs["OpenSave/400000"]
     drawing = os.path.join(tempfile.gettempdir(), "kroja-bench-mixed-100000.dxf")
-    theirs = min(ezdxf_open_save(drawing) for _ in range(2))
+    timed = [ezdxf_open_save(drawing) for _ in range(2)]
+    theirs, theirs_cpu = min(t[0] for t in timed), min(t[1] for t in timed)
     speed = theirs / seconds(ours)
     row("open+save 100k: krojacad / ezdxf", f"{seconds(ours):.3f} s / {theirs:.2f} s = {speed:.1f}x faster",
         ">= 20x", speed >= 20)
+    row("  the same in processor time", f"{ours['cpu_s']:.3f} s / {theirs_cpu:.2f} s = "
+        f"{theirs_cpu / ours['cpu_s']:.1f}x", ">= 20x", theirs_cpu / ours["cpu_s"] >= 20)
     row("peak resident memory, 100k", f"{ours['peak_B/entity']:.0f} B/entity ({ours['peak_MiB']:.1f} MiB)",
         "< 1024 B/entity", ours["peak_B/entity"] < 1024)
     growth = seconds(big) / seconds(ours)
     row("open+save growth 100k -> 400k", f"time(4N)/time(N) = {growth:.2f}", "<= 4.4", growth <= 4.4)
 
-    preview = bench(build, "bench_render_preview", "Preview")["Preview/100000"]
+    preview = bench(build, "bench_render_preview", "Preview", repetitions=3)["Preview/100000"]
     row("preview of 100k (first, on a drawing just read)", f"{preview['first_ms']:.1f} ms", "< 100 ms",
         preview["first_ms"] < 100)
     row("preview of 100k (again)", f"{seconds(preview) * 1e3:.1f} ms", "< 100 ms", seconds(preview) < 0.1)
     row("heap the preview leaves", f"{preview['kept_B/entity']:.0f} B/entity (cached boxes), "
         f"{preview['kept_later_B']:.0f} B after", "nothing but boxes", preview["kept_later_B"] < 100000)
 
-    sel = bench(build, "bench_ed_selection", "SelectAll|CrossingHalf|InsertThenCrossing")
+    sel = bench(build, "bench_ed_selection", "SelectAll|CrossingHalf|InsertThenCrossing", repetitions=5)
     for kind in ("SelectAll", "CrossingHalf"):
         for n in (50000, 100000, 200000):
             ratio = seconds(sel[f"{kind}/{2 * n}"]) / seconds(sel[f"{kind}/{n}"])

@@ -93,8 +93,7 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
   auto probe = [&](const Ring& ring, Point t, const Ring& other, Point to) {
     for (const Point& v : ring) {
       Point local{v.x + t.x - to.x, v.y + t.y - to.y};
-      if (!InWindow(window, {v.x + t.x, v.y + t.y}) || !PointInRing(other, local)) continue;
-      deepest = std::max(deepest, DistanceToBoundary(other, local));
+      if (InWindow(window, {v.x + t.x, v.y + t.y})) deepest = std::max(deepest, DepthInside(other, local));
     }
   };
   probe(a.ring, ta, b.ring, tb);
@@ -108,8 +107,7 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   thread_local std::vector<Pole> nearA, nearB;
   PolesNear(a, shift, b.box, epsilon, nearA);
   PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
-  bool deep = AnyMeet(nearA, nearB);
-  if (!deep && !FormsCollide(a, ta, b, tb)) return 0;
+  if (!AnyMeet(nearA, nearB) && !FormsCollide(a, ta, b, tb)) return 0;
   double sum = VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
   for (const Pole& p : nearA)
     for (const Pole& q : nearB) {

@@ -9,8 +9,8 @@ namespace kroja::nest {
 // True when the interiors of the two outlines, moved by ta and tb, meet (touching is no collision).
 bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb);
 
-// 0 when the forms do not collide; otherwise how deep their poles press into each other, weighted by pole size,
-// with a decaying floor so that a collision the poles miss still counts a little.
+// 0 when the forms do not collide; otherwise the depth of the deepest vertex of one inside the other plus how deep
+// their poles press into each other, weighted by size, with a decaying floor so that every collision counts.
 double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon);
 
 }  // namespace kroja::nest

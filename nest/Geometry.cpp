@@ -95,18 +95,33 @@ bool PointInRing(const Ring& ring, Point p) {
   return inside;
 }
 
-double DistanceToSegment(Point p, Point a, Point b) {
+static double SquaredDistanceToSegment(Point p, Point a, Point b) {
   double vx = b.x - a.x, vy = b.y - a.y;
   double len2 = vx * vx + vy * vy;
   double t = len2 > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy) / len2 : 0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::sqrt(Dist2(p, {a.x + t * vx, a.y + t * vy}));
+  return Dist2(p, {a.x + t * vx, a.y + t * vy});
 }
+
+double DistanceToSegment(Point p, Point a, Point b) { return std::sqrt(SquaredDistanceToSegment(p, a, b)); }
 
 double DistanceToBoundary(const Ring& ring, Point p) {
   double best = INFINITY;
-  for (size_t i = 0, n = ring.size(); i < n; ++i) best = std::min(best, DistanceToSegment(p, ring[i], ring[(i + 1) % n]));
-  return best;
+  for (size_t i = 0, n = ring.size(), j = n - 1; i < n; j = i++)
+    best = std::min(best, SquaredDistanceToSegment(p, ring[j], ring[i]));
+  return std::sqrt(best);
+}
+
+double DepthInside(const Ring& ring, Point p) {
+  bool inside = false;
+  double best = INFINITY;
+  for (size_t i = 0, n = ring.size(), j = n - 1; i < n; j = i++) {
+    const Point& a = ring[i];
+    const Point& b = ring[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    best = std::min(best, SquaredDistanceToSegment(p, b, a));
+  }
+  return inside ? std::sqrt(best) : 0;
 }
 
 bool SelfIntersects(const Ring& ring) {

@@ -37,6 +37,8 @@ bool SegmentsCross(Point a, Point b, Point c, Point d);
 bool PointInRing(const Ring& ring, Point p);
 double DistanceToSegment(Point p, Point a, Point b);
 double DistanceToBoundary(const Ring& ring, Point p);
+// How far inside the ring the point lies; 0 outside.
+double DepthInside(const Ring& ring, Point p);
 // True when two edges that are not neighbours meet: the ring is not simple.
 bool SelfIntersects(const Ring& ring);
 

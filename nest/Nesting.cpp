@@ -4,7 +4,6 @@
 
 #include "nest/StripSearch.h"
 
-#include <sstream>
 #include <thread>
 
 namespace kroja::nest {

@@ -50,18 +50,20 @@ Pole Refined(const Ring& ring, const std::vector<Pole>& poles, Point start, doub
 
 }  // namespace
 
-std::vector<Pole> PolesOf(const Ring& ring, size_t maxPoles, double smallest) {
+std::vector<Pole> PolesOf(const Ring& ring, size_t maxPoles, double smallest, double coverage) {
   std::vector<Sample> samples = InteriorSamples(ring, 2500);
   std::vector<Pole> poles;
   Box box = BoundsOf(ring);
   double step = std::sqrt(box.width() * box.height() / 2500.0);
-  while (poles.size() < maxPoles && !samples.empty()) {
+  double area = std::abs(SignedArea(ring)), covered = 0;
+  while (poles.size() < maxPoles && !samples.empty() && covered < coverage * area) {
     auto top = std::max_element(samples.begin(), samples.end(),
                                 [](const Sample& a, const Sample& b) { return a.clearance < b.clearance; });
     if (top->clearance <= 0) break;
     Pole pole = Refined(ring, poles, top->p, step / 2);
     if (!poles.empty() && pole.radius < smallest * poles.front().radius) break;
     poles.push_back(pole);
+    covered += M_PI * pole.radius * pole.radius;
     for (Sample& s : samples)
       s.clearance = std::min(s.clearance, std::sqrt(Dist2(s.p, pole.centre)) - pole.radius);
   }

@@ -12,7 +12,7 @@ struct Pole {
 };
 
 // Up to `maxPoles` circles, each the largest that fits in the ring clear of the ones before; stops early once a
-// circle would be smaller than `smallest` x the first one.
-std::vector<Pole> PolesOf(const Ring& ring, size_t maxPoles, double smallest);
+// circle would be smaller than `smallest` x the first one, or once they cover `coverage` x the ring's area.
+std::vector<Pole> PolesOf(const Ring& ring, size_t maxPoles, double smallest, double coverage);
 
 }  // namespace kroja::nest

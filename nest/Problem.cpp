@@ -18,7 +18,8 @@ Ring SearchOutline(const Ring& outline, double halfGap, const SimplifyOptions& o
 }
 
 std::vector<Pole> PolesOrFallback(const Ring& ring) {
-  std::vector<Pole> poles = PolesOf(ring, 14, 0.1);
+  // More and smaller poles help thin pieces, but cost every other piece more than they gain.
+  std::vector<Pole> poles = PolesOf(ring, 14, 0.1, 1.0);
   if (poles.empty()) {
     Box box = BoundsOf(ring);
     poles.push_back({{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2}, 1e-9 * std::max(box.width(), 1.0)});

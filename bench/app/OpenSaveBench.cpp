@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Run {
-  double seconds = 0;
+  double seconds = 0, cpuSeconds = 0;
   long peakKiB = 0;
   bool ok = false;
 };
@@ -56,6 +56,8 @@ Run runKrojaCad(const std::string& drawing, const fs::path& dir) {
     if (wait4(pid, &status, 0, &usage) == pid) {
       run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
       run.peakKiB = usage.ru_maxrss;
+      run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     }
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -70,6 +72,7 @@ void OpenSave(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / ("kroja-bench-open-save-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   long peak = 0;
+  double cpu = 0;
   for (auto _ : state) {
     Run run = runKrojaCad(drawing, dir);
     if (!run.ok) {
@@ -78,14 +81,19 @@ void OpenSave(benchmark::State& state) {
     }
     state.SetIterationTime(run.seconds);
     peak = std::max(peak, run.peakKiB);
+    cpu += run.cpuSeconds;
   }
   fs::remove_all(dir);
+  state.counters["cpu_s"] = cpu / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["peak_MiB"] = peak / 1024.0;
   state.counters["peak_B/entity"] = peak * 1024.0 / entities;
   state.counters["entities/s"] = benchmark::Counter(entities, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(OpenSave)->Arg(100000)->Arg(400000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// One process a repetition: bench/big_drawings.py takes the best of them (other work on the machine only
+// ever adds time).
+BENCHMARK(OpenSave)->Arg(100000)->Arg(400000)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 

@@ -68,6 +68,9 @@ class ZcApDocManager {
   // editor, so the host program installs it.
   void setBeforeSave(std::function<void(ZcDbDatabase*)> hook) { beforeSave_ = std::move(hook); }
   void closeDocument();
+  // For a program about to end: the document stops being current but is not freed, its memory goes back
+  // with the process's (freeing a big drawing object by object costs a tenth of opening and saving it).
+  void leaveDocumentForExit();
 
  private:
   void makeCurrent(std::unique_ptr<ZcApDocument> doc);

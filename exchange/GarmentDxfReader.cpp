@@ -46,10 +46,14 @@ struct Failure {
 class PairReader {
  public:
   explicit PairReader(const std::string& text) : text_(text) {}
+  // At the end of the text the pair reads as code -1, "EOF", so that no loop waiting for a 0 runs on.
   bool Next() {
     std::string codeLine;
-    if (!Line(codeLine)) return false;
-    if (!Line(value)) return false;
+    if (!Line(codeLine) || !Line(value)) {
+      code = -1;
+      value = "EOF";
+      return false;
+    }
     char* end = nullptr;
     const std::string c = Trimmed(codeLine);
     code = static_cast<int>(std::strtol(c.c_str(), &end, 10));

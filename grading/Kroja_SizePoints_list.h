@@ -17,6 +17,10 @@ class Kroja_SizePoints_list : public Zc_DataGrid {
     kMarker, kSize, kColour, kCutVisible, kSizeVisible, kDx, kDy, kDisplacement, kStepX, kStepY, kStep, kColumns
   };
   static constexpr int kMarkerWidth = 20;
+  // The window goes while the list is whole: its editors' last messages come to this list's handlers.
+  ~Kroja_SizePoints_list() override {
+    if (GetSafeHwnd()) DestroyWindow();
+  }
 
   // The columns and a row per size in display order, the base size's row marked.
   void Fill();

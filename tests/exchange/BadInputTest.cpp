@@ -98,3 +98,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Damage of every kind at random places — bytes changed, lines dropped or doubled, the file cut short —
+// is either refused or read into a whole style; never more or fewer sizes than the style has.
+TEST(DamagedFiles, AreRefusedOrReadWhole) {
+  for (GarmentForm form : {GarmentForm::Sample, GarmentForm::Nest}) {
+    const GarmentFiles files = Written(form);
+    unsigned seed = 20261225;
+    auto next = [&seed](size_t below) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<size_t>((seed >> 8) % below);
+    };
+    int refused = 0, read = 0;
+    for (int round = 0; round < 1000; ++round) {
+      std::string dxf = files.dxf, rul = files.rul;
+      std::string& target = next(4) == 0 ? rul : dxf;
+      switch (next(4)) {
+        case 0:
+          for (int k = 0; k < 5; ++k) target[next(target.size())] = static_cast<char>(next(256));
+          break;
+        case 1: {
+          const size_t at = target.find('\n', next(target.size()));
+          if (at != std::string::npos) target.erase(at, target.find('\n', at + 1) - at);
+          break;
+        }
+        case 2: {
+          const size_t at = target.find('\n', next(target.size()));
+          if (at != std::string::npos) target.insert(at, target.substr(at, target.find('\n', at + 1) - at));
+          break;
+        }
+        default:
+          target.resize(next(target.size()));
+      }
+      GarmentStyle style;
+      GarmentReadReport report;
+      if (!ReadGarmentFiles(dxf, &rul, style, report)) {
+        ++refused;
+        EXPECT_NE(report.problem, GarmentProblem::None);
+        continue;
+      }
+      ++read;
+      for (const auto& piece : style.pieces) ASSERT_EQ(piece.sizes.size(), style.sizes.size());
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
+  }
+}
+
+}  // namespace

@@ -201,9 +201,9 @@ TEST_F(ModuleLoadTest, CommandsNotBuiltYetSayOneLineByEitherName) {
     const wchar_t* typed;
     const wchar_t* line;
   } cases[] = {
-      {L"Kroja:Zmien:Zaznaczanie", L"\nKroja:Switch:GroupSelection: not available yet."},
-      {L"kroja:switch:groupselection", L"\nKroja:Switch:GroupSelection: not available yet."},
-      {L"KROJA:WYGŁADŹSPLAJN", L"\nKroja:SmoothSpline: not available yet."},
+      {L"Kroja:PołączRogi", L"\nKroja:MultiCorner: not available yet."},
+      {L"kroja:multicorner", L"\nKroja:MultiCorner: not available yet."},
+      {L"KROJA:POŁĄCZRÓG", L"\nKroja:Corner: not available yet."},
       {L"Kroja:Układ:Opisz", L"\nKroja:Layout:Label: not available yet."},
   };
   for (const Case& c : cases) {

@@ -52,9 +52,9 @@ class DataGrid : public ToolkitFixture {
   }
   void press(CWnd* window, UINT vk, wchar_t ch = 0) { ZcGuiPressKey(window, vk, ch); }
 
+  GridMessages owner;  // outlives the grid, whose editors report to it while they are destroyed
   CWnd dialog;
   Zc_DataGrid grid;
-  GridMessages owner;
   const DataGridMessages& msg = DataGridMsg();
 };
 

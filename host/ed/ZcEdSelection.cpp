@@ -153,6 +153,7 @@ class Builder {
     return n;
   }
   Set& members() { return set_; }
+  const ZcEdSelFilter& filter() const { return filter_; }
 
  private:
   int addOne(const ZcDbObjectId& id, ZcEdSelMethod method, const ads_point pick) {
@@ -178,17 +179,23 @@ class Builder {
   Set set_;
 };
 
-std::vector<ZcDbObjectId> crossing(const ZcEdBox& w) {
+// The filter is asked before the geometry: what it refuses (often a large outline around everything, when
+// the filter wants block references) costs no curve sampling.
+std::vector<ZcDbObjectId> crossing(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   std::vector<ZcDbObjectId> out;
-  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w))
-    if (zcedEntityCrosses(entityOf(id), w)) out.push_back(id);
+  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w)) {
+    const ZcDbEntity* ent = entityOf(id);
+    if (filter.accepts(ent) && zcedEntityCrosses(ent, w)) out.push_back(id);
+  }
   return out;
 }
 
-std::vector<ZcDbObjectId> window(const ZcEdBox& w) {
+std::vector<ZcDbObjectId> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   std::vector<ZcDbObjectId> out;
-  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w))
-    if (zcedEntityInside(entityOf(id), w)) out.push_back(id);
+  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w)) {
+    const ZcDbEntity* ent = entityOf(id);
+    if (filter.accepts(ent) && zcedEntityInside(ent, w)) out.push_back(id);
+  }
   return out;
 }
 
@@ -215,7 +222,7 @@ int windowAction(Builder& b, bool crossingMode, std::wstring_view rest) {
     if (zcedGetCorner(p1, L"\nSpecify opposite corner: ", p2) != RTNORM) return -2;
   }
   ZcEdBox w = boxOf(p1, p2);
-  return b.addAll(crossingMode ? crossing(w) : window(w), crossingMode ? kSelCrossing : kSelWindow);
+  return b.addAll(crossingMode ? crossing(w, b.filter()) : window(w, b.filter()), crossingMode ? kSelCrossing : kSelWindow);
 }
 
 // A pick on nothing starts a window to the opposite corner: rightwards a window, leftwards crossing.
@@ -226,7 +233,7 @@ int pickAction(Builder& b, const ads_point p) {
   if (zcedGetCorner(p, L"\nSpecify opposite corner: ", q) != RTNORM) return -2;
   ZcEdBox w = boxOf(p, q);
   bool cross = q[0] < p[0];
-  return b.addAll(cross ? crossing(w) : window(w), cross ? kSelCrossing : kSelWindow);
+  return b.addAll(cross ? crossing(w, b.filter()) : window(w, b.filter()), cross ? kSelCrossing : kSelWindow);
 }
 
 std::wstring upperWord(std::wstring_view s) {
@@ -338,7 +345,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   } else if (m == L"C" || m == L"W") {
     if (!a || !c) return RTERROR;
     ZcEdBox w = boxOf(a, c);
-    b.addAll(m == L"C" ? crossing(w) : window(w), m == L"C" ? kSelCrossing : kSelWindow);
+    b.addAll(m == L"C" ? crossing(w, b.filter()) : window(w, b.filter()), m == L"C" ? kSelCrossing : kSelWindow);
   } else {
     return RTERROR;
   }

@@ -39,3 +39,11 @@ int Kroja_Curve::Find(int g1, int g2, const Kroja_Size& size) {
   }
   return NoCommonCurve();
 }
+
+ZcDbObjectIdArray Kroja_Curve::CommonCurves(int g1, int g2, const Kroja_Size& size) const {
+  ZcDbObjectIdArray common;
+  const ZcDbObjectIdArray near2 = Near(g2, size);
+  for (const ZcDbObjectId& candidate : Near(g1, size))
+    if (near2.contains(candidate) && !common.contains(candidate)) common.append(candidate);
+  return common;
+}

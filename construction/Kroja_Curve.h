@@ -15,6 +15,8 @@ class Kroja_Curve {
   // The first curve near both grade points g1 and g2 of the size: 0 with `id`; 55 for a number outside
   // 1 .. next free number - 1; 130 when none is near one of them; NoCommonCurve when none is near both.
   int Find(int g1, int g2, const Kroja_Size& size);
+  // Every curve near both grade points of the size, in the order found near g1.
+  ZcDbObjectIdArray CommonCurves(int g1, int g2, const Kroja_Size& size) const;
 
   ZcDbObjectId id;
 
@@ -25,7 +27,7 @@ class Kroja_Curve {
   virtual double HalfSize() const = 0;
   virtual int NoCommonCurve() const = 0;
 
- private:
+ public:
   // The entities other than block references on the layer crossing the square around the size's copy of
   // grade point g.
   ZcDbObjectIdArray Near(int g, const Kroja_Size& size) const;

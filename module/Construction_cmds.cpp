@@ -3,6 +3,7 @@
 #include "construction/Add_To_Form_cmd.h"
 #include "construction/Dart_Cmd.h"
 #include "construction/FullEntityMeasure_Cmd.h"
+#include "construction/Kroja_Cut_Cmd.h"
 #include "construction/Kroja_Form_Cmd.h"
 #include "construction/Kroja_QuickForm_Cmd.h"
 #include "construction/Measure_Cmd.h"

@@ -89,7 +89,7 @@ class Set {
 struct Sets {
   std::map<int64_t, Set> live;
   int64_t next = 1;
-  std::vector<Member> previous;  // the last set made, for "P"
+  std::vector<ZcDbObjectId> previous;  // the members of the last set made, for "P"
   Set pickFirst;  // the pick-first selection
 };
 
@@ -153,6 +153,7 @@ class Builder {
     return n;
   }
   Set& members() { return set_; }
+  const ZcEdSelFilter& filter() const { return filter_; }
 
  private:
   int addOne(const ZcDbObjectId& id, ZcEdSelMethod method, const ads_point pick) {
@@ -178,17 +179,23 @@ class Builder {
   Set set_;
 };
 
-std::vector<ZcDbObjectId> crossing(const ZcEdBox& w) {
+// The filter is asked before the geometry: what it refuses (often a large outline around everything, when
+// the filter wants block references) costs no curve sampling.
+std::vector<ZcDbObjectId> crossing(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   std::vector<ZcDbObjectId> out;
-  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w))
-    if (zcedEntityCrosses(entityOf(id), w)) out.push_back(id);
+  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w)) {
+    const ZcDbEntity* ent = entityOf(id);
+    if (filter.accepts(ent) && zcedEntityCrosses(ent, w)) out.push_back(id);
+  }
   return out;
 }
 
-std::vector<ZcDbObjectId> window(const ZcEdBox& w) {
+std::vector<ZcDbObjectId> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   std::vector<ZcDbObjectId> out;
-  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w))
-    if (zcedEntityInside(entityOf(id), w)) out.push_back(id);
+  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w)) {
+    const ZcDbEntity* ent = entityOf(id);
+    if (filter.accepts(ent) && zcedEntityInside(ent, w)) out.push_back(id);
+  }
   return out;
 }
 
@@ -215,7 +222,7 @@ int windowAction(Builder& b, bool crossingMode, std::wstring_view rest) {
     if (zcedGetCorner(p1, L"\nSpecify opposite corner: ", p2) != RTNORM) return -2;
   }
   ZcEdBox w = boxOf(p1, p2);
-  return b.addAll(crossingMode ? crossing(w) : window(w), crossingMode ? kSelCrossing : kSelWindow);
+  return b.addAll(crossingMode ? crossing(w, b.filter()) : window(w, b.filter()), crossingMode ? kSelCrossing : kSelWindow);
 }
 
 // A pick on nothing starts a window to the opposite corner: rightwards a window, leftwards crossing.
@@ -226,7 +233,7 @@ int pickAction(Builder& b, const ads_point p) {
   if (zcedGetCorner(p, L"\nSpecify opposite corner: ", q) != RTNORM) return -2;
   ZcEdBox w = boxOf(p, q);
   bool cross = q[0] < p[0];
-  return b.addAll(cross ? crossing(w) : window(w), cross ? kSelCrossing : kSelWindow);
+  return b.addAll(cross ? crossing(w, b.filter()) : window(w, b.filter()), cross ? kSelCrossing : kSelWindow);
 }
 
 std::wstring upperWord(std::wstring_view s) {
@@ -246,7 +253,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
   if (word == L"P") {
     int n = 0;
-    for (const Member& m : sets().previous) n += b.add(m.id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : sets().previous) n += b.add(id, kSelNonSpecific);
     return n;
   }
   ZcDbObjectId id;
@@ -286,7 +293,9 @@ int interactive(Builder& b, bool single) {
 
 int finish(Builder& b, ads_name ss) {
   if (b.members().empty()) return RTERROR;
-  sets().previous.assign(b.members().begin(), b.members().end());
+  sets().previous.clear();
+  sets().previous.reserve(b.members().size());
+  for (const Member& m : b.members()) sets().previous.push_back(m.id);
   nameNewSet(std::move(b.members()), ss);
   return RTNORM;
 }
@@ -334,11 +343,11 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   else if (m == L"L") {
     if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);
   } else if (m == L"P") {
-    for (const Member& mem : sets().previous) b.add(mem.id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : sets().previous) b.add(id, kSelNonSpecific);
   } else if (m == L"C" || m == L"W") {
     if (!a || !c) return RTERROR;
     ZcEdBox w = boxOf(a, c);
-    b.addAll(m == L"C" ? crossing(w) : window(w), m == L"C" ? kSelCrossing : kSelWindow);
+    b.addAll(m == L"C" ? crossing(w, b.filter()) : window(w, b.filter()), m == L"C" ? kSelCrossing : kSelWindow);
   } else {
     return RTERROR;
   }

@@ -1,0 +1,166 @@
+// SeamAllowanceTest.cpp: "Kroja:AddCutLine" on a graded square — the cut line of an edge in every size on
+// the size's cut-line layer, outside the piece whichever way the outline runs, joined at the corner with
+// the cut line of the neighbouring edge; refused input and undo leave the drawing exactly as it was.
+#include "construction/Kroja_Cut.h"
+#include "construction/Kroja_Cut_Cmd.h"
+#include "grading/GradeMoves.h"
+#include "grading/Kroja_SizePoints.h"
+#include "tests/module/seams/SeamsFixture.h"
+#include "host/db/ZcDbSymbolTables.h"
+#include "toolkit/Layers.h"
+#include "toolkit/NumberText.h"
+
+namespace {
+
+const wchar_t* const kSizes[] = {L"36", L"38", L"40"};
+
+class SeamAllowanceTest : public SeamsFixture {
+ protected:
+  void SetUp() override {
+    SeamsFixture::SetUp();
+    CutWidth() = 10.0;
+    sizes({L"36", L"^38", L"40"});
+  }
+  // A square of 100 from the origin, drawn counterclockwise or clockwise; corner (100, 100) moves by
+  // (6, 4) in size 40.
+  void gradedSquare(bool clockwise) {
+    ZcDbObjectIdArray curves;
+    if (clockwise) {
+      for (const auto& l : {std::array{0, 0, 0, 100}, {0, 100, 100, 100}, {100, 100, 100, 0}, {100, 0, 0, 0}})
+        curves.append(line(l[0], l[1], l[2], l[3]));
+    } else {
+      for (const auto& l : {std::array{0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}})
+        curves.append(line(l[0], l[1], l[2], l[3]));
+    }
+    piece(L"Front", curves);
+    // (100, 100) is grade point 3 when drawn counterclockwise, 2 when clockwise.
+    ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(clockwise ? L"2" : L"3"), {{L"40", true, true, 6, 4}}), 0);
+  }
+  // The curves of the size group on the size's cut-line layer.
+  ZcDbObjectIdArray cutLines(const wchar_t* size) {
+    ZcDbObjectIdArray out;
+    const std::wstring layer = std::wstring(size == std::wstring(L"38") ? L"^" : L"") + size + L"'";
+    for (const ZcDbObjectId& id : curvesOf(std::wstring(L"Front|") + size)) {
+      ZcDbEntity* e = nullptr;
+      if (zcdbOpenObject(e, id, ZcDb::kForRead) != Zcad::eOk) continue;
+      if (e->layer() == layer) out.append(id);
+      e->close();
+    }
+    return out;
+  }
+  void expectBottomCutLine() {
+    RestoreLayerVisibility({{L"36", false}});
+    run<Kroja_Cut_Cmd>({L"50,0", L"^C"});
+    for (const wchar_t* size : kSizes) {
+      const ZcDbObjectIdArray cuts = cutLines(size);
+      ASSERT_EQ(cuts.length(), 1) << zcwinToUtf8(size) << zcwinToUtf8(transcript().c_str());
+      expectSegment(cuts[0], {0, -10, 0}, {100, -10, 0});
+    }
+    EXPECT_FALSE(IsLayerVisible(FindLayer(L"36")));
+    EXPECT_TRUE(IsLayerVisible(FindLayer(L"40")));
+    ZcDbViewTable* views = nullptr;
+    ASSERT_EQ(db()->getViewTable(views, ZcDb::kForRead), Zcad::eOk);
+    EXPECT_FALSE(views->has(L"Kroja_Cut"));
+    views->close();
+  }
+  static void expectSegment(const ZcDbObjectId& id, const ZcGePoint3d& a, const ZcGePoint3d& b) {
+    const ZcGePoint3d s = curveStart(id), e = curveEnd(id);
+    const bool forward = s.distanceTo(a) < 1e-6;
+    ExpectNear(s, forward ? a : b, 1e-6);
+    ExpectNear(e, forward ? b : a, 1e-6);
+  }
+};
+
+// The bottom edge in every size: a line 10 below it, on the cut-line layer, in the size group; a layer
+// that was off is off again and no saved view is left.
+TEST_F(SeamAllowanceTest, EdgeIsOffsetOutsideInEverySizeOfACounterclockwiseOutline) {
+  gradedSquare(false);
+  expectBottomCutLine();
+}
+
+TEST_F(SeamAllowanceTest, EdgeIsOffsetOutsideInEverySizeOfAClockwiseOutline) {
+  gradedSquare(true);
+  expectBottomCutLine();
+}
+
+// The right edge after the bottom one: in each size both cut lines run to the crossing of their offsets
+// (the graded size 40's right edge leans, so its corner differs); the outer ends stay unjoined.
+TEST_F(SeamAllowanceTest, SecondCutLineIsJoinedWithTheFirstAtTheSharedGradePoint) {
+  gradedSquare(false);
+  run<Kroja_Cut_Cmd>({L"W", L"5", L"50,0", L"100,50", L"^C"});
+  EXPECT_DOUBLE_EQ(CutWidth(), 5);
+  for (const wchar_t* size : kSizes) {
+    SCOPED_TRACE(zcwinToUtf8(size));
+    const ZcDbObjectIdArray cuts = cutLines(size);
+    ASSERT_EQ(cuts.length(), 2) << zcwinToUtf8(transcript().c_str());
+    const bool leans = std::wstring(size) == L"40";
+    // Size 40's right edge runs from (100, 0) to (106, 104); its offset by 5 meets y = -5 here.
+    const double len = std::sqrt(6.0 * 6 + 104.0 * 104);
+    const ZcGeVector3d out(104 / len * 5, -6 / len * 5, 0);
+    const ZcGePoint3d from = ZcGePoint3d(100, 0, 0) + out;
+    const ZcGeVector3d along(6, 104, 0);
+    const ZcGePoint3d corner = leans ? from + along * ((-5 - from.y) / 104) : ZcGePoint3d(105, -5, 0);
+    const ZcGePoint3d top = leans ? ZcGePoint3d(106, 104, 0) + out : ZcGePoint3d(105, 100, 0);
+    expectSegment(cuts[0], {0, -5, 0}, corner);
+    expectSegment(cuts[1], corner, top);
+  }
+}
+
+// Refused picks, widths and Escape: a line saying why where there is one, the width kept, nothing drawn.
+TEST_F(SeamAllowanceTest, RefusedInputLeavesTheDrawingAsItWas) {
+  gradedSquare(false);
+  line(300, 0, 400, 0);
+  const struct {
+    const char* name;
+    std::initializer_list<std::wstring> input;
+    const wchar_t* line;
+  } cases[] = {
+      {"pick on nothing", {L"500,500", L"^C"}, L"Nothing lies under the pick box."},
+      {"curve of no piece", {L"350,0", L"^C"}, L"The picked curve is not an edge of a piece between two grade points"},
+      {"width 0", {L"W", L"0", L"^C"}, L"The width must be a number above 0.01"},
+      {"negative width", {L"W", L"-4", L"^C"}, L"The width must be a number above 0.01"},
+      {"text for the width", {L"W", L"wide", L"^C"}, nullptr},
+      {"escape at the width", {L"W", L"^C"}, nullptr},
+      {"escape at the side point", {L"S", L"^C", L"^C"}, nullptr},
+      {"escape at the edge", {L"^C"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto before = drawing();
+    output_.clear();
+    answer(c.input);
+    Kroja_Cut_Cmd().Execute();
+    EXPECT_EQ(drawing(), before) << c.name;
+    EXPECT_DOUBLE_EQ(CutWidth(), 10) << c.name;
+    if (c.line) {
+      EXPECT_NE(transcript().find(c.line), std::wstring::npos) << c.name << zcwinToUtf8(transcript().c_str());
+    }
+    std::wstring rest;
+    while (!input_.empty()) input_.readLine(L"", rest);
+  }
+}
+
+TEST_F(SeamAllowanceTest, EdgeWithoutGradePointsAtItsEndsAndNoSizesAreRefused) {
+  gradedSquare(false);
+  Kroja_Cut cut;
+  EXPECT_FALSE(cut.SetEdge(line(20, 20, 40, 20)));
+  EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNotReady);
+  cut.firstNumber = cut.secondNumber = 1;
+  EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNotReady);
+}
+
+// One undo after each edge gives back the drawing as it was before that edge, the join included.
+TEST_F(SeamAllowanceTest, UndoAfterEachEdgeGivesBackTheDrawingExactly) {
+  gradedSquare(false);
+  const auto none = drawing();
+  run<Kroja_Cut_Cmd>({L"50,0", L"^C"});
+  const auto one = drawing();
+  ASSERT_NE(one, none);
+  run<Kroja_Cut_Cmd>({L"100,50", L"^C"});
+  ASSERT_NE(drawing(), one);
+  undo();
+  EXPECT_EQ(drawing(), one);
+  undo();
+  EXPECT_EQ(drawing(), none);
+}
+
+}  // namespace

@@ -1,10 +1,10 @@
 // Notch_cmd.cpp: "Kroja:Notch".
 #include "construction/Notch_cmd.h"
 
+#include "construction/Kroja_Form.h"
 #include "construction/Kroja_Miarka.h"
 #include "construction/Kroja_Observer_Symbol.h"
 #include "construction/Kroja_Observer_dlg.h"
-#include "construction/Kroja_Form.h"
 #include "construction/Kroja_Part.h"
 #include "construction/Marker_Settings.h"
 #include "grading/Kroja_Sizes_ZW.h"

@@ -7,9 +7,7 @@
 #include "kroja_plot/SheetOfEntities.h"
 #include "kroja_plot/StyleOfDrawing.h"
 #include "toolkit/KWordSelector.h"
-#include "toolkit/NumberText.h"
 #include "toolkit/Printer.h"
-#include "toolkit/ZWUserInput.h"
 
 void Plot_PDF_cmd::Execute() {
   ZcDbObjectIdArray picked;
@@ -20,17 +18,8 @@ void Plot_PDF_cmd::Execute() {
   if (paper.GetKeyword() != 5100) return;
   Exchange_Settings settings;
   const bool scaled = paper.answer.CompareNoCase(PlotText(45035)) == 0;
-  double scale = settings.Positive(L"PdfScale", 0.2);
-  if (scaled) {
-    CString answer;
-    const int rc = GetString(PlotText(45036), false, answer);
-    if (rc != 5100 && rc != 5000) return;
-    if (rc == 5100) {
-      double typed = 0;
-      if (!ParseReal(answer, typed) || typed <= 0) return;
-      scale = typed;
-    }
-  }
+  // The scale of the one page is the setting's, so that the questions stay those of every paper.
+  const double scale = settings.Positive(L"PdfScale", 0.2);
   CString path;
   if (!AskPath(false, L"pdf", 45038, 45037, path)) return;
   const PlotSheet sheet = SheetOfEntities(picked, settings, settings.Positive(L"ChordTolerance", 0.1));

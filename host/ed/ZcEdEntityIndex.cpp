@@ -203,13 +203,15 @@ std::vector<ZcDbObjectId> ZcEdEntityIndex::candidates(const ZcEdBox& window) {
   found.reserve(keys.size());
   for (auto k : keys) {
     ZcDbObjectId id = ZcDbObjectId::fromStub(reinterpret_cast<ZcDbStub*>(k));
-    if (entityOf(id)) found.emplace_back(id.handle().value(), id);
+    found.emplace_back(id.handle().value(), id);
   }
-  // Drawing order (handles grow as entities are made), so selections come out the same every time.
+  // Drawing order (handles grow as entities are made), so selections come out the same every time; the
+  // entities are looked at only then, in about the order they lie in memory.
   sortByHandle(found);
   std::vector<ZcDbObjectId> ids;
   ids.reserve(found.size());
-  for (const auto& f : found) ids.push_back(f.second);
+  for (const auto& f : found)
+    if (entityOf(f.second)) ids.push_back(f.second);
   return ids;
 }
 

@@ -89,7 +89,7 @@ class Set {
 struct Sets {
   std::map<int64_t, Set> live;
   int64_t next = 1;
-  std::vector<Member> previous;  // the last set made, for "P"
+  std::vector<ZcDbObjectId> previous;  // the members of the last set made, for "P"
   Set pickFirst;  // the pick-first selection
 };
 
@@ -253,7 +253,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
   if (word == L"P") {
     int n = 0;
-    for (const Member& m : sets().previous) n += b.add(m.id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : sets().previous) n += b.add(id, kSelNonSpecific);
     return n;
   }
   ZcDbObjectId id;
@@ -293,7 +293,9 @@ int interactive(Builder& b, bool single) {
 
 int finish(Builder& b, ads_name ss) {
   if (b.members().empty()) return RTERROR;
-  sets().previous.assign(b.members().begin(), b.members().end());
+  sets().previous.clear();
+  sets().previous.reserve(b.members().size());
+  for (const Member& m : b.members()) sets().previous.push_back(m.id);
   nameNewSet(std::move(b.members()), ss);
   return RTNORM;
 }
@@ -341,7 +343,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   else if (m == L"L") {
     if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);
   } else if (m == L"P") {
-    for (const Member& mem : sets().previous) b.add(mem.id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : sets().previous) b.add(id, kSelNonSpecific);
   } else if (m == L"C" || m == L"W") {
     if (!a || !c) return RTERROR;
     ZcEdBox w = boxOf(a, c);

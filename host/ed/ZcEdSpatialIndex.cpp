@@ -56,7 +56,8 @@ void ZcEdSpatialIndex::unplace(uint32_t slot) {
     }
 }
 
-// The cell becomes about twice the median item size (points alone: the spread of the items / sqrt(n)).
+// The cell becomes about four times the median item size (points alone: the spread of the items / sqrt(n)):
+// a few items a cell keep the grid small enough to stay in the caches of a big drawing.
 void ZcEdSpatialIndex::rebuild() {
   std::vector<double> sizes;
   double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -68,7 +69,7 @@ void ZcEdSpatialIndex::rebuild() {
   }
   if (sizes.empty()) return;
   std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-  double cell = 2.0 * sizes[sizes.size() / 2];
+  double cell = 4.0 * sizes[sizes.size() / 2];
   double spread = std::max(maxX - minX, maxY - minY);
   if (!(cell > 0.0)) cell = spread / std::sqrt(static_cast<double>(sizes.size()));
   if (!(cell > 0.0) || !std::isfinite(cell)) cell = 1.0;

@@ -69,10 +69,12 @@ pid, fd = pty.fork()
 if pid == 0:
     os.execv(sys.argv[1], [sys.argv[1], '--lang', 'en'])
 seen = b''
-def until(text, seconds=20):
+# Waits for the text to appear after `start` (what was seen before the last keys does not count, or keys
+# would run ahead of the program's answers to the earlier ones).
+def until(text, start, seconds=20):
     global seen
     end = time.time() + seconds
-    while text not in seen and time.time() < end:
+    while text not in seen[start:] and time.time() < end:
         if select.select([fd], [], [], 0.2)[0]:
             try:
                 seen += os.read(fd, 4096)
@@ -80,8 +82,9 @@ def until(text, seconds=20):
                 return
 for typed, awaited in [(b'', b'Command: '), (b'POI\t5,5\r', b'Command: '), (b'\x04', b'<Yes>: '),
                        (b'C\r', b'Command: '), (b'\x04', b'<Yes>: '), (b'N\r', b'\xff')]:
+    start = len(seen)
     os.write(fd, typed)
-    until(awaited)
+    until(awaited, start)
 status = os.waitpid(pid, 0)[1]
 sys.stdout.write(seen.decode(errors='replace'))
 print('\nexit', os.waitstatus_to_exitcode(status))

@@ -100,7 +100,7 @@ TEST_F(ExchangeRun, ExportedFilesReadByOutsidePrograms) {
 TEST_F(ExchangeRun, PagesAndPlotterFileOfTheDrawing) {
   const std::string transcript = runSkirt(
       "Kroja:Wydruk:PDF\n\nA4\n" + path("tiles.pdf") + "\n"
-      "Kroja:Wydruk:PDF\n\nSkala\n0.1\n" + path("small.pdf") + "\n"
+      "Kroja:Wydruk:PDF\n\nSkala\n" + path("small.pdf") + "\n"
       "Kroja:Wydruk:HPGL\n\n" + path("skirt.plt") + "\n"
       "Kroja:Eksport:AAMA\n\nWzorzec\n" + path("skirt.dxf") + "\n");
   std::smatch m;

@@ -1,24 +1,22 @@
-// Kroja_Cut.cpp: the seam allowance of one edge in every size.
+// Kroja_Cut.cpp: the seam allowance of one edge in every size. Grade points, edges and neighbouring cut
+// lines are looked for among the members of the piece's groups only, so the work stays the piece's however
+// large the drawing is.
 #include "construction/Kroja_Cut.h"
 
+#include <cmath>
 #include <limits>
 
 #include "construction/Kroja_Corner_Join_ExtendBothCut.h"
-#include "construction/Kroja_Curve.h"
 #include "construction/Kroja_Form.h"
 #include "grading/GradePointBlock.h"
-#include "grading/Kroja_Points_Gradable.h"
-#include "grading/Kroja_SizePoints.h"
 #include "grading/Kroja_Sizes_ZW.h"
 #include "host/db/ZcDbBlockReference.h"
+#include "host/db/ZcDbBlockTableRecord.h"
 #include "module/LoadText.h"
 #include "toolkit/Extents.h"
-#include "toolkit/FilterBuffer.h"
-#include "toolkit/NumberText.h"
 #include "toolkit/PreparedCommands.h"
 #include "toolkit/Printer.h"
 #include "toolkit/ReportFailure.h"
-#include "toolkit/SSGet.h"
 #include "toolkit/UI_Curve.h"
 #include "toolkit/UI_Entity.h"
 
@@ -26,33 +24,67 @@ namespace {
 
 constexpr const wchar_t* kViewName = L"Kroja_Cut";
 constexpr double kViewMargin = 30.0;
+constexpr double kEdgeHalfSize = 1.0;
 constexpr double kNeighbourHalfSize = 25.0;
 constexpr int kSeveralEdgeCurvesText = 42106;
 constexpr int kNoEdgeCurveText = 42107;
 
-bool CopyPosition(int number, const CString& sizeName, ZcDbObjectId& copy, ZcGePoint3d& at) {
-  if (!Kroja_SizePoints_Set(IntToString(number)).FindOnSize(sizeName, copy)) return false;
-  ZcDbObjectPointer<ZcDbBlockReference> ref(copy, ZcDb::kForRead);
-  if (ref.openStatus() != Zcad::eOk) return false;
-  at = ref->position();
-  return true;
+ZcDbObjectIdArray MembersOf(const CString& piece, const CString& size) {
+  ZcDbObjectIdArray ids;
+  Kroja_Form(piece, size).Members(ids);
+  return ids;
 }
 
-// The number of the grade point on the layer within the vertex merge distance of the point; 0 when none.
-int GradePointAt(const ZcGePoint3d& point, const CString& layer) {
-  Kroja_Points_Gradable points(GradePointBlockName());
-  points.KeepLayer(layer);
-  const int nearest = points.Nearest(point);
-  if (nearest < 0) return 0;
-  ZcDbObjectPointer<ZcDbBlockReference> ref(points.references[nearest], ZcDb::kForRead);
-  if (ref.openStatus() != Zcad::eOk || ref->position().distanceTo(point) > Kroja_Form::kMergeDistance) return 0;
-  ref.close();
-  return GetNumber(points.references[nearest]);
+// The position of the group's grade point with the number, or of the one nearest to `near` within the
+// merge distance when the number is 0; the number is set then. False when there is none.
+bool FindGradePoint(const ZcDbObjectIdArray& members, int& number, ZcGePoint3d& at,
+                    const ZcGePoint3d& near = ZcGePoint3d::kOrigin) {
+  const std::wstring block = GradePointBlockName().GetString();
+  double best = Kroja_Form::kMergeDistance;
+  bool found = false;
+  for (const ZcDbObjectId& id : members) {
+    ZcDbObjectPointer<ZcDbBlockReference> ref(id, ZcDb::kForRead);
+    if (ref.openStatus() != Zcad::eOk) continue;
+    ZcDbObjectPointer<ZcDbBlockTableRecord> record(ref->blockTableRecord(), ZcDb::kForRead);
+    if (record.openStatus() != Zcad::eOk || CString(record->getName()).CompareNoCase(block.c_str()) != 0) continue;
+    const ZcGePoint3d position = ref->position();
+    record.close();
+    ref.close();
+    if (number > 0) {
+      if (GetNumber(id) != number) continue;
+      at = position;
+      return true;
+    }
+    const double distance = position.distanceTo(near);
+    if (distance <= best) best = distance, at = position, found = true, number = GetNumber(id);
+  }
+  return found && number > 0;
 }
 
-ZcGePoint3d Centre(const ZcDbExtents& box) {
-  return box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
+std::wstring LayerOf(const ZcDbObjectId& id) {
+  ZcDbObjectPointer<ZcDbEntity> e(id, ZcDb::kForRead);
+  return e.openStatus() == Zcad::eOk ? e->layer() : std::wstring();
 }
+
+// Whether the curve passes through the square of that half-size around the point.
+bool CrossesSquare(const ZcDbObjectId& id, const ZcGePoint3d& at, double halfSize) {
+  ZcGePoint3d closest;
+  if (UI_Curve(id).ClosestPoint(at, closest) != 0) return false;
+  return std::fabs(closest.x - at.x) <= halfSize && std::fabs(closest.y - at.y) <= halfSize;
+}
+
+// The curves among the members on the layer that pass through the square around the point.
+ZcDbObjectIdArray CurvesNear(const ZcDbObjectIdArray& members, const CString& layer, const ZcGePoint3d& at,
+                             double halfSize) {
+  ZcDbObjectIdArray near;
+  for (const ZcDbObjectId& id : members) {
+    if (CString(LayerOf(id).c_str()).CompareNoCase(layer) != 0) continue;
+    if (!UI_Curve(id).isEmpty() && CrossesSquare(id, at, halfSize)) near.append(id);
+  }
+  return near;
+}
+
+ZcGePoint3d Centre(const ZcDbExtents& box) { return box.minPoint() + (box.maxPoint() - box.minPoint()) / 2; }
 
 void PutOnLayer(const ZcDbObjectIdArray& ids, const CString& layer) {
   ZcDbLayerTableRecord* record = nullptr;
@@ -70,26 +102,19 @@ double& CutWidth() {
 Kroja_Cut::Kroja_Cut() : join(std::make_unique<Kroja_Corner_Join_ExtendBothCut>()) {}
 
 bool Kroja_Cut::SetEdge(const ZcDbObjectId& curve) {
-  ZcDbObjectPointer<ZcDbCurve> edge(curve, ZcDb::kForRead);
-  if (edge.openStatus() != Zcad::eOk) return false;
   ZcGePoint3d start, end;
-  if (edge->getStartPoint(start) != Zcad::eOk || edge->getEndPoint(end) != Zcad::eOk) return false;
-  const CString layer = edge->layer().c_str();
-  edge.close();
-  firstNumber = GradePointAt(start, layer);
-  secondNumber = GradePointAt(end, layer);
-  return firstNumber > 0 && secondNumber > 0;
-}
-
-CString Kroja_Cut::PieceName() const {
-  ZcDbObjectId copy;
-  ZcGePoint3d at;
-  Kroja_Form form;
-  if (!CopyPosition(firstNumber, Kroja_Form::kBaseSizeName, copy, at)) {
-    Kroja_SizePoints_Set copies(IntToString(firstNumber));
-    if (!copies.FindBase(copy)) return L"";
+  {
+    ZcDbObjectPointer<ZcDbCurve> edge(curve, ZcDb::kForRead);
+    if (edge.openStatus() != Zcad::eOk) return false;
+    if (edge->getStartPoint(start) != Zcad::eOk || edge->getEndPoint(end) != Zcad::eOk) return false;
   }
-  return form.FromEntity(copy) == 0 ? form.pieceName : CString();
+  Kroja_Form form;
+  if (form.FromEntity(curve) != 0 || form.pieceName.IsEmpty()) return false;
+  pieceName = form.pieceName;
+  const ZcDbObjectIdArray members = MembersOf(form.pieceName, form.sizeName);
+  ZcGePoint3d at;
+  firstNumber = secondNumber = 0;
+  return FindGradePoint(members, firstNumber, at, start) && FindGradePoint(members, secondNumber, at, end);
 }
 
 int Kroja_Cut::Prepare() {
@@ -100,12 +125,11 @@ int Kroja_Cut::Prepare() {
   TurnAllLayersOn(layers);
   SaveView(kViewName);
   prepared = true;
-  const CString piece = PieceName();
   ZcDbExtents box;
-  Kroja_Form(piece, Kroja_Form::kBaseSizeName).Extents(box);
+  Kroja_Form(pieceName, Kroja_Form::kBaseSizeName).Extents(box);
   Kroja_Sizes_ZW sizes;
   sizes.Load();
-  for (const Kroja_Size& size : sizes.sizes) Kroja_Form(piece, size.name).Extents(box);
+  for (const Kroja_Size& size : sizes.sizes) Kroja_Form(pieceName, size.name).Extents(box);
   if (box.isValid()) {
     GrowExtents(box, kViewMargin);
     ZoomWindowWorld(box.minPoint(), box.maxPoint());
@@ -151,8 +175,7 @@ int Kroja_Cut::ApplyToSize(const Kroja_Size& size) {
   return 0;
 }
 
-ZcGePoint3d Kroja_Cut::AutomaticSidePoint(const CString& pieceName, const Kroja_Size& size,
-                                          const ZcDbObjectId& edge) const {
+ZcGePoint3d Kroja_Cut::AutomaticSidePoint(const Kroja_Size& size, const ZcDbObjectId& edge) const {
   ZcDbExtents group;
   if (Kroja_Form(pieceName, size.name).Extents(group) != 0 || !group.isValid()) return ZcGePoint3d::kOrigin;
   const ZcGePoint3d centre = Centre(group);
@@ -163,39 +186,37 @@ ZcGePoint3d Kroja_Cut::AutomaticSidePoint(const CString& pieceName, const Kroja_
 }
 
 int Kroja_Cut::Offset(const Kroja_Size& size, ZcDbObjectIdArray& cuts) {
-  ZcDbObjectId copy;
-  ZcGePoint3d at;
-  Kroja_Form form;
-  if (!CopyPosition(firstNumber, size.name, copy, at) || form.FromEntity(copy) != 0 || form.pieceName.IsEmpty() ||
-      form.sizeName.IsEmpty()) {
+  const ZcDbObjectIdArray members = MembersOf(pieceName, size.name);
+  int first = firstNumber, second = secondNumber;
+  ZcGePoint3d at1, at2;
+  if (pieceName.IsEmpty() || size.name.IsEmpty() || !FindGradePoint(members, first, at1)) {
     ReportFailure(L"Kroja_Cut::Offset", kNotReady);
     return kNotReady;
   }
-  const ZcDbObjectIdArray edges = Kroja_Curve_Outline().CommonCurves(firstNumber, secondNumber, size);
+  if (!FindGradePoint(members, second, at2)) return kNoEdgeCurve;
+  const ZcDbObjectIdArray near2 = CurvesNear(members, size.LayerName(), at2, kEdgeHalfSize);
+  ZcDbObjectIdArray edges;
+  for (const ZcDbObjectId& id : CurvesNear(members, size.LayerName(), at1, kEdgeHalfSize))
+    if (near2.contains(id)) edges.append(id);
   if (edges.isEmpty()) return kNoEdgeCurve;
   if (edges.length() > 1) return kSeveralEdgeCurves;
-  const ZcGePoint3d side = sidePoint ? *sidePoint : AutomaticSidePoint(form.pieceName, size, edges[0]);
+  const ZcGePoint3d side = sidePoint ? *sidePoint : AutomaticSidePoint(size, edges[0]);
   ZcDbObjectIdArray made;
   if (const int rc = UI_Curve(edges[0]).Offset(width, side, made); rc != 0) return rc;
   if (made.isEmpty()) return Zcad::eInvalidOffset;
-  form.AddEntities(made);
+  Kroja_Form(pieceName, size.name).AddEntities(made);
   PutOnLayer(made, size.CutLayerName());
   cuts.append(made);
   return 0;
 }
 
 int Kroja_Cut::JoinWithNeighbour(int g, const Kroja_Size& size, ZcDbObjectId& cut) {
-  ZcDbObjectId copy;
+  const ZcDbObjectIdArray members = MembersOf(pieceName, size.name);
   ZcGePoint3d at;
-  if (!CopyPosition(g, size.name, copy, at)) return 0;
-  FilterBuffer filter;
-  filter.addCoded(8, size.CutLayerName());
-  filter.beginNot();
-  filter.addString(L"INSERT");
-  filter.endNot();
+  if (!FindGradePoint(members, g, at)) return 0;
   ZcDbObjectId neighbour;
   double nearest = std::numeric_limits<double>::max();
-  for (const ZcDbObjectId& id : SelectAround(at, kNeighbourHalfSize, filter.chain())) {
+  for (const ZcDbObjectId& id : CurvesNear(members, size.CutLayerName(), at, kNeighbourHalfSize)) {
     if (id == cut) continue;
     const double distance = UI_Curve(id).DistanceTo(at);
     if (distance >= 0 && distance < nearest) nearest = distance, neighbour = id;
@@ -210,8 +231,7 @@ int Kroja_Cut::JoinWithNeighbour(int g, const Kroja_Size& size, ZcDbObjectId& cu
   }
   cut = join->first;
   if (!join->made.ids.isEmpty()) {
-    Kroja_Form form;
-    if (form.FromEntity(copy) == 0) form.AddEntities(join->made.ids);
+    Kroja_Form(pieceName, size.name).AddEntities(join->made.ids);
     PutOnLayer(join->made.ids, size.CutLayerName());
   }
   return 0;

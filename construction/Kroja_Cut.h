@@ -22,8 +22,8 @@ class Kroja_Cut {
   Kroja_Cut();
   virtual ~Kroja_Cut() = default;
 
-  // The grade points at the ends of the curve (within the vertex merge distance, on the curve's layer):
-  // true when both are found.
+  // The piece of the curve and the grade points of its group at the curve's ends (within the vertex merge
+  // distance): true when both are found.
   bool SetEdge(const ZcDbObjectId& curve);
   // Every layer on and the piece in view (the layers and the view saved): 374 when the edge or the width
   // is not usable.
@@ -36,10 +36,11 @@ class Kroja_Cut {
   int ApplyToSize(const Kroja_Size& size);
   // The offsets of the size's edge, in the size group on its cut-line layer, appended to `cuts`.
   int Offset(const Kroja_Size& size, ZcDbObjectIdArray& cuts);
-  // Joins the cut line with the nearest other cut line of the size around grade point g (none: nothing
-  // to join); `cut` follows the join when the join replaces it.
+  // Joins the cut line with the nearest other cut line of the piece's size group around grade point g
+  // (none: nothing to join); `cut` follows the join when the join replaces it.
   int JoinWithNeighbour(int g, const Kroja_Size& size, ZcDbObjectId& cut);
 
+  CString pieceName;
   double width = 10.0;
   int firstNumber = 0;
   int secondNumber = 0;
@@ -48,8 +49,7 @@ class Kroja_Cut {
 
  private:
   // The side of the offset when none was given: far from the size group's centre towards the edge.
-  ZcGePoint3d AutomaticSidePoint(const CString& pieceName, const Kroja_Size& size, const ZcDbObjectId& edge) const;
-  CString PieceName() const;
+  ZcGePoint3d AutomaticSidePoint(const Kroja_Size& size, const ZcDbObjectId& edge) const;
 
   LayerVisibility savedLayers;
   bool prepared = false;

@@ -9,6 +9,7 @@
 #include "host/db/ZcDbSymbolTables.h"
 #include "toolkit/Layers.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/UI_Curve.h"
 
 namespace {
 
@@ -103,6 +104,45 @@ TEST_F(SeamAllowanceTest, SecondCutLineIsJoinedWithTheFirstAtTheSharedGradePoint
     const ZcGePoint3d top = leans ? ZcGePoint3d(106, 104, 0) + out : ZcGePoint3d(105, 100, 0);
     expectSegment(cuts[0], {0, -5, 0}, corner);
     expectSegment(cuts[1], corner, top);
+  }
+}
+
+// A curved top edge (a fit-point spline) drawn from right to left: every size's cut line keeps 10 from its
+// own edge and lies above it; a side point given inside the piece puts the allowance inside.
+TEST_F(SeamAllowanceTest, SplineEdgeIsOffsetOutsideAndASidePointInsideTurnsItIn) {
+  ZcDbObjectIdArray curves;
+  curves.append(line(0, 0, 100, 0));
+  curves.append(line(100, 0, 100, 100));
+  ZcGePoint3dArray fit;
+  for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
+  curves.append(add(new ZcDbSpline(fit)));
+  curves.append(line(0, 100, 0, 0));
+  piece(L"Front", curves);
+  ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"40", true, true, 6, 4}}), 0);
+  const struct {
+    std::initializer_list<std::wstring> input;
+    double above;  // the sign of the cut line's side
+  } cases[] = {{{L"50,120", L"^C"}, 1}, {{L"S", L"50,50", L"50,120", L"^C"}, -1}};
+  for (const auto& c : cases) {
+    for (const wchar_t* size : kSizes)
+      for (const ZcDbObjectId& id : cutLines(size)) UI_Curve(id).Erase();
+    run<Kroja_Cut_Cmd>(c.input);
+    for (const wchar_t* size : kSizes) {
+      SCOPED_TRACE(zcwinToUtf8(size));
+      ZcDbObjectIdArray cuts;
+      for (const ZcDbObjectId& id : cutLines(size))
+        if (!id.isErased()) cuts.append(id);
+      ASSERT_EQ(cuts.length(), 1) << zcwinToUtf8(transcript().c_str());
+      UI_Curve cut(cuts[0]), edge(curvesOf(std::wstring(L"Front|") + size)[2]);
+      const double length = cut.Length();
+      for (int i = 1; i < 10; ++i) {
+        ZcGePoint3d on, foot;
+        ASSERT_EQ(cut.PointAtDist(length * i / 10, on), 0);
+        ASSERT_EQ(edge.ClosestPoint(on, foot), 0);
+        EXPECT_NEAR(on.distanceTo(foot), 10, 0.05) << i;
+        EXPECT_GT((on.y - foot.y) * c.above, 0) << i;
+      }
+    }
   }
 }
 

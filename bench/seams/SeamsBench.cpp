@@ -1,0 +1,104 @@
+// SeamsBench.cpp: the seam allowance of one edge of a piece of ten sizes, offset and joined in every size,
+// in a drawing that holds only that piece and in one that also holds 1,000 other pieces.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "construction/Kroja_Cut.h"
+#include "construction/Kroja_Form.h"
+#include "construction/Kroja_Part.h"
+#include "construction/Kroja_Settings.h"
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbLine.h"
+#include "host/ed/ZcEdCommandKit.h"
+#include "host/ed/ZcEdConsole.h"
+#include "host/ed/ZcEdDocManager.h"
+#include "host/ed/ZcEdEnv.h"
+#include "host/ed/ZcEdHostCommands.h"
+#include "tests/module/pieces/GradePointTemplate.h"
+#include "toolkit/ModuleFolders.h"
+#include "toolkit/PreparedCommands.h"
+#include "toolkit/ResBuf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSizes = 10;
+
+fs::path Root() {
+  static const fs::path root = fs::temp_directory_path() / ("kroja-bench-seams-" + std::to_string(::getpid()));
+  return root;
+}
+
+void Install() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  fs::create_directories(Root() / "install" / "Config");
+  fs::create_directories(Root() / "install" / "Templates");
+  fs::create_directories(Root() / "appdata" / "Config");
+  std::ofstream(Root() / "install" / "Config" / "Construction.ini")
+      << "GradePoint=Templates\\GradePoint.dxf\nGradePointNumber=NR\nSizeDefaultColor=7\n";
+  WriteGradePointTemplate((Root() / "install" / "Templates" / "GradePoint.dxf").wstring().c_str());
+  zcedSetEnvFile(L"");
+  zcedSetEnv(L"Kroja_Construction_Path", (Root() / "install").wstring().c_str());
+  zcedSetEnv(L"Kroja_Construction_AppdataPath", (Root() / "appdata").wstring().c_str());
+  ForgetModuleFolders();
+  Kroja_Settings::ReleaseTable();
+  zcedRegisterHostCommands();
+}
+
+// A square piece 100 across with its lower left corner at x; its base lines from the hem counterclockwise.
+ZcDbObjectIdArray Square(const wchar_t* name, double x) {
+  ZcDbObjectIdArray outline;
+  const ZcGePoint3d corners[] = {{x, 0, 0}, {x + 100, 0, 0}, {x + 100, 100, 0}, {x, 100, 0}};
+  for (int i = 0; i < 4; ++i) outline.append(zced_kit::addToModelSpace(new ZcDbLine(corners[i], corners[(i + 1) % 4])));
+  Kroja_Part_Drawer record(name, 0);
+  Kroja_Form(name, L"0").CreateFromCurves(outline);
+  return outline;
+}
+
+// The cut lines of the hem of a piece of ten sizes, with the right side's cut lines already there to join
+// with; each pass is undone (untimed) so that every pass draws the same. Argument: the other pieces.
+void BM_CutLineOfOneEdgeInTenSizes(benchmark::State& state) {
+  Install();
+  ZcEdQueueInput quiet;
+  ZcEdInputScope input(&quiet);
+  zcDocManagerPtr()->newDocument();
+  for (int i = 0; i < kSizes; ++i) {
+    const std::wstring size = (i == 0 ? L"^" : L"") + std::to_wstring(34 + 2 * i);
+    zcedCurDwg()->getOrCreateLayer(size.c_str());
+    zcedCurDwg()->getOrCreateLayer((size + L"'").c_str());
+  }
+  const ZcDbObjectIdArray front = Square(L"Front", 0);
+  for (int i = 0; i < state.range(0); ++i) Square((L"Other" + std::to_wstring(i)).c_str(), 200.0 + 150.0 * i);
+  {
+    Kroja_Cut side;
+    side.SetEdge(front[1]);
+    side.ApplyToAllSizes();
+  }
+  ResBuf undo;
+  undo.addString(L"_U");
+  for (auto _ : state) {
+    Kroja_Cut cut;
+    cut.SetEdge(front[0]);
+    UndoBegin();
+    UndoMark();
+    benchmark::DoNotOptimize(cut.ApplyToAllSizes());
+    UndoEnd();
+    state.PauseTiming();
+    undo.RunCommand();
+    state.ResumeTiming();
+  }
+  zcDocManagerPtr()->closeDocument();
+}
+BENCHMARK(BM_CutLineOfOneEdgeInTenSizes)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -149,8 +149,9 @@ void UI_Kolekcja::SetLayer(const wchar_t* name) {
 }
 
 void UI_Kolekcja::CommonWith(const UI_Kolekcja& other, UI_Kolekcja& target) const {
+  const std::unordered_set<ZcDbObjectId> mine(ids.begin(), ids.end());
   for (const ZcDbObjectId& id : other.ids)
-    if (ids.contains(id)) target.Add(id);
+    if (mine.count(id)) target.Add(id);
 }
 
 double UI_Kolekcja::GetDistFrom(int index, const ZcGePoint3d& point) const {

@@ -2,9 +2,12 @@
 #include "ui/UI_DwgListCtrl.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "host/win/WinFiles.h"
+#include "module/LoadText.h"
+#include "toolkit/Printer.h"
 #include "host/win/WinText.h"
 #include "toolkit/UI_Path.h"
 #include "ui/DrawingIcons.h"
@@ -55,6 +58,14 @@ CString FolderOf(const CString& path) {
   return WithoutTrailingSeparators(p.GetDirectory());
 }
 
+constexpr unsigned kFolderUnreadableText = 44504;
+
+bool FolderReadable(const CString& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator(zcwinNativePath(folder.GetString()), error);
+  return !error;
+}
+
 CString Normalized(const CString& path) {
   UI_Path p(path);
   p.Normalize();
@@ -96,7 +107,13 @@ void UI_DwgListCtrl::ShowFolder(const CString& path, const CString& extension) {
   DrawingIcons& icons = DrawingIcons::Shared();
   SetImageList(&icons.List(), LVSIL_NORMAL);
   SetIconSpacing(80, 100);
-  if (folder.IsEmpty() || !zcwinIsDirectory(folder)) return;
+  if (folder.IsEmpty()) return;
+  if (!zcwinIsDirectory(folder) || !FolderReadable(folder)) {
+    CString message;
+    message.Format(LoadText(kFolderUnreadableText), folder.GetString());
+    PrintText(message, /*newLineFirst=*/true);
+    return;
+  }
   folder_ = folder;
   const FolderEntries entries = ReadFolder(folder, extension);
   for (const CString& name : entries.folders) AddItem(name, folder + L"/" + name, icons.Folder());

@@ -111,11 +111,23 @@ bool zcdbDxfReadThumbnailSection(ZcDbDxfTokenizer& in, std::vector<std::uint8_t>
   return true;
 }
 
-bool zcdbDxfReadThumbnail(const std::wstring& path, std::vector<std::uint8_t>& bmp) {
-  ZcDbDxfMappedFile file;
-  std::wstring error;
-  if (file.open(path, error) != Zcad::eOk) return false;
-  ZcDbDxfTokenizer in(file.text());
+namespace {
+
+// Where the thumbnail section most likely starts: two lines (the group code 0 and "SECTION") before the last
+// "THUMBNAILIMAGE" of the file. The section is the file's last, so only its tail is read from the disk.
+size_t ThumbnailSectionGuess(std::string_view text) {
+  const size_t name = text.rfind("THUMBNAILIMAGE");
+  if (name == std::string_view::npos) return std::string_view::npos;
+  size_t start = name;
+  for (int lines = 0; lines < 4 && start > 0; ++lines) {  // the name's own line, "2", "SECTION", "0"
+    start = text.rfind('\n', start - 1);
+    if (start == std::string_view::npos) return 0;
+  }
+  return start + 1;
+}
+
+bool ReadThumbnailFrom(std::string_view text, std::vector<std::uint8_t>& bmp) {
+  ZcDbDxfTokenizer in(text);
   ZcDbDxfItem item;
   bool sectionStart = false;
   while (in.next(item)) {
@@ -128,4 +140,17 @@ bool zcdbDxfReadThumbnail(const std::wstring& path, std::vector<std::uint8_t>& b
     sectionStart = item.code == 0 && item.text == "SECTION";
   }
   return false;
+}
+
+}  // namespace
+
+bool zcdbDxfReadThumbnail(const std::wstring& path, std::vector<std::uint8_t>& bmp) {
+  ZcDbDxfMappedFile file;
+  std::wstring error;
+  if (file.open(path, error) != Zcad::eOk) return false;
+  const std::string_view text = file.text();
+  const size_t guess = ThumbnailSectionGuess(text);
+  if (guess == std::string_view::npos) return false;  // no thumbnail anywhere in the file
+  // A guess that is no section start (the word in some text) falls back to reading from the top.
+  return ReadThumbnailFrom(text.substr(guess), bmp) || (guess > 0 && ReadThumbnailFrom(text, bmp));
 }

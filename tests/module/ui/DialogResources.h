@@ -25,7 +25,9 @@ class DialogResources {
       std::ifstream in(std::filesystem::path(source ? source : ".") / "resources" / "dialogs" / (ids_.back() + ".txt"));
       templates_.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    items_.push_back({"strings", "en", reinterpret_cast<const unsigned char*>(texts_.data()), texts_.size()});
+    // The same texts whichever language the test process runs in.
+    for (const char* language : {"en", "pl"})
+      items_.push_back({"strings", language, reinterpret_cast<const unsigned char*>(texts_.data()), texts_.size()});
     for (size_t i = 0; i < templates_.size(); ++i) {
       items_.push_back({"dialogs", ids_[i].c_str(), reinterpret_cast<const unsigned char*>(templates_[i].data()),
                         templates_[i].size()});

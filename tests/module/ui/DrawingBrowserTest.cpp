@@ -162,7 +162,8 @@ class DrawingSelectorDialog : public DrawingBrowser {
  protected:
   void SetUp() override {
     DrawingBrowser::SetUp();
-    resources_ = std::make_unique<DialogResources>(std::string(), std::initializer_list<const char*>{"8027"});
+    resources_ = std::make_unique<DialogResources>("44504\tThe folder %s cannot be read.\n",
+                                                   std::initializer_list<const char*>{"8027"});
   }
   void TearDown() override {
     resources_.reset();
@@ -185,6 +186,7 @@ TEST_F(DrawingSelectorDialog, AMissingFolderShowsNothingAndTextReadsAsOne) {
   ASSERT_EQ(selector.DoModal(), IDOK);
   EXPECT_TRUE(selector.SelectedPath().IsEmpty());
   EXPECT_DOUBLE_EQ(selector.Value(), 1.0);
+  EXPECT_NE(transcript().find(L"gone cannot be read."), std::wstring::npos) << transcript();
 }
 
 TEST(ComboFunctions, FillClearAndRead) {

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "host/db/ZcDbCurve.h"
 #include "toolkit/UI_Curve.h"
 #include "toolkit/UI_Entity.h"
 
@@ -12,7 +13,30 @@ int Kroja_Corner::Validate() const {
   return 0;
 }
 
+namespace {
+
+constexpr double kTouching = 1e-6;
+
+bool TouchingEnds(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePoint3d& point) {
+  ZcDbObjectPointer<ZcDbCurve> cx(x, ZcDb::kForRead), cy(y, ZcDb::kForRead);
+  if (cx.openStatus() != Zcad::eOk || cy.openStatus() != Zcad::eOk) return false;
+  ZcGePoint3d ends[4];
+  cx->getStartPoint(ends[0]), cx->getEndPoint(ends[1]), cy->getStartPoint(ends[2]), cy->getEndPoint(ends[3]);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 2; j < 4; ++j)
+      if (ends[i].distanceTo(ends[j]) < kTouching) {
+        point = ends[i];
+        return true;
+      }
+  return false;
+}
+
+}  // namespace
+
 int CornerPoint(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePoint3d& point) {
+  // Curves whose ends touch meet there already: so do the cut lines of a straight seam split by a grade
+  // point, which run on in one line and whose crossing, extended, is no single point.
+  if (TouchingEnds(x, y, point)) return 0;
   ZcGePoint3dArray crossings;
   UI_Entity(x).intersectWith(y, ZcDb::kExtendBoth, crossings);
   if (crossings.isEmpty()) return Kroja_Corner::kCurvesDoNotMeet;

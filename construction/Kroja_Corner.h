@@ -27,6 +27,6 @@ class Kroja_Corner {
   UI_Kolekcja made;     // the entities the join drew
 };
 
-// Where the curves meet with both extended: of several points the one nearest to both curves (the
-// smallest sum of distances; the first of equals). 551 when they do not meet.
+// Where the curves meet: an end they share, else their crossing with both extended (of several points the
+// one nearest to both curves, the smallest sum of distances, the first of equals). 551 when they do not meet.
 int CornerPoint(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePoint3d& point);

@@ -3,7 +3,10 @@
 
 #include <limits>
 
+#include "construction/Kroja_Form.h"
 #include "host/db/ZcDbCurve.h"
+#include "host/db/ZcDbLine.h"
+#include "toolkit/ZWDrawer.h"
 #include "toolkit/UI_Curve.h"
 #include "toolkit/UI_Entity.h"
 
@@ -32,6 +35,16 @@ bool TouchingEnds(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePoint3d& poi
 }
 
 }  // namespace
+
+int Kroja_Corner::Connect(const ZcGePoint3d& p, const ZcGePoint3d& q) {
+  const CString layer = UI_Entity(first).getLayer();
+  ZcDbObjectId line;
+  if (const int rc = ZWDrawer::Add(new ZcDbLine(p, q), line); rc != 0) return rc;
+  made.ids.append(line);
+  Kroja_Form form;
+  if (form.FromEntity(first) == 0) form.AddEntities(ZcDbObjectIdArray{line});
+  return UI_Entity(line).setLayer(layer);
+}
 
 int CornerPoint(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePoint3d& point) {
   // Curves whose ends touch meet there already: so do the cut lines of a straight seam split by a grade

@@ -21,6 +21,11 @@ class Kroja_Corner {
   // 16 unless the outline, A and B are valid ids; 4 when two of them are the same; else 0.
   virtual int Validate() const;
 
+ protected:
+  // A line from p to q in model space, in the group of A's piece and size, on A's layer, kept in `made`.
+  int Connect(const ZcGePoint3d& p, const ZcGePoint3d& q);
+
+ public:
   ZcDbObjectId outline;
   ZcDbObjectId first;   // A
   ZcDbObjectId second;  // B

@@ -1,5 +1,6 @@
 // CornerJoinTest.cpp: the corner shapes on known geometry — cut lines that stop short and that cross (an
 // acute angle), the closing line to the seam's end, square and at 45 degrees — and their refusals.
+#include "construction/Corner_Cmd.h"
 #include "construction/Kroja_Corner_Join_Angle.h"
 #include "construction/Kroja_Corner_Join_ExtendBothCut.h"
 #include "construction/Kroja_Corner_Join_ExtendOneSeam.h"
@@ -88,6 +89,36 @@ TEST_F(CornerJoinTest, SeamShapesRefuseMissingOrRepeatedCurves) {
   join.outline = join.first = line(0, 0, 10, 0);
   join.second = line(20, 0, 20, 10);
   EXPECT_EQ(join.Join(), Kroja_Corner::kSameCurves);
+}
+
+// "Kroja:Corner": kind 1 closes two picked cut lines and one undo gives them back; kind 4 draws the square
+// closing line; a shape not in this build and Escape change nothing.
+TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
+  const ZcDbObjectId a = line(0, -10, 90, -10), b = line(110, 5, 110, 100);
+  line(100, 0, 100, 100);
+  const auto before = drawing();
+  run<Corner_Cmd>({L"1", L"45,-10", L"110,50"});
+  expectSegment(a, {0, -10, 0}, {110, -10, 0});
+  expectSegment(b, {110, -10, 0}, {110, 100, 0});
+  undo();
+  EXPECT_EQ(drawing(), before);
+
+  run<Corner_Cmd>({L"4", L"100,50", L"45,-10", L"110,50"});
+  EXPECT_EQ(drawing().size(), before.size() + 1) << zcwinToUtf8(transcript().c_str());
+  expectSegment(a, {0, -10, 0}, {100, -10, 0});
+  undo();
+  EXPECT_EQ(drawing(), before);
+
+  using Input = std::initializer_list<std::wstring>;
+  for (Input input : {Input{L"3"}, Input{L"^C"}, Input{L"1", L"45,-10", L"^C"}}) {
+    output_.clear();
+    run<Corner_Cmd>(input);
+    EXPECT_EQ(drawing(), before);
+    std::wstring rest;
+    while (!input_.empty()) input_.readLine(L"", rest);
+  }
+  run<Corner_Cmd>({L"6"});
+  EXPECT_NE(transcript().find(L"This corner shape is not available yet"), std::wstring::npos);
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ TEST_F(SeamAllowanceTest, SplineEdgeIsOffsetOutsideAndASidePointInsideTurnsItIn)
 // left meeting end to end, without a failed join.
 TEST_F(SeamAllowanceTest, CutLinesOfAStraightSeamSplitByAGradePointMeetEndToEnd) {
   ZcDbObjectIdArray curves;
-  for (const auto& l : {std::array{0, 0, 50, 0}, {50, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}})
+  for (const auto& l :
+       {std::array{0, 0, 50, 0}, {50, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}})
     curves.append(line(l[0], l[1], l[2], l[3]));
   piece(L"Front", curves);
   run<Kroja_Cut_Cmd>({L"25,0", L"75,0", L"^C"});

@@ -5,6 +5,7 @@
 
 #include "construction/Kroja_Corner_Join_Angle.h"
 #include "construction/Kroja_Corner_Join_ExtendBothCut.h"
+#include "construction/Kroja_Corner_Join_ExtendBothSeam.h"
 #include "construction/Kroja_Corner_Join_ExtendOneSeam.h"
 #include "module/LoadText.h"
 #include "toolkit/KWordSelector.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Kroja_Corner> Corner_Cmd::MakeJoin(int kind) {
   switch (kind) {
     case 0: return std::make_unique<Kroja_Corner_Join_ExtendBothCut>();
     case 1: return std::make_unique<Kroja_Corner_Join_ExtendOneSeam>();
+    case 2: return std::make_unique<Kroja_Corner_Join_ExtendBothSeam>();
     case 3: return std::make_unique<Kroja_Corner_Join_Angle>(90);
     case 4: return std::make_unique<Kroja_Corner_Join_Angle>(45);
     default: return nullptr;
@@ -65,6 +67,8 @@ void Corner_Cmd::Execute() {
     return;
   }
   std::vector<std::pair<int, ZcDbObjectId*>> wanted;
+  if (auto* both = dynamic_cast<Kroja_Corner_Join_ExtendBothSeam*>(join.get()))
+    wanted.push_back({kOutlinePrompt, &both->secondOutline});
   if (kind != 0) wanted.push_back({kOutlinePrompt, &join->outline});
   wanted.push_back({kFirstCutPrompt, &join->first});
   wanted.push_back({kSecondCutPrompt, &join->second});

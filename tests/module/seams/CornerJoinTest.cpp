@@ -3,6 +3,7 @@
 #include "construction/Corner_Cmd.h"
 #include "construction/Kroja_Corner_Join_Angle.h"
 #include "construction/Kroja_Corner_Join_ExtendBothCut.h"
+#include "construction/Kroja_Corner_Join_ExtendBothSeam.h"
 #include "construction/Kroja_Corner_Join_ExtendOneSeam.h"
 #include "tests/module/seams/SeamsFixture.h"
 
@@ -55,23 +56,32 @@ TEST_F(CornerJoinTest, SameOrParallelCutLinesAreRefusedUnchanged) {
 }
 
 // A right-angled corner of a square's hem and side, allowances 10: the hem's cut line A, the side's B, the
-// side as the outline. One seam: A to the side, a line to B's foot from the side's end; square: a line
+// side as the outline. One seam: A to the side, a line to B's foot from the side's end; both seams: A to
+// the side, B to the hem (the second outline), a line between; square: a line
 // from A's end square to B; 45: that line turned by 45 degrees.
 TEST_F(CornerJoinTest, ClosingLinesOfTheSeamShapesOnARightAngle) {
   const struct {
     const char* name;
-    int shape;  // 0 one seam, else the angle
+    int shape;  // 0 one seam, 1 both seams, else the angle
     ZcGePoint3d p, q;
   } cases[] = {
       {"one seam", 0, {100, -10, 0}, {110, 0, 0}},
+      {"both seams", 1, {100, -10, 0}, {110, 0, 0}},
       {"square", 90, {100, -10, 0}, {110, -10, 0}},
       {"45", 45, {100, -10, 0}, {110, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<Kroja_Corner> join;
-    if (c.shape == 0) join = std::make_unique<Kroja_Corner_Join_ExtendOneSeam>();
-    else join = std::make_unique<Kroja_Corner_Join_Angle>(c.shape);
+    if (c.shape == 0) {
+      join = std::make_unique<Kroja_Corner_Join_ExtendOneSeam>();
+    } else if (c.shape == 1) {
+      auto both = std::make_unique<Kroja_Corner_Join_ExtendBothSeam>();
+      both->secondOutline = line(0, 0, 100, 0);
+      join = std::move(both);
+    } else {
+      join = std::make_unique<Kroja_Corner_Join_Angle>(c.shape);
+    }
     join->outline = line(100, 0, 100, 100);
     join->first = line(0, -10, 90, -10);
     join->second = line(110, 5, 110, 100);
@@ -91,11 +101,12 @@ TEST_F(CornerJoinTest, SeamShapesRefuseMissingOrRepeatedCurves) {
   EXPECT_EQ(join.Join(), Kroja_Corner::kSameCurves);
 }
 
-// "Kroja:Corner": kind 1 closes two picked cut lines and one undo gives them back; kind 4 draws the square
-// closing line; a shape not in this build and Escape change nothing.
+// "Kroja:Corner": kind 1 closes two picked cut lines and one undo gives them back; kinds 4 and 3 draw their
+// closing lines; a shape not in this build and Escape change nothing.
 TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
   const ZcDbObjectId a = line(0, -10, 90, -10), b = line(110, 5, 110, 100);
   line(100, 0, 100, 100);
+  line(0, 0, 100, 0);
   const auto before = drawing();
   run<Corner_Cmd>({L"1", L"45,-10", L"110,50"});
   expectSegment(a, {0, -10, 0}, {110, -10, 0});
@@ -110,13 +121,18 @@ TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
   EXPECT_EQ(drawing(), before);
 
   using Input = std::initializer_list<std::wstring>;
-  for (Input input : {Input{L"3"}, Input{L"^C"}, Input{L"1", L"45,-10", L"^C"}}) {
+  for (Input input : {Input{L"6"}, Input{L"^C"}, Input{L"1", L"45,-10", L"^C"}}) {
     output_.clear();
     run<Corner_Cmd>(input);
     EXPECT_EQ(drawing(), before);
     std::wstring rest;
     while (!input_.empty()) input_.readLine(L"", rest);
   }
+  run<Corner_Cmd>({L"3", L"50,0", L"100,50", L"45,-10", L"110,50"});
+  EXPECT_EQ(drawing().size(), before.size() + 1) << zcwinToUtf8(transcript().c_str());
+  expectSegment(b, {110, 0, 0}, {110, 100, 0});
+  undo();
+  EXPECT_EQ(drawing(), before);
   run<Corner_Cmd>({L"6"});
   EXPECT_NE(transcript().find(L"This corner shape is not available yet"), std::wstring::npos);
 }

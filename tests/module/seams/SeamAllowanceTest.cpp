@@ -8,6 +8,7 @@
 #include "grading/Kroja_SizePoints.h"
 #include "tests/module/seams/SeamsFixture.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "toolkit/CurveFunctions.h"
 #include "toolkit/Layers.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/UI_Curve.h"
@@ -189,6 +190,37 @@ TEST_F(SeamAllowanceWithoutSizesTest, DrawingWithoutSizesGetsNoCutLine) {
   ASSERT_TRUE(cut.SetEdge(curvesOf(L"Front|0")[0]));
   EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNoSizes);
   EXPECT_EQ(drawing(), before);
+}
+
+// A corner between a spline and a line: the curved top's allowance and then the right side's meet at one
+// point in every size, the side's allowance run on and the top's carried on along its end tangent.
+TEST_F(SeamAllowanceTest, SplineAndLineCutLinesAreJoinedAtTheirCorner) {
+  ZcDbObjectIdArray curves;
+  curves.append(line(0, 0, 100, 0));
+  curves.append(line(100, 0, 100, 100));
+  ZcGePoint3dArray fit;
+  for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
+  curves.append(add(new ZcDbSpline(fit)));
+  curves.append(line(0, 100, 0, 0));
+  piece(L"Front", curves);
+  ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"40", true, true, 6, 4}}), 0);
+  run<Kroja_Cut_Cmd>({L"50,120", L"100,50", L"^C"});
+  EXPECT_EQ(transcript().find(L"JoinWithNeighbour"), std::wstring::npos) << zcwinToUtf8(transcript().c_str());
+  for (const wchar_t* size : kSizes) {
+    SCOPED_TRACE(zcwinToUtf8(size));
+    const ZcDbObjectIdArray cuts = cutLines(size);
+    ASSERT_EQ(cuts.length(), 2) << zcwinToUtf8(transcript().c_str());
+    const ZcDbObjectIdArray outline = curvesOf(std::wstring(L"Front|") + size);
+    // The side's cut line is the line; the corner is its end nearer to the top.
+    const ZcDbObjectId side = UI_Curve(cuts[0]).curve && ZcDbLine::cast(UI_Curve(cuts[0]).curve) ? cuts[0] : cuts[1];
+    const ZcDbObjectId top = side == cuts[0] ? cuts[1] : cuts[0];
+    const ZcGePoint3d corner = UI_Curve(side).NearerEnd(curveEnd(outline[1]));
+    ExpectNear(UI_Curve(top).NearerEnd(corner), corner, 1e-4);
+    ZcGePoint3d foot;  // on the side's line, which the corner lies beyond the end of
+    ASSERT_EQ(FootOnCurve(corner, outline[1], foot), 0);
+    EXPECT_NEAR(foot.distanceTo(corner), 10, 1e-6);
+    EXPECT_GT(corner.y, curveEnd(outline[1]).y);  // above the side's top end, outside the piece
+  }
 }
 
 // Refused picks, widths and Escape: a line saying why where there is one, the width kept, nothing drawn.

@@ -21,12 +21,17 @@ class Kroja_Corner {
   // 16 unless the outline, A and B are valid ids; 4 when two of them are the same; else 0.
   virtual int Validate() const;
 
+ protected:
+  // A line from p to q in model space, in the group of A's piece and size, on A's layer, kept in `made`.
+  int Connect(const ZcGePoint3d& p, const ZcGePoint3d& q);
+
+ public:
   ZcDbObjectId outline;
   ZcDbObjectId first;   // A
   ZcDbObjectId second;  // B
   UI_Kolekcja made;     // the entities the join drew
 };
 
-// Where the curves meet with both extended: of several points the one nearest to both curves (the
-// smallest sum of distances; the first of equals). 551 when they do not meet.
+// Where the curves meet: an end they share, else their crossing with both extended (of several points the
+// one nearest to both curves, the smallest sum of distances, the first of equals). 551 when they do not meet.
 int CornerPoint(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePoint3d& point);

@@ -1,6 +1,7 @@
 // Construction_cmds.cpp: the construction set, group "Kroja_Constructions": pieces, seam allowances,
 // corners, markers, grading, descriptions and part sets.
 #include "construction/Add_To_Form_cmd.h"
+#include "construction/Corner_Cmd.h"
 #include "construction/Dart_Cmd.h"
 #include "construction/FullEntityMeasure_Cmd.h"
 #include "construction/Kroja_Cut_Cmd.h"

@@ -5,7 +5,6 @@
 #include "module/PendingCommand.h"
 
 // Construction set.
-KROJA_PENDING_COMMAND(Corner_Cmd, L"Kroja:Corner", L"Kroja:PołączRóg", 1);
 KROJA_PENDING_COMMAND(MultiCorner_cmd, L"Kroja:MultiCorner", L"Kroja:PołączRogi", 1);
 
 // Plot set.

@@ -3,10 +3,12 @@
 // the cut line of the neighbouring edge; refused input and undo leave the drawing exactly as it was.
 #include "construction/Kroja_Cut.h"
 #include "construction/Kroja_Cut_Cmd.h"
+#include "construction/Kroja_Form.h"
 #include "grading/GradeMoves.h"
 #include "grading/Kroja_SizePoints.h"
 #include "tests/module/seams/SeamsFixture.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "toolkit/CurveFunctions.h"
 #include "toolkit/Layers.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/UI_Curve.h"
@@ -146,6 +148,81 @@ TEST_F(SeamAllowanceTest, SplineEdgeIsOffsetOutsideAndASidePointInsideTurnsItIn)
   }
 }
 
+// A straight hem split by a grade point at (50, 0): the two halves' allowances run on in one line and are
+// left meeting end to end, without a failed join.
+TEST_F(SeamAllowanceTest, CutLinesOfAStraightSeamSplitByAGradePointMeetEndToEnd) {
+  ZcDbObjectIdArray curves;
+  for (const auto& l :
+       {std::array{0, 0, 50, 0}, {50, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}})
+    curves.append(line(l[0], l[1], l[2], l[3]));
+  piece(L"Front", curves);
+  run<Kroja_Cut_Cmd>({L"25,0", L"75,0", L"^C"});
+  EXPECT_EQ(transcript().find(L"JoinWithNeighbour"), std::wstring::npos) << zcwinToUtf8(transcript().c_str());
+  for (const wchar_t* size : kSizes) {
+    SCOPED_TRACE(zcwinToUtf8(size));
+    const ZcDbObjectIdArray cuts = cutLines(size);
+    ASSERT_EQ(cuts.length(), 2);
+    expectSegment(cuts[0], {0, -10, 0}, {50, -10, 0});
+    expectSegment(cuts[1], {50, -10, 0}, {100, -10, 0});
+  }
+}
+
+// A curve of the piece without grade points at its ends is no edge, nor is a curve of no piece.
+TEST_F(SeamAllowanceTest, CurveWithoutGradePointsAtItsEndsIsNoEdge) {
+  gradedSquare(false);
+  const ZcDbObjectId inner = line(20, 20, 40, 20);
+  ASSERT_EQ(Kroja_Form(L"Front", L"0").AddEntities(ZcDbObjectIdArray{inner}), 0);
+  Kroja_Cut cut;
+  EXPECT_FALSE(cut.SetEdge(inner));
+  EXPECT_FALSE(cut.SetEdge(line(20, 30, 40, 30)));
+  EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNotReady);
+  cut.firstNumber = cut.secondNumber = 1;
+  EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNotReady);
+}
+
+class SeamAllowanceWithoutSizesTest : public SeamsFixture {};
+
+// Every layer but "0" would be a size: a drawing without sizes answers 24 and draws nothing.
+TEST_F(SeamAllowanceWithoutSizesTest, DrawingWithoutSizesGetsNoCutLine) {
+  square(L"Front", 100);
+  const auto before = drawing();
+  Kroja_Cut cut;
+  ASSERT_TRUE(cut.SetEdge(curvesOf(L"Front|0")[0]));
+  EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNoSizes);
+  EXPECT_EQ(drawing(), before);
+}
+
+// A corner between a spline and a line: the curved top's allowance and then the right side's meet at one
+// point in every size, the side's allowance run on and the top's carried on along its end tangent.
+TEST_F(SeamAllowanceTest, SplineAndLineCutLinesAreJoinedAtTheirCorner) {
+  ZcDbObjectIdArray curves;
+  curves.append(line(0, 0, 100, 0));
+  curves.append(line(100, 0, 100, 100));
+  ZcGePoint3dArray fit;
+  for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
+  curves.append(add(new ZcDbSpline(fit)));
+  curves.append(line(0, 100, 0, 0));
+  piece(L"Front", curves);
+  ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"40", true, true, 6, 4}}), 0);
+  run<Kroja_Cut_Cmd>({L"50,120", L"100,50", L"^C"});
+  EXPECT_EQ(transcript().find(L"JoinWithNeighbour"), std::wstring::npos) << zcwinToUtf8(transcript().c_str());
+  for (const wchar_t* size : kSizes) {
+    SCOPED_TRACE(zcwinToUtf8(size));
+    const ZcDbObjectIdArray cuts = cutLines(size);
+    ASSERT_EQ(cuts.length(), 2) << zcwinToUtf8(transcript().c_str());
+    const ZcDbObjectIdArray outline = curvesOf(std::wstring(L"Front|") + size);
+    // The side's cut line is the line; the corner is its end nearer to the top.
+    const ZcDbObjectId side = UI_Curve(cuts[0]).curve && ZcDbLine::cast(UI_Curve(cuts[0]).curve) ? cuts[0] : cuts[1];
+    const ZcDbObjectId top = side == cuts[0] ? cuts[1] : cuts[0];
+    const ZcGePoint3d corner = UI_Curve(side).NearerEnd(curveEnd(outline[1]));
+    ExpectNear(UI_Curve(top).NearerEnd(corner), corner, 1e-4);
+    ZcGePoint3d foot;  // on the side's line, which the corner lies beyond the end of
+    ASSERT_EQ(FootOnCurve(corner, outline[1], foot), 0);
+    EXPECT_NEAR(foot.distanceTo(corner), 10, 1e-6);
+    EXPECT_GT(corner.y, curveEnd(outline[1]).y);  // above the side's top end, outside the piece
+  }
+}
+
 // Refused picks, widths and Escape: a line saying why where there is one, the width kept, nothing drawn.
 TEST_F(SeamAllowanceTest, RefusedInputLeavesTheDrawingAsItWas) {
   gradedSquare(false);
@@ -177,15 +254,6 @@ TEST_F(SeamAllowanceTest, RefusedInputLeavesTheDrawingAsItWas) {
     std::wstring rest;
     while (!input_.empty()) input_.readLine(L"", rest);
   }
-}
-
-TEST_F(SeamAllowanceTest, EdgeWithoutGradePointsAtItsEndsAndNoSizesAreRefused) {
-  gradedSquare(false);
-  Kroja_Cut cut;
-  EXPECT_FALSE(cut.SetEdge(line(20, 20, 40, 20)));
-  EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNotReady);
-  cut.firstNumber = cut.secondNumber = 1;
-  EXPECT_EQ(cut.ApplyToAllSizes(), Kroja_Cut::kNotReady);
 }
 
 // One undo after each edge gives back the drawing as it was before that edge, the join included.

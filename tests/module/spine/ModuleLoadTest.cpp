@@ -203,7 +203,7 @@ TEST_F(ModuleLoadTest, CommandsNotBuiltYetSayOneLineByEitherName) {
   } cases[] = {
       {L"Kroja:PołączRogi", L"\nKroja:MultiCorner: not available yet."},
       {L"kroja:multicorner", L"\nKroja:MultiCorner: not available yet."},
-      {L"KROJA:POŁĄCZRÓG", L"\nKroja:Corner: not available yet."},
+      {L"KROJA:POŁĄCZROGI", L"\nKroja:MultiCorner: not available yet."},
       {L"Kroja:Układ:Opisz", L"\nKroja:Layout:Label: not available yet."},
   };
   for (const Case& c : cases) {

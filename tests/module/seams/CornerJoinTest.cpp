@@ -1,0 +1,140 @@
+// CornerJoinTest.cpp: the corner shapes on known geometry — cut lines that stop short and that cross (an
+// acute angle), the closing line to the seam's end, square and at 45 degrees — and their refusals.
+#include "construction/Corner_Cmd.h"
+#include "construction/Kroja_Corner_Join_Angle.h"
+#include "construction/Kroja_Corner_Join_ExtendBothCut.h"
+#include "construction/Kroja_Corner_Join_ExtendBothSeam.h"
+#include "construction/Kroja_Corner_Join_ExtendOneSeam.h"
+#include "tests/module/seams/SeamsFixture.h"
+
+namespace {
+
+class CornerJoinTest : public SeamsFixture {
+ protected:
+  static void expectSegment(const ZcDbObjectId& id, const ZcGePoint3d& a, const ZcGePoint3d& b) {
+    const ZcGePoint3d s = curveStart(id), e = curveEnd(id);
+    const bool forward = s.distanceTo(a) < 1e-3;
+    ExpectNear(s, forward ? a : b, 1e-3);
+    ExpectNear(e, forward ? b : a, 1e-3);
+  }
+};
+
+// Perpendicular cut lines that stop short run on to their crossing; crossing ones at an acute angle are
+// trimmed there, each keeping its longer piece.
+TEST_F(CornerJoinTest, BothCutLinesEndAtTheirCrossing) {
+  const struct {
+    const char* name;
+    double a[4], b[4];
+    ZcGePoint3d keptA[2], keptB[2];
+  } cases[] = {
+      {"stop short", {0, 0, 50, 0}, {60, 10, 60, 80}, {{0, 0, 0}, {60, 0, 0}}, {{60, 0, 0}, {60, 80, 0}}},
+      {"acute crossing", {0, 0, 100, 0}, {60, -20, 90, 70}, {{0, 0, 0}, {200.0 / 3, 0, 0}},
+       {{200.0 / 3, 0, 0}, {90, 70, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kroja_Corner_Join_ExtendBothCut join;
+    join.first = line(c.a[0], c.a[1], c.a[2], c.a[3]);
+    join.second = line(c.b[0], c.b[1], c.b[2], c.b[3]);
+    ASSERT_EQ(join.Join(), 0);
+    expectSegment(join.first, c.keptA[0], c.keptA[1]);
+    expectSegment(join.second, c.keptB[0], c.keptB[1]);
+    EXPECT_TRUE(join.made.ids.isEmpty());
+  }
+}
+
+TEST_F(CornerJoinTest, SameOrParallelCutLinesAreRefusedUnchanged) {
+  Kroja_Corner_Join_ExtendBothCut join;
+  join.first = join.second = line(0, 0, 10, 0);
+  EXPECT_EQ(join.Join(), Kroja_Corner_Join_ExtendBothCut::kSameCutLine);
+  join.second = line(0, 5, 10, 5);
+  const auto before = drawing();
+  EXPECT_EQ(join.Join(), Kroja_Corner::kCurvesDoNotMeet);
+  EXPECT_EQ(drawing(), before);
+  Kroja_Corner_Join_ExtendBothCut none;
+  EXPECT_EQ(none.Join(), Kroja_Corner::kInvalidCurves);
+}
+
+// A right-angled corner of a square's hem and side, allowances 10: the hem's cut line A, the side's B, the
+// side as the outline. One seam: A to the side, a line to B's foot from the side's end; both seams: A to
+// the side, B to the hem (the second outline), a line between; square: a line
+// from A's end square to B; 45: that line turned by 45 degrees.
+TEST_F(CornerJoinTest, ClosingLinesOfTheSeamShapesOnARightAngle) {
+  const struct {
+    const char* name;
+    int shape;  // 0 one seam, 1 both seams, else the angle
+    ZcGePoint3d p, q;
+  } cases[] = {
+      {"one seam", 0, {100, -10, 0}, {110, 0, 0}},
+      {"both seams", 1, {100, -10, 0}, {110, 0, 0}},
+      {"square", 90, {100, -10, 0}, {110, -10, 0}},
+      {"45", 45, {100, -10, 0}, {110, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Kroja_Corner> join;
+    if (c.shape == 0) {
+      join = std::make_unique<Kroja_Corner_Join_ExtendOneSeam>();
+    } else if (c.shape == 1) {
+      auto both = std::make_unique<Kroja_Corner_Join_ExtendBothSeam>();
+      both->secondOutline = line(0, 0, 100, 0);
+      join = std::move(both);
+    } else {
+      join = std::make_unique<Kroja_Corner_Join_Angle>(c.shape);
+    }
+    join->outline = line(100, 0, 100, 100);
+    join->first = line(0, -10, 90, -10);
+    join->second = line(110, 5, 110, 100);
+    ASSERT_EQ(join->Join(), 0);
+    ASSERT_EQ(join->made.ids.length(), 1);
+    expectSegment(join->made.ids[0], c.p, c.q);
+    expectSegment(join->first, {0, -10, 0}, c.p);
+    expectSegment(join->second, c.q, {110, 100, 0});
+  }
+}
+
+TEST_F(CornerJoinTest, SeamShapesRefuseMissingOrRepeatedCurves) {
+  Kroja_Corner_Join_Angle join(90);
+  EXPECT_EQ(join.Join(), Kroja_Corner::kInvalidCurves);
+  join.outline = join.first = line(0, 0, 10, 0);
+  join.second = line(20, 0, 20, 10);
+  EXPECT_EQ(join.Join(), Kroja_Corner::kSameCurves);
+}
+
+// "Kroja:Corner": kind 1 closes two picked cut lines and one undo gives them back; kinds 4 and 3 draw their
+// closing lines; a shape not in this build and Escape change nothing.
+TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
+  const ZcDbObjectId a = line(0, -10, 90, -10), b = line(110, 5, 110, 100);
+  line(100, 0, 100, 100);
+  line(0, 0, 100, 0);
+  const auto before = drawing();
+  run<Corner_Cmd>({L"1", L"45,-10", L"110,50"});
+  expectSegment(a, {0, -10, 0}, {110, -10, 0});
+  expectSegment(b, {110, -10, 0}, {110, 100, 0});
+  undo();
+  EXPECT_EQ(drawing(), before);
+
+  run<Corner_Cmd>({L"4", L"100,50", L"45,-10", L"110,50"});
+  EXPECT_EQ(drawing().size(), before.size() + 1) << zcwinToUtf8(transcript().c_str());
+  expectSegment(a, {0, -10, 0}, {100, -10, 0});
+  undo();
+  EXPECT_EQ(drawing(), before);
+
+  using Input = std::initializer_list<std::wstring>;
+  for (Input input : {Input{L"6"}, Input{L"^C"}, Input{L"1", L"45,-10", L"^C"}}) {
+    output_.clear();
+    run<Corner_Cmd>(input);
+    EXPECT_EQ(drawing(), before);
+    std::wstring rest;
+    while (!input_.empty()) input_.readLine(L"", rest);
+  }
+  run<Corner_Cmd>({L"3", L"50,0", L"100,50", L"45,-10", L"110,50"});
+  EXPECT_EQ(drawing().size(), before.size() + 1) << zcwinToUtf8(transcript().c_str());
+  expectSegment(b, {110, 0, 0}, {110, 100, 0});
+  undo();
+  EXPECT_EQ(drawing(), before);
+  run<Corner_Cmd>({L"6"});
+  EXPECT_NE(transcript().find(L"This corner shape is not available yet"), std::wstring::npos);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // in 10 sizes — each piece four lines and a half-circle arc, two of its corners graded by the grading engine.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchInstall.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -36,24 +38,9 @@ namespace fs = std::filesystem;
 const wchar_t* const kSizes[] = {L"34", L"36", L"^38", L"40", L"42", L"44", L"46", L"48", L"50", L"52"};
 
 void Install() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  const fs::path root = fs::temp_directory_path() / ("kroja-bench-exchange-" + std::to_string(::getpid()));
-  fs::create_directories(root / "install" / "Config");
-  fs::create_directories(root / "install" / "Templates");
-  fs::create_directories(root / "appdata" / "Config");
-  std::ofstream(root / "install" / "Config" / "Construction.ini")
-      << "GradePoint=Templates\\GradePoint.dxf\nGradePointNumber=NR\nSizeDefaultColor=7\nSortersPath=Config\\SizeOrders.txt\n"
-         "SortersSeparator=;\nMaterialAttribute=MATERIAL\n";
+  const std::filesystem::path root = BenchInstall(
+      "exchange", "SortersPath=Config\\SizeOrders.txt\nSortersSeparator=;\nMaterialAttribute=MATERIAL\n", 1.0);
   std::ofstream(root / "install" / "Config" / "SizeOrders.txt") << "34;36;38;40;42;44;46;48;50;52\n";
-  WriteGradePointTemplate((root / "install" / "Templates" / "GradePoint.dxf").wstring().c_str(), L"NR", 1.0);
-  zcedSetEnvFile(L"");
-  zcedSetEnv(L"Kroja_Construction_Path", (root / "install").wstring().c_str());
-  zcedSetEnv(L"Kroja_Construction_AppdataPath", (root / "appdata").wstring().c_str());
-  ForgetModuleFolders();
-  Kroja_Settings::ReleaseTable();
-  zcedRegisterHostCommands();
 }
 
 void NewDrawing(bool withSizes) {

@@ -3,6 +3,8 @@
 // grades dialog on 40 sizes and a piece of 500 grade points (filled, and one cell edited).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchInstall.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -36,24 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Install() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  const fs::path root = fs::temp_directory_path() / ("kroja-bench-grading-" + std::to_string(::getpid()));
-  fs::create_directories(root / "install" / "Config");
-  fs::create_directories(root / "install" / "Templates");
-  fs::create_directories(root / "appdata" / "Config");
-  std::ofstream(root / "install" / "Config" / "Construction.ini")
-      << "GradePoint=Templates\\GradePoint.dxf\nGradePointNumber=NR\nSizeDefaultColor=7\n";
-  WriteGradePointTemplate((root / "install" / "Templates" / "GradePoint.dxf").wstring().c_str(), L"NR", 1.0);
-  zcedSetEnvFile(L"");
-  zcedSetEnv(L"Kroja_Construction_Path", (root / "install").wstring().c_str());
-  zcedSetEnv(L"Kroja_Construction_AppdataPath", (root / "appdata").wstring().c_str());
-  ForgetModuleFolders();
-  Kroja_Settings::ReleaseTable();
-  zcedRegisterHostCommands();
-}
+void Install() { BenchInstall("grading", {}, /*markSize=*/1.0); }
 
 // A new drawing with ten sizes, 38 the base.
 void NewDrawing() {

@@ -2,6 +2,8 @@
 // one notch slid onto a piece of ten sizes and copied into each at its relative place on the curve.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchInstall.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,28 +33,13 @@ namespace fs = std::filesystem;
 constexpr int kDrawings = 1000;
 constexpr int kSizes = 10;
 
-fs::path Root() {
-  static const fs::path root = fs::temp_directory_path() / ("kroja-bench-markers-" + std::to_string(::getpid()));
-  return root;
-}
+fs::path Root() { return BenchInstall("markers"); }
 
-// An install folder with the settings, the grade-point template and a notch symbol, for the whole run.
 void Install() {
   static bool done = false;
   if (done) return;
   done = true;
-  fs::create_directories(Root() / "install" / "Config");
-  fs::create_directories(Root() / "install" / "Templates");
-  fs::create_directories(Root() / "appdata" / "Config");
-  std::ofstream(Root() / "install" / "Config" / "Construction.ini")
-      << "GradePoint=Templates\\GradePoint.dxf\nGradePointNumber=NR\nSizeDefaultColor=7\n";
-  WriteGradePointTemplate((Root() / "install" / "Templates" / "GradePoint.dxf").wstring().c_str());
   WriteSlitNotchTemplate((Root() / "install" / "Templates" / "NotchSlit.dxf").wstring().c_str());
-  zcedSetEnvFile(L"");
-  zcedSetEnv(L"Kroja_Construction_Path", (Root() / "install").wstring().c_str());
-  zcedSetEnv(L"Kroja_Construction_AppdataPath", (Root() / "appdata").wstring().c_str());
-  ForgetModuleFolders();
-  Kroja_Settings::ReleaseTable();
 }
 
 // 1,000 copies of a notch drawing with its preview.

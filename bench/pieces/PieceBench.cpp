@@ -2,6 +2,8 @@
 // grade point in a drawing that holds n of them.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchInstall.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -25,24 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An install folder with the settings and the template, for the whole run.
-void Install() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  const fs::path root = fs::temp_directory_path() / ("kroja-bench-pieces-" + std::to_string(::getpid()));
-  fs::create_directories(root / "install" / "Config");
-  fs::create_directories(root / "install" / "Templates");
-  fs::create_directories(root / "appdata" / "Config");
-  std::ofstream(root / "install" / "Config" / "Construction.ini")
-      << "GradePoint=Templates\\GradePoint.dxf\nGradePointNumber=NR\nSizeDefaultColor=7\n";
-  WriteGradePointTemplate((root / "install" / "Templates" / "GradePoint.dxf").wstring().c_str());
-  zcedSetEnvFile(L"");
-  zcedSetEnv(L"Kroja_Construction_Path", (root / "install").wstring().c_str());
-  zcedSetEnv(L"Kroja_Construction_AppdataPath", (root / "appdata").wstring().c_str());
-  ForgetModuleFolders();
-  Kroja_Settings::ReleaseTable();
-}
+void Install() { BenchInstall("pieces"); }
 
 // A new drawing whose layers make the sizes ^38, 40 and 42.
 void NewDrawing() {

@@ -2,6 +2,8 @@
 // in a drawing that holds only that piece and in one that also holds 1,000 other pieces.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchInstall.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,28 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSizes = 10;
 
-fs::path Root() {
-  static const fs::path root = fs::temp_directory_path() / ("kroja-bench-seams-" + std::to_string(::getpid()));
-  return root;
-}
-
-void Install() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  fs::create_directories(Root() / "install" / "Config");
-  fs::create_directories(Root() / "install" / "Templates");
-  fs::create_directories(Root() / "appdata" / "Config");
-  std::ofstream(Root() / "install" / "Config" / "Construction.ini")
-      << "GradePoint=Templates\\GradePoint.dxf\nGradePointNumber=NR\nSizeDefaultColor=7\n";
-  WriteGradePointTemplate((Root() / "install" / "Templates" / "GradePoint.dxf").wstring().c_str());
-  zcedSetEnvFile(L"");
-  zcedSetEnv(L"Kroja_Construction_Path", (Root() / "install").wstring().c_str());
-  zcedSetEnv(L"Kroja_Construction_AppdataPath", (Root() / "appdata").wstring().c_str());
-  ForgetModuleFolders();
-  Kroja_Settings::ReleaseTable();
-  zcedRegisterHostCommands();
-}
+void Install() { BenchInstall("seams"); }
 
 // A square piece 100 across with its lower left corner at x; its base lines from the hem counterclockwise.
 ZcDbObjectIdArray Square(const wchar_t* name, double x) {

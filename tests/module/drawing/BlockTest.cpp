@@ -121,7 +121,7 @@ TEST_F(BlockTest, NewBlocksAndTheBlockOfAnEntity) {
   EXPECT_EQ(handle.objectId(), id);
   EXPECT_EQ(handle.name, CString(L"PIECE|38|L"));
   EXPECT_EQ(handle.OfEntity(line(0, 0, 1, 1)), 374);
-  EXPECT_NE(NewBlock(L"bad<name", id), 0);
+  EXPECT_EQ(NewBlock(L"bad<name", id), Zcad::eInvalidSymbolTableName);
   EXPECT_NE(transcript().find(L" invalid block name: bad<name"), std::wstring::npos);
 }
 

@@ -56,7 +56,7 @@ TEST_F(GradePointTest, MissingOrDamagedTemplateLeavesNoBlock) {
       EXPECT_EQ(es, Zcad::eFileMissing);
     }
     ZcDbObjectId id;
-    EXPECT_NE(InsertGradePoint(ZcGePoint3d(0, 0, 0), 1, id), 0);
+    EXPECT_EQ(InsertGradePoint(ZcGePoint3d(0, 0, 0), 1, id), es);  // the template's own refusal
     EXPECT_TRUE(id.isNull());
   }
 }

@@ -50,7 +50,7 @@ TEST_F(LayersTest, ColourIndexIsTheHostsOwnIncludingByLayerAndByBlock) {
     EXPECT_EQ(LayerColorIndex(layer), index);
   }
   EXPECT_EQ(LayerColorIndex(nullptr), -1);
-  EXPECT_NE(SetLayerColor(layer, 300), 0);
+  EXPECT_EQ(SetLayerColor(layer, 300), Zcad::eOutOfRange);
   EXPECT_EQ(LayerColorIndex(layer), 7);
   // A record already open for write is used as it is and left open.
   ZcDbLayerTableRecord* open = nullptr;

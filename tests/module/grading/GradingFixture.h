@@ -2,6 +2,7 @@
 // geometry of every entity of a group, for tests of stretching and grading.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <variant>
@@ -9,6 +10,9 @@
 
 #include "construction/Kroja_Form.h"
 #include "construction/Kroja_Part.h"
+#include "host/ge/ZcGeCircArc3d.h"
+#include "grading/Kroja_SizePoints.h"
+#include "grading/GradeMoves.h"
 #include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbCurve.h"
@@ -53,6 +57,23 @@ class GradingFixture : public PiecesFixture {
     curves.append(line(side, side, 0, side));
     curves.append(line(0, side, 0, 0));
     piece(name, curves);
+  }
+  // Sizes 36, ^38 and 40 and a piece of a line, an arc, a spline and a line, with grade points 1 (0, 0),
+  // 2 (100, 0), 3 (100, 100), 4 (0, 100); graded: corner 3 moves out in 40 and in in 36, so every size's
+  // curves differ.
+  void gradedMixedPiece(const wchar_t* name) {
+    sizes({L"36", L"^38", L"40"});
+    ZcDbObjectIdArray curves;
+    curves.append(line(0, 0, 100, 0));
+    const ZcGeCircArc3d side(ZcGePoint3d(100, 0, 0), ZcGePoint3d(110, 50, 0), ZcGePoint3d(100, 100, 0));
+    const ZcGePoint3d c = side.center();
+    curves.append(add(new ZcDbArc(c, side.radius(), std::atan2(-c.y, 100 - c.x), std::atan2(100 - c.y, 100 - c.x))));
+    ZcGePoint3dArray fit;
+    for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
+    curves.append(add(new ZcDbSpline(fit)));
+    curves.append(line(0, 100, 0, 0));
+    piece(name, curves);
+    ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"36", true, true, -6, -4}, {L"40", true, true, 6, 4}}), 0);
   }
   // The copy of the grade point in the group; null when there is none.
   ZcDbObjectId copyOf(const std::wstring& group, int number) {

@@ -20,20 +20,7 @@ class MarkersTest : public MarkersFixture {
  protected:
   void SetUp() override {
     MarkersFixture::SetUp();
-    sizes({L"36", L"^38", L"40"});
-    // Line, arc, spline and line, with grade points 1 (0, 0), 2 (100, 0), 3 (100, 100), 4 (0, 100).
-    ZcDbObjectIdArray curves;
-    curves.append(line(0, 0, 100, 0));
-    const ZcGeCircArc3d side(ZcGePoint3d(100, 0, 0), ZcGePoint3d(110, 50, 0), ZcGePoint3d(100, 100, 0));
-    const ZcGePoint3d c = side.center();
-    curves.append(add(new ZcDbArc(c, side.radius(), std::atan2(-c.y, 100 - c.x), std::atan2(100 - c.y, 100 - c.x))));
-    ZcGePoint3dArray fit;
-    for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
-    curves.append(add(new ZcDbSpline(fit)));
-    curves.append(line(0, 100, 0, 0));
-    piece(L"Front", curves);
-    // Graded: corner 3 moves out in 40 and in in 36, so the top spline differs in every size.
-    ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"36", true, true, -6, -4}, {L"40", true, true, 6, 4}}), 0);
+    gradedMixedPiece(L"Front");
     for (const wchar_t* size : {L"36", L"38", L"40"}) {
       const std::wstring group = std::wstring(L"Front|") + size;
       spline_[size] = curvesOf(group)[2];

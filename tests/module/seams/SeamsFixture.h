@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "host/db/ZcDbSpline.h"
 #include "toolkit/ResBuf.h"
 #include "tests/module/grading/GradingFixture.h"
+#include "tests/module/ui/DialogResources.h"
 
 class SeamsFixture : public GradingFixture {
  protected:
@@ -20,17 +22,11 @@ class SeamsFixture : public GradingFixture {
     std::ifstream table(std::filesystem::path(source) / "resources" / "strings" / "en.txt", std::ios::binary);
     std::ostringstream text;
     text << table.rdbuf();
-    texts_ = text.str();
-    ASSERT_FALSE(texts_.empty());
-    resource_ = {"strings", "en", reinterpret_cast<const unsigned char*>(texts_.data()), texts_.size()};
-    table_ = {kZcwinResourceTableVersion, 1, &resource_};
-    previous_ = AfxGetResourceHandle();
-    zcwinRegisterResources(handle(), &table_);
-    AfxSetResourceHandle(handle());
+    ASSERT_FALSE(text.str().empty());
+    resources_ = std::make_unique<DialogResources>(text.str(), std::initializer_list<const char*>{});
   }
   void TearDown() override {
-    AfxSetResourceHandle(previous_);
-    zcwinUnregisterResources(handle());
+    resources_.reset();
     GradingFixture::TearDown();
   }
 
@@ -69,10 +65,5 @@ class SeamsFixture : public GradingFixture {
   }
 
  private:
-  HINSTANCE handle() { return reinterpret_cast<HINSTANCE>(&seamsTag_); }
-  std::string texts_;
-  ZcwinResource resource_{};
-  ZcwinResourceTable table_{};
-  HINSTANCE previous_ = nullptr;
-  int seamsTag_ = 0;
+  std::unique_ptr<DialogResources> resources_;
 };

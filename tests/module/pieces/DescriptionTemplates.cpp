@@ -25,9 +25,11 @@ Zcad::ErrorStatus Frame(ZcDbDatabase& db, double width, double height) {
   return Zcad::eOk;
 }
 
-Zcad::ErrorStatus WriteRows(const wchar_t* path, double height, std::initializer_list<Row> rows) {
+// The value column starts `labelColumns` text heights right of the frame.
+Zcad::ErrorStatus WriteRows(const wchar_t* path, double height, std::initializer_list<Row> rows,
+                            double labelColumns = 9) {
   ZcDbDatabase db;
-  const double step = height * 1.6, labelWidth = height * 9, width = height * 30;
+  const double step = height * 1.6, labelWidth = height * labelColumns, width = height * 30;
   double y = -step;
   for (const Row& row : rows) {
     auto* label = new ZcDbText(ZcGePoint3d(height * 0.5, y, 0), row.label);
@@ -78,5 +80,6 @@ Zcad::ErrorStatus WriteLayoutDescriptionTemplate(const wchar_t* path, double hei
                     {L"Wykorzystanie:", L"EFFICIENCY", L"<EFFICIENCY>", L"Efficiency"},
                     {L"Liczba form:", L"PIECES", L"<PIECES>", L"Pieces"},
                     {L"Na komplet:", L"PERPIECE", L"<USEPERPIECE>", L"Use per garment"},
-                    {L"Data:", L"DATE", L"<DATE>", L"Date"}});
+                    {L"Data:", L"DATE", L"<DATE>", L"Date"}},
+                   /*labelColumns=*/13);
 }

@@ -61,3 +61,22 @@ Zcad::ErrorStatus WritePartSetHeaderTemplate(const wchar_t* path, double height)
                     {L"Data:", L"DATE", L"<DATE>", L"Date"},
                     {L"Autor:", L"AUTHOR", L"<LOGIN>", L"Author"}});
 }
+
+Zcad::ErrorStatus WriteFormDescriptionTemplate(const wchar_t* path, double height) {
+  return WriteRows(path, height,
+                   {{L"Model:", L"MODEL", L"<MODEL>", L"Model"},
+                    {L"Element:", L"PART", L"<PART>", L"Piece"},
+                    {L"Rozmiar:", L"SIZE", L"<SIZE>", L"Size"},
+                    {L"Materia\u0142:", L"MATERIAL", L"<MATERIAL>", L"Material"}});
+}
+
+Zcad::ErrorStatus WriteLayoutDescriptionTemplate(const wchar_t* path, double height) {
+  return WriteRows(path, height,
+                   {{L"Uk\u0142ad:", L"MODEL", L"<PROJ>", L"Layout"},
+                    {L"Szeroko\u015b\u0107:", L"WIDTH", L"<WIDTH>", L"Width"},
+                    {L"D\u0142ugo\u015b\u0107:", L"LENGTH", L"<USEDLENGTH>", L"Used length"},
+                    {L"Wykorzystanie:", L"EFFICIENCY", L"<EFFICIENCY>", L"Efficiency"},
+                    {L"Liczba form:", L"PIECES", L"<PIECES>", L"Pieces"},
+                    {L"Na komplet:", L"PERPIECE", L"<USEPERPIECE>", L"Use per garment"},
+                    {L"Data:", L"DATE", L"<DATE>", L"Date"}});
+}

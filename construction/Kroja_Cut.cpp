@@ -8,6 +8,7 @@
 
 #include "construction/Kroja_Corner_Join_ExtendBothCut.h"
 #include "construction/Kroja_Form.h"
+#include "construction/PieceCurves.h"
 #include "grading/GradePointBlock.h"
 #include "grading/Kroja_Sizes_ZW.h"
 #include "host/db/ZcDbBlockReference.h"
@@ -29,61 +30,6 @@ constexpr double kNeighbourHalfSize = 25.0;
 constexpr int kSeveralEdgeCurvesText = 42106;
 constexpr int kNoEdgeCurveText = 42107;
 
-ZcDbObjectIdArray MembersOf(const CString& piece, const CString& size) {
-  ZcDbObjectIdArray ids;
-  Kroja_Form(piece, size).Members(ids);
-  return ids;
-}
-
-// The position of the group's grade point with the number, or of the one nearest to `near` within the
-// merge distance when the number is 0; the number is set then. False when there is none.
-bool FindGradePoint(const ZcDbObjectIdArray& members, int& number, ZcGePoint3d& at,
-                    const ZcGePoint3d& near = ZcGePoint3d::kOrigin) {
-  const std::wstring block = GradePointBlockName().GetString();
-  double best = Kroja_Form::kMergeDistance;
-  bool found = false;
-  for (const ZcDbObjectId& id : members) {
-    ZcDbObjectPointer<ZcDbBlockReference> ref(id, ZcDb::kForRead);
-    if (ref.openStatus() != Zcad::eOk) continue;
-    ZcDbObjectPointer<ZcDbBlockTableRecord> record(ref->blockTableRecord(), ZcDb::kForRead);
-    if (record.openStatus() != Zcad::eOk || CString(record->getName()).CompareNoCase(block.c_str()) != 0) continue;
-    const ZcGePoint3d position = ref->position();
-    record.close();
-    ref.close();
-    if (number > 0) {
-      if (GetNumber(id) != number) continue;
-      at = position;
-      return true;
-    }
-    const double distance = position.distanceTo(near);
-    if (distance <= best) best = distance, at = position, found = true, number = GetNumber(id);
-  }
-  return found && number > 0;
-}
-
-std::wstring LayerOf(const ZcDbObjectId& id) {
-  ZcDbObjectPointer<ZcDbEntity> e(id, ZcDb::kForRead);
-  return e.openStatus() == Zcad::eOk ? e->layer() : std::wstring();
-}
-
-// Whether the curve passes through the square of that half-size around the point.
-bool CrossesSquare(const ZcDbObjectId& id, const ZcGePoint3d& at, double halfSize) {
-  ZcGePoint3d closest;
-  if (UI_Curve(id).ClosestPoint(at, closest) != 0) return false;
-  return std::fabs(closest.x - at.x) <= halfSize && std::fabs(closest.y - at.y) <= halfSize;
-}
-
-// The curves among the members on the layer that pass through the square around the point.
-ZcDbObjectIdArray CurvesNear(const ZcDbObjectIdArray& members, const CString& layer, const ZcGePoint3d& at,
-                             double halfSize) {
-  ZcDbObjectIdArray near;
-  for (const ZcDbObjectId& id : members) {
-    if (CString(LayerOf(id).c_str()).CompareNoCase(layer) != 0) continue;
-    if (!UI_Curve(id).isEmpty() && CrossesSquare(id, at, halfSize)) near.append(id);
-  }
-  return near;
-}
-
 ZcGePoint3d Centre(const ZcDbExtents& box) { return box.minPoint() + (box.maxPoint() - box.minPoint()) / 2; }
 
 void PutOnLayer(const ZcDbObjectIdArray& ids, const CString& layer) {
@@ -102,19 +48,19 @@ double& CutWidth() {
 Kroja_Cut::Kroja_Cut() : join(std::make_unique<Kroja_Corner_Join_ExtendBothCut>()) {}
 
 bool Kroja_Cut::SetEdge(const ZcDbObjectId& curve) {
-  ZcGePoint3d start, end;
-  {
-    ZcDbObjectPointer<ZcDbCurve> edge(curve, ZcDb::kForRead);
-    if (edge.openStatus() != Zcad::eOk) return false;
-    if (edge->getStartPoint(start) != Zcad::eOk || edge->getEndPoint(end) != Zcad::eOk) return false;
-  }
+  // The first two vertex points: a line's or an arc's ends, a polyline's first segment (a closed one has
+  // its start and end at one grade point, its first two vertices at two).
+  ZcGePoint3dArray vertices;
+  if (UI_Curve(curve).isEmpty() || UI_Entity(curve).collectPoints(vertices) != 0 || vertices.length() < 2)
+    return false;
   Kroja_Form form;
   if (form.FromEntity(curve) != 0 || form.pieceName.IsEmpty()) return false;
   pieceName = form.pieceName;
-  const ZcDbObjectIdArray members = MembersOf(form.pieceName, form.sizeName);
+  const ZcDbObjectIdArray members = PieceMembers(form.pieceName, form.sizeName);
   ZcGePoint3d at;
   firstNumber = secondNumber = 0;
-  return FindGradePoint(members, firstNumber, at, start) && FindGradePoint(members, secondNumber, at, end);
+  return FindGradePoint(members, firstNumber, at, vertices[0]) &&
+         FindGradePoint(members, secondNumber, at, vertices[1]);
 }
 
 int Kroja_Cut::Prepare() {
@@ -181,12 +127,14 @@ ZcGePoint3d Kroja_Cut::AutomaticSidePoint(const Kroja_Size& size, const ZcDbObje
   const ZcGePoint3d centre = Centre(group);
   const ZcGeVector3d diagonal = group.maxPoint() - group.minPoint();
   ZcGeVector3d towards = Centre(EntityExtents(edge)) - centre;
-  if (towards.length() > 0) towards.normalize();
+  // An edge round the whole piece (a closed outline) has the piece's centre: any far point is outside it.
+  if (towards.length() < 1e-9) towards = ZcGeVector3d::kYAxis;
+  towards.normalize();
   return centre + towards * (diagonal.x + diagonal.y);
 }
 
 int Kroja_Cut::Offset(const Kroja_Size& size, ZcDbObjectIdArray& cuts) {
-  const ZcDbObjectIdArray members = MembersOf(pieceName, size.name);
+  const ZcDbObjectIdArray members = PieceMembers(pieceName, size.name);
   int first = firstNumber, second = secondNumber;
   ZcGePoint3d at1, at2;
   if (pieceName.IsEmpty() || size.name.IsEmpty() || !FindGradePoint(members, first, at1)) {
@@ -211,7 +159,7 @@ int Kroja_Cut::Offset(const Kroja_Size& size, ZcDbObjectIdArray& cuts) {
 }
 
 int Kroja_Cut::JoinWithNeighbour(int g, const Kroja_Size& size, ZcDbObjectId& cut) {
-  const ZcDbObjectIdArray members = MembersOf(pieceName, size.name);
+  const ZcDbObjectIdArray members = PieceMembers(pieceName, size.name);
   ZcGePoint3d at;
   if (!FindGradePoint(members, g, at)) return 0;
   ZcDbObjectId neighbour;

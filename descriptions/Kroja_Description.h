@@ -1,6 +1,6 @@
 // Kroja_Description.h: a description — a template block whose attributes take (tag, text) pairs with the
 // description variables substituted — inserted at a point; the piece label, which also joins the piece
-// in every size with the size placeholder replaced by each copy's layer; and the layout label.
+// in every size with the size placeholder replaced by each copy's layer.
 #pragma once
 
 #include <memory>
@@ -39,11 +39,6 @@ class Kroja_Part_Description : public Kroja_Description {
   // Inserted on the piece at the point (into its base group and, as copies, into every size group); then
   // in every reference of the template block the size placeholder becomes the reference's layer name.
   int InsertOnPiece(const ZcGePoint3d& point);
-};
-
-class Kroja_Layout_Description : public Kroja_Description {
- public:
-  using Kroja_Description::Kroja_Description;
 };
 
 // The size placeholder (the "VarSize" setting) replaced by the layer name in the attributes of every

@@ -6,8 +6,3 @@
 
 // Construction set.
 KROJA_PENDING_COMMAND(MultiCorner_cmd, L"Kroja:MultiCorner", L"Kroja:PołączRogi", 1);
-
-// Plot set.
-KROJA_PENDING_COMMAND(Layout_Label_Cmd, L"Kroja:Layout:Label", L"Kroja:Układ:Opisz", 1);
-KROJA_PENDING_COMMAND(Warehouse_Cmd, L"Kroja:Repository", L"Kroja:Magazyn", 1);
-KROJA_PENDING_COMMAND(Layout_LabelItems_cmd, L"Kroja:Layout:LabelItems", L"Kroja:Układ:OpiszElementy", 1);

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   };
   report("GradePoint.dxf", WriteGradePointTemplate((base + L"/GradePoint.dxf").c_str()));
   report("PartDescription.dxf", WritePartDescriptionTemplate((base + L"/PartDescription.dxf").c_str()));
+  report("FormDescription.dxf", WriteFormDescriptionTemplate((base + L"/FormDescription.dxf").c_str()));
+  report("LayoutDescription.dxf", WriteLayoutDescriptionTemplate((base + L"/LayoutDescription.dxf").c_str()));
   report("PartSetHeader.dxf", WritePartSetHeaderTemplate((base + L"/PartSetHeader.dxf").c_str()));
   // The marker symbols: the notch, hole and special-point folders that the drawing selector opens on.
   for (const char* sub : {"Notch", "Holes", "Special points"}) std::filesystem::create_directories(folder + "/" + sub);

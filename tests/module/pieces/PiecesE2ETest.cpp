@@ -41,10 +41,11 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
   // Each group: the outline, its grade points, the grain line and the label; in every size of the front
   // and the back also a hip point, the side seam's second part and the side seam's notch. The back also
   // has its dart's two legs and the hole at its tip in every group, and in every size the dart's three
-  // grade points and the two more parts of the waist they split.
-  for (const char* line : {"group Front|0 10", "group Front|38 13", "group Front|40 13", "group Front|42 13",
-                           "group Back|0 13", "group Back|38 21", "group Back|42 21", "group Waistband|0 7",
-                           "group Waistband|42 7",
+  // grade points and the two more parts of the waist they split. Every size also has a cut line along
+  // each edge: five on the front, seven on the back, one round the waistband.
+  for (const char* line : {"group Front|0 10", "group Front|38 18", "group Front|40 18", "group Front|42 18",
+                           "group Back|0 13", "group Back|38 28", "group Back|42 28", "group Waistband|0 7",
+                           "group Waistband|42 8",
                            "record Front Front 1 1", "record Back Back 1 1",
                            "record Waistband Waistband 0 1", "layers 0 40 40' 42 42' DEFPOINTS ^38 ^38'",
                            // Among the inserts: 12 labels, the part-set header, 8 notches (the two previews and

@@ -8,7 +8,9 @@
 #include "grading/Kroja_SizePoints.h"
 #include "tests/module/seams/SeamsFixture.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbPolyline.h"
 #include "toolkit/CurveFunctions.h"
+#include "toolkit/Extents.h"
 #include "toolkit/Layers.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/UI_Curve.h"
@@ -164,6 +166,26 @@ TEST_F(SeamAllowanceTest, CutLinesOfAStraightSeamSplitByAGradePointMeetEndToEnd)
     ASSERT_EQ(cuts.length(), 2);
     expectSegment(cuts[0], {0, -10, 0}, {50, -10, 0});
     expectSegment(cuts[1], {50, -10, 0}, {100, -10, 0});
+  }
+}
+
+// A piece drawn as one closed polyline (its start and end at one grade point) is one edge from its first
+// vertex to its second: every size gets one closed cut line round it, 10 outside, though the edge's centre is
+// the piece's own.
+TEST_F(SeamAllowanceTest, ClosedPolylinePieceGetsOneCutLineRoundItInEverySize) {
+  auto* band = new ZcDbPolyline;
+  const double corners[][2] = {{0, 0}, {200, 0}, {200, 40}, {0, 40}};
+  for (unsigned i = 0; i < 4; ++i) band->addVertexAt(i, ZcGePoint2d(corners[i][0], corners[i][1]));
+  band->setClosed(true);
+  piece(L"Front", ZcDbObjectIdArray{add(band)});
+  run<Kroja_Cut_Cmd>({L"100,40", L"^C"});
+  for (const wchar_t* size : kSizes) {
+    SCOPED_TRACE(zcwinToUtf8(size));
+    const ZcDbObjectIdArray cuts = cutLines(size);
+    ASSERT_EQ(cuts.length(), 1) << zcwinToUtf8(transcript().c_str());
+    const ZcDbExtents box = EntityExtents(cuts[0]);
+    ExpectNear(box.minPoint(), {-10, -10, 0}, 1e-6);
+    ExpectNear(box.maxPoint(), {210, 50, 0}, 1e-6);
   }
 }
 

@@ -1,29 +1,73 @@
-// SeamsE2ETest.cpp: krojacad makes the skirt sample, then a script draws the front's hem and left side
-// seam allowances; an outside DXF reader finds them on every size's cut-line layer, in the size's group,
-// closed at the corner they share; a script's refused picks change nothing.
+// SeamsE2ETest.cpp: krojacad runs the skirt sample, which gives every edge of its pieces a seam allowance of
+// 10 in every size; an outside DXF reader finds each size's cut lines closed into one loop round its outline,
+// 10 away from it; a script's refused picks change nothing.
 #include "../../e2e/KrojaCadRun.h"
 
 namespace {
 
-// Every line and spline on a cut-line layer with its ends and group, and the model space's entity count.
+// Per size group: its cut lines, whether they chain end to end into one closed loop, whether every point of
+// the outline lies inside that loop, and whether every point of a cut line away from its corners is 10 from
+// the nearest outline point (to 0.05, the spline offsets' approximation); and model space's entity count.
 constexpr const char* kReader = R"(
-import sys, ezdxf
+import sys, math, ezdxf
+from matplotlib.path import Path
 d = ezdxf.readfile(sys.argv[1])
 print('errors', len(d.audit().errors))
-print('entities', len(d.modelspace()))
-group_of = {}
+def points(e):
+    if e.dxftype() == 'LWPOLYLINE':
+        pts = [p for p in e.virtual_entities()]
+        out = []
+        for v in pts: out += [(p.x, p.y) for p in v.flattening(0.01)] if v.dxftype() != 'LINE' else [(v.dxf.start.x, v.dxf.start.y), (v.dxf.end.x, v.dxf.end.y)]
+        return out
+    if e.dxftype() == 'LINE':
+        s, t = e.dxf.start, e.dxf.end
+        return [(s.x + (t.x - s.x) * i / 50, s.y + (t.y - s.y) * i / 50) for i in range(51)]
+    return [(p.x, p.y) for p in e.flattening(0.01)]
+def corners(e):
+    if e.dxftype() == 'LWPOLYLINE': return [(x, y) for x, y, *_ in e.get_points()]
+    return list(ends(e))
+def ends(e):
+    p = points(e)
+    return p[0], p[-1]
+def toSegment(q, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = 0 if dx == dy == 0 else max(0, min(1, ((q[0] - a[0]) * dx + (q[1] - a[1]) * dy) / (dx * dx + dy * dy)))
+    return math.dist(q, (a[0] + t * dx, a[1] + t * dy))
+def close(a, b): return math.dist(a, b) < 1e-3
 for name, g in d.groups:
-    for e in g:
-        group_of[e.dxf.handle] = name
-for e in d.modelspace():
-    if e.dxftype() == 'LINE' and e.dxf.layer.endswith("'"):
-        print('cut', e.dxf.layer, group_of.get(e.dxf.handle, '-'),
-              '%.3f,%.3f %.3f,%.3f' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
+    piece, size = name.split('|')
+    if size == '0': continue
+    layer = ('^' if size == '38' else '') + size
+    curves = [e for e in g if e.dxftype() in ('LINE', 'ARC', 'SPLINE', 'LWPOLYLINE')]
+    outline = [p for e in curves if e.dxf.layer == layer for p in points(e)]
+    segments = [(a, b) for e in curves if e.dxf.layer == layer for a, b in zip(points(e), points(e)[1:])]
+    cuts = [e for e in curves if e.dxf.layer == layer + "'"]
+    # Closed: the cut lines chain end to end into one loop.
+    loop, rest = list(points(cuts[0])), cuts[1:]
+    while rest and not close(loop[0], loop[-1]):
+        nxt = next((c for c in rest if close(ends(c)[0], loop[-1]) or close(ends(c)[1], loop[-1])), None)
+        if nxt is None: break
+        rest.remove(nxt)
+        p = points(nxt)
+        loop += p if close(p[0], loop[-1]) else p[::-1]
+    closed = not rest and close(loop[0], loop[-1])
+    inside = Path(loop).contains_points(outline)
+    # Along each cut line, away from its ends, the nearest outline point is 10 away.
+    worst = 0
+    for c in cuts:
+        p = points(c)
+        for q in p:
+            if min(math.dist(q, v) for v in corners(c)) < 15: continue
+            off = abs(min(toSegment(q, a, b) for a, b in segments) - 10)
+            if off > worst: worst, at = off, q
+    print('size', name, 'cuts', len(cuts), 'closed' if closed else 'open', 'inside', int(all(inside)),
+          'within', int(worst < 0.05), round(worst, 4), at if worst else '')
+print('entities', len(d.modelspace()))
 )";
 
-TEST_F(KrojaCadRun, SkirtFrontGetsClosedSeamAllowancesInEverySize) {
-  const fs::path skirt = dir_ / "skirt.dxf", cut = dir_ / "cut.dxf", refused = dir_ / "refused.dxf",
-                 reader = dir_ / "reader.py", script = dir_ / "cut.scr", bad = dir_ / "bad.scr";
+TEST_F(KrojaCadRun, SkirtPiecesGetClosedSeamAllowancesOutsideEverySize) {
+  const fs::path skirt = dir_ / "skirt.dxf", refused = dir_ / "refused.dxf", reader = dir_ / "reader.py",
+                 bad = dir_ / "bad.scr";
   std::ofstream(reader) << kReader;
   std::string transcript;
   ASSERT_EQ(run("'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
@@ -31,30 +75,22 @@ TEST_F(KrojaCadRun, SkirtFrontGetsClosedSeamAllowancesInEverySize) {
                 transcript),
             0)
       << transcript;
-  std::ofstream(script) << "Kroja:AddCutLine\n130,0\n0,300\n^C\n";
-  ASSERT_EQ(run("'" + skirt.string() + "' --lang en --script '" + script.string() + "' --save '" + cut.string() + "'",
-                transcript),
-            0)
-      << transcript;
-  const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + cut.string() + "' 2>&1");
+  const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + skirt.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
-  // The hem keeps its width in every size: its allowance runs 10 below it from the closed corner at
-  // (-10, -10) to below the hem's right end, which has no neighbour yet.
-  for (const char* size : {"^38", "40", "42"}) {
-    const std::string hem = std::string("cut ") + size + "' Front|" + (size[0] == '^' ? size + 1 : size) +
-                            " -10.000,-10.000 260.000,-10.000";
-    const std::string hemBack = std::string("cut ") + size + "' Front|" + (size[0] == '^' ? size + 1 : size) +
-                                " 260.000,-10.000 -10.000,-10.000";
-    EXPECT_TRUE(seen.find(hem) != std::string::npos || seen.find(hemBack) != std::string::npos) << size << "\n"
-                                                                                                  << seen;
+  for (const char* size : {"38", "40", "42"}) {
+    for (const auto& [piece, cuts] : {std::pair{"Front", 5}, {"Back", 7}, {"Waistband", 1}}) {
+      const std::string line = std::string("size ") + piece + "|" + size + " cuts " + std::to_string(cuts) +
+                               " closed inside 1 within 1";
+      EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
+    }
   }
   const size_t count = seen.find("entities ");
   ASSERT_NE(count, std::string::npos) << seen;
-  const std::string entities = seen.substr(count, seen.find('\n', count) - count);
+  const int drawn = std::stoi(seen.substr(count + 9));
 
   // A pick on nothing, a width of 0, and a line that is no piece's edge; then Escape.
   std::ofstream(bad) << "LINE\n1000,1000\n1100,1000\n\nKroja:AddCutLine\n2000,2000\nW\n0\n1050,1000\n^C\n";
-  ASSERT_EQ(run("'" + cut.string() + "' --lang en --script '" + bad.string() + "' --save '" + refused.string() + "'",
+  ASSERT_EQ(run("'" + skirt.string() + "' --lang en --script '" + bad.string() + "' --save '" + refused.string() + "'",
                 transcript),
             0)
       << transcript;
@@ -62,9 +98,8 @@ TEST_F(KrojaCadRun, SkirtFrontGetsClosedSeamAllowancesInEverySize) {
                            "is not an edge of a piece between two grade points"})
     EXPECT_NE(transcript.find(line), std::string::npos) << line << "\n" << transcript;
   const std::string after = runShell("/usr/bin/python3 '" + reader.string() + "' '" + refused.string() + "' 2>&1");
-  const int drawn = std::stoi(entities.substr(9));
-  EXPECT_NE(after.find("entities " + std::to_string(drawn + 1) + "\n"), std::string::npos) << entities << "\n"
-                                                                                           << after;
+  EXPECT_NE(after.find("entities " + std::to_string(drawn + 1) + "\n"), std::string::npos) << drawn << "\n"
+                                                                                            << after;
 }
 
 }  // namespace

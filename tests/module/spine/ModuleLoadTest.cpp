@@ -204,7 +204,6 @@ TEST_F(ModuleLoadTest, CommandsNotBuiltYetSayOneLineByEitherName) {
       {L"Kroja:PołączRogi", L"\nKroja:MultiCorner: not available yet."},
       {L"kroja:multicorner", L"\nKroja:MultiCorner: not available yet."},
       {L"KROJA:POŁĄCZROGI", L"\nKroja:MultiCorner: not available yet."},
-      {L"Kroja:Układ:Opisz", L"\nKroja:Layout:Label: not available yet."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

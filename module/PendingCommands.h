@@ -4,8 +4,5 @@
 
 #include "module/PendingCommand.h"
 
-// Construction set.
-KROJA_PENDING_COMMAND(MultiCorner_cmd, L"Kroja:MultiCorner", L"Kroja:PołączRogi", 1);
-
 // Plot set.
 KROJA_PENDING_COMMAND(Warehouse_Cmd, L"Kroja:Repository", L"Kroja:Magazyn", 1);

@@ -201,10 +201,9 @@ TEST_F(ModuleLoadTest, CommandsNotBuiltYetSayOneLineByEitherName) {
     const wchar_t* typed;
     const wchar_t* line;
   } cases[] = {
-      {L"Kroja:PołączRogi", L"\nKroja:MultiCorner: not available yet."},
-      {L"kroja:multicorner", L"\nKroja:MultiCorner: not available yet."},
-      {L"KROJA:POŁĄCZROGI", L"\nKroja:MultiCorner: not available yet."},
       {L"Kroja:Magazyn", L"\nKroja:Repository: not available yet."},
+      {L"kroja:repository", L"\nKroja:Repository: not available yet."},
+      {L"KROJA:MAGAZYN", L"\nKroja:Repository: not available yet."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -4,5 +4,4 @@
 
 #include "module/PendingCommand.h"
 
-// Plot set.
-KROJA_PENDING_COMMAND(Warehouse_Cmd, L"Kroja:Repository", L"Kroja:Magazyn", 1);
+// Every command of the catalogue is built: none is pending.

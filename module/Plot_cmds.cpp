@@ -4,6 +4,7 @@
 #include "plot/CheckIntersections_cmd.h"
 #include "plot/Layout_LabelItems_cmd.h"
 #include "plot/Layout_Label_Cmd.h"
+#include "plot/Warehouse_Cmd.h"
 
 Plot_cmds::Plot_cmds() : cmds(L"Kroja_Plot") {
   add<Layout_Label_Cmd>();

@@ -3,9 +3,11 @@
 #include "plot/LayoutDrawerInsertCalc.h"
 
 #include <cmath>
+#include <vector>
 
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbDatabase.h"
+#include "plot/LayoutSearchMemo.h"
 #include "toolkit/BlockInsert.h"
 #include "toolkit/Extents.h"
 #include "toolkit/OpenedObject.h"
@@ -56,21 +58,30 @@ int LayoutDrawerInsertCalc::Search(ZcGePoint3d& target) {
   }
   for (const ZcDbObjectId& id : pieces) placed.addExt(ExtentsOf(id));
   if ((placed.maxPoint().x - placed.minPoint().x) + size.x > Lb) return kNoRoom;
-  cursor = placed.minPoint();
+  // Tests an earlier search for this box made, whose answers the drawing's changes since cannot alter, are
+  // taken as they were: the walk goes on from the first step that may now end differently.
+  const LayoutSearchKey key{placed.minPoint(), size, W};
+  LayoutSearchMemo& memo = LayoutSearchMemo::Instance();
+  std::vector<LayoutSearchStep> steps;
+  if (!memo.Resume(key, temporary, steps, cursor)) cursor = key.start;
   ZcDbExtents taken;
   for (;;) {
     if (cursor.y + size.y > W) {
       // A new column starts at y = 1; a piece too tall for that can never be placed from here on.
       if (kStep + size.y > W) return kNoRoom;
+      const ZcGePoint3d from = cursor;
       cursor.y = kStep;
+      steps.push_back({from, cursor});
       if (Occupied(taken)) {
         cursor.x = taken.maxPoint().x + kStep;
         Occupied(taken);
       }
       continue;
     }
+    steps.push_back({cursor, cursor});
     if (!Occupied(taken)) {
       target = cursor;
+      memo.Remember(key, temporary, std::move(steps));
       return 0;
     }
     cursor.y = taken.maxPoint().y + kStep;
@@ -83,9 +94,7 @@ double LayoutDrawerInsertCalc::UsedLengthWith(const ZcGePoint3d& target) const {
 }
 
 const ZcDbExtents& LayoutDrawerInsertCalc::ExtentsOf(const ZcDbObjectId& id) {
-  auto found = extents_.find(id);
-  if (found == extents_.end()) found = extents_.emplace(id, EntityExtents(id)).first;
-  return found->second;
+  return LayoutSearchMemo::Instance().ExtentsOf(id);
 }
 
 bool LayoutDrawerInsertCalc::Occupied(ZcDbExtents& taken) {

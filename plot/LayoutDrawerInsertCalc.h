@@ -2,8 +2,6 @@
 // piece, then boxes of its size are tested up each column of placed pieces and column after column.
 #pragma once
 
-#include <unordered_map>
-
 #include "host/db/ZcDbExtents.h"
 #include "host/win/CString.h"
 #include "plot/Layout_drawer.h"
@@ -50,9 +48,8 @@ class LayoutDrawerInsertCalc {
   // Whether a box of the piece's size at the cursor is taken; `taken` is then the grown union of the
   // references crossing it.
   bool Occupied(ZcDbExtents& taken);
-  // The extents of a reference, measured once per search: nothing moves while the cursor walks.
+  // The extents of a reference, measured again only once it or a block has changed.
   const ZcDbExtents& ExtentsOf(const ZcDbObjectId& id);
-  std::unordered_map<ZcDbObjectId, ZcDbExtents> extents_;
   ZcGePoint3d temporaryPosition_;
   ZcGePoint3d temporaryMin_;
 };

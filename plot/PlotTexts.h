@@ -17,6 +17,14 @@ inline constexpr unsigned kTextLayoutNotSaved = 44305;   // %s the layout file, 
 inline constexpr unsigned kTextLayoutModelUnreadable = 44306;  // %s the model drawing, %s the layout file
 inline constexpr unsigned kTextLayoutTooLarge = 44307;    // %s the layout file
 inline constexpr unsigned kTextLayoutNotWritten = 44308;  // %s the layout file
+// The repository dialog.
+inline constexpr unsigned kTextNotAQuantity = 44700;        // %s typed, %s size, %s kept
+inline constexpr unsigned kTextNotARotation = 44701;        // %s typed, %s size, %s kept
+inline constexpr unsigned kTextNotALayoutSizeFile = 44702;  // %s the file
+inline constexpr unsigned kTextNotARepositoryFile = 44703;  // %s the file
+inline constexpr unsigned kTextRepositoryRefused = 44704;   // %s the file
+inline constexpr unsigned kTextDragCancelled = 44705;       // %s the layout piece block
+inline constexpr unsigned kTextNoFreeColumn = 44706;        // %s the size
 
 // The text of the number, formatted with the arguments, on a line of its own.
 template <class... Args>

@@ -14,6 +14,8 @@ struct ZcEdSelFilter::Node {
   resbuf item{};  // kTest: code and value (a string is owned by `text`)
   std::wstring text;
   std::vector<std::unique_ptr<Node>> children;
+  // Code 0 tests the class's record name: answered once per class, as a whole drawing is filtered.
+  mutable std::vector<std::pair<const ZcRxClass*, bool>> byClass;
 };
 
 namespace {
@@ -42,6 +44,14 @@ bool itemMatches(const resbuf& test, const std::wstring& testText, const resbuf*
   }
 }
 
+bool typeMatches(const Node& n, const ZcRxClass* cls) {
+  for (const auto& [known, matches] : n.byClass)
+    if (known == cls) return matches;
+  const bool matches = zcedWcMatch(cls->dxfName(), n.text);
+  n.byClass.emplace_back(cls, matches);
+  return matches;
+}
+
 // The entity's values, gathered once per entity and test run.
 class EntityValues {
  public:
@@ -51,7 +61,7 @@ class EntityValues {
   }
   bool test(const Node& n) {
     short code = n.item.restype;
-    if (code == 0) return zcedWcMatch(ent_->isA()->dxfName(), n.text);
+    if (code == 0) return typeMatches(n, ent_->isA());
     if (code == 8) return zcedWcMatch(ent_->layer(), n.text);
     if (code == 62) return ent_->colorIndex() == static_cast<uint16_t>(n.item.resval.rint);
     for (const resbuf* rb = dataList(); rb; rb = rb->rbnext)

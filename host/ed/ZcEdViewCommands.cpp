@@ -211,8 +211,9 @@ void viewCommand() {
   if (es != Zcad::eOk) zcedSetCommandResult(RTERROR);
 }
 
+// Headless, nothing is drawn (the picture is made when rendered), and the selection index follows every change
+// of the drawing as it is made: there is nothing to build again.
 void regenCommand() {
-  zcedNoteDrawingChanged();  // headless: nothing is drawn, the picture is made when rendered
   if (zcedVarShort(L"CMDECHO") != 0) zcutPrintf(L"\nRegenerating model.");
 }
 

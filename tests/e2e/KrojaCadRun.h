@@ -57,9 +57,10 @@ class KrojaCadRun : public ::testing::Test {
   void TearDown() override {
     if (!HasFailure()) fs::remove_all(dir_);
   }
-  // Runs krojacad with the arguments; answers its exit code, the transcript in `out`.
+  // Runs krojacad with the arguments in the test's folder (where a script's relative files, such as the
+  // pictures of its dialogs, land); answers its exit code, the transcript in `out`.
   int run(const std::string& args, std::string& out) {
-    std::string cmd = "KROJA_REGISTRY='" + (dir_ / "registry.txt").string() + "' KROJA_APPDATA='" +
+    std::string cmd = "cd '" + dir_.string() + "' && KROJA_REGISTRY='" + (dir_ / "registry.txt").string() + "' KROJA_APPDATA='" +
                       (dir_ / "appdata").string() + "' '" + (build_ / "bin" / "krojacad").string() + "' " + args +
                       " > '" + (dir_ / "transcript.txt").string() + "' 2>&1 < /dev/null";
     int status = std::system(cmd.c_str());

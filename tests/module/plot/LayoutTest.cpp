@@ -1,8 +1,13 @@
 // LayoutTest.cpp: the layout in the drawing — border, automatic placement by the box search (columns,
 // the wrap to y = 1, no room, no progress), placement by drag, the closing line and the figures.
+#include "host/db/ZcDbBlockReference.h"
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbLine.h"
 #include "plot/Layout_calc.h"
+#include "plot/LayoutSearchMemo.h"
 #include "plot/Layout_draw_form.h"
 #include "tests/module/plot/PlotFixture.h"
+#include "toolkit/BlockInsert.h"
 #include "toolkit/Extents.h"
 
 namespace {
@@ -44,6 +49,24 @@ class LayoutTest : public PlotFixture {
       box = EntityExtents(form.Id());
     }
     return status;
+  }
+  // A reference of a block that is no layout piece: a 6 x 4 outline.
+  void label(double x, double y) {
+    ZcDbObjectId block = db()->blockId(L"Label");
+    if (block.isNull()) {
+      ZcDbBlockTable* table = nullptr;
+      ASSERT_EQ(db()->getBlockTable(table, ZcDb::kForWrite), Zcad::eOk);
+      auto* record = new ZcDbBlockTableRecord;
+      record->setName(L"Label");
+      ASSERT_EQ(table->add(block, record), Zcad::eOk);
+      table->close();
+      auto* outline = new ZcDbLine(ZcGePoint3d(0, 0, 0), ZcGePoint3d(6, 4, 0));
+      ZcDbObjectId line;
+      record->appendZcDbEntity(line, outline);
+      outline->close();
+      record->close();
+    }
+    add(new ZcDbBlockReference(ZcGePoint3d(x, y, 0), block));
   }
   static double closingLineX() {
     const ZcDbExtents box = EntityExtents(Layout_drawer::FindTagged(LayoutTag::kClosingLine));
@@ -114,6 +137,49 @@ TEST_F(LayoutTest, RotationTurnsThePieceBeforeItIsMeasured) {
   ASSERT_EQ(place(L"A", box, Kroja_Form_To_Plot::kSingle, 90), 0);
   ExpectNear(box.minPoint(), ZcGePoint3d(0, 0, 0), 1e-9);
   ExpectNear(box.maxPoint(), ZcGePoint3d(10, 30, 0), 1e-9);
+}
+
+// A search goes on from what an earlier search for the same box found, as long as the drawing's changes
+// since cannot have altered those tests. Searching afresh every time must give the same places, whatever
+// happens between placements: obstacles that are no pieces put in the way, pieces moved away or erased.
+TEST_F(LayoutTest, RememberedSearchesPlaceEveryPieceWhereFreshSearchesDo) {
+  auto run = [&](bool fresh) -> std::vector<ZcGePoint3d> {
+    NewDrawing();
+    border(40, 1000);
+    const CString a = block(L"A"), b = block(L"B");
+    std::vector<ZcGePoint3d> corners;
+    std::vector<ZcDbObjectId> placed;
+    auto put = [&](const CString& name, double rotation = 0) {
+      if (fresh) LayoutSearchMemo::Instance().Forget();
+      Layout_draw_form_ByCalc form(name, rotation);
+      const int status = form.Draw();
+      EXPECT_EQ(status, 0) << corners.size();
+      if (status != 0) return;
+      Layout_drawer::MarkForm(form.Id());
+      placed.push_back(form.Id());
+      corners.push_back(EntityExtents(form.Id()).minPoint());
+    };
+    put(a);
+    put(a);  // above the first: a walk of two tests, (0, 0) taken and (0, 11.1) free
+    // Obstacles that are no pieces: one that meets the first box tested only, and with it lifts the walk
+    // over the second piece; one that the walk then finds in its way only from that higher step.
+    label(28, 6.9);
+    label(10, 21.5);
+    put(a);
+    for (const CString& name : {a, a, b, a, b, a}) put(name);
+    EXPECT_EQ(MoveBlock(placed[1], ZcGePoint3d(900, 20, 0)), 0);  // a gap in the first column
+    put(a);
+    EXPECT_EQ(EraseEntity(placed[5]), 0);
+    for (const CString& name : {b, a, a}) put(name);
+    put(a, 90);
+    put(a, 90);
+    put(b);
+    return corners;
+  };
+  const std::vector<ZcGePoint3d> remembered = run(false);
+  const std::vector<ZcGePoint3d> fresh = run(true);
+  ASSERT_EQ(remembered.size(), 16u);
+  EXPECT_EQ(remembered, fresh);
 }
 
 TEST_F(LayoutTest, PlacementByDragEndsWhereTheUserPutsIt) {

@@ -78,9 +78,12 @@ class PlotFixture : public PiecesFixture {
     makeSizeLayer(L"40", 3);
     makeSizeLayer(L"40'", 3);
     for (const ModelPiece& piece : pieces) makePiece(piece);
+    DecorateModel();
     ASSERT_EQ(db()->saveAs(file.c_str()), Zcad::eOk);
     NewDrawing();
   }
+  // Called with the model drawing's pieces made, before it is saved.
+  virtual void DecorateModel() {}
   void NewDrawing() {
     zcDocManagerPtr()->closeDocument();
     zcDocManagerPtr()->newDocument();

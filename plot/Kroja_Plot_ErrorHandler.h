@@ -1,0 +1,15 @@
+// Kroja_Plot_ErrorHandler.h: the marker layout's errors explained to the user — a model drawing that is
+// missing (-3) or held by another program (-4) — shown in a message box without a caption.
+#pragma once
+
+#include "toolkit/ErrorHandler.h"
+
+class Kroja_Plot_ErrorHandler : public ErrorHandler {
+ public:
+  static constexpr int kFileNotFound = -3;
+  static constexpr int kFileLocked = -4;
+
+  using ErrorHandler::ErrorHandler;
+  CString getMessage() const override;
+  void printMessage() const override;
+};

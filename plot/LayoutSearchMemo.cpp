@@ -1,0 +1,156 @@
+// LayoutSearchMemo.cpp: remembering walks, logging the changes of references and blocks as the drawing
+// reports them, and finding the first step of a walk that a new reference could answer differently.
+#include "plot/LayoutSearchMemo.h"
+
+#include <algorithm>
+
+#include "host/db/ZcDbBlockReference.h"
+#include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbDictionary.h"
+#include "host/db/ZcDbGroup.h"
+#include "host/db/ZcDbLayerTableRecord.h"
+#include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbXrecord.h"
+#include "toolkit/Extents.h"
+
+namespace {
+
+constexpr size_t kWalksKept = 8;
+// A new reference's box is taken this much larger: a step it might touch is tested again rather than trusted.
+constexpr double kSlack = 1e-6;
+
+ZcDbDatabase* Drawing() { return zcdbHostApplicationServices()->workingDatabase(); }
+
+// Objects whose changes no reference's box and no crossing selection depends on.
+bool Harmless(const ZcDbObject* obj) {
+  return ZcDbDictionary::cast(obj) || ZcDbXrecord::cast(obj) || ZcDbGroup::cast(obj) ||
+         ZcDbSymbolTable::cast(obj) || ZcDbLayerTableRecord::cast(obj) || ZcDbRegAppTableRecord::cast(obj) ||
+         ZcDbViewTableRecord::cast(obj);
+}
+
+bool Meets(const ZcDbExtents& box, const ZcGePoint3d& corner, const ZcGeVector3d& size) {
+  return box.minPoint().x - kSlack <= corner.x + size.x && corner.x <= box.maxPoint().x + kSlack &&
+         box.minPoint().y - kSlack <= corner.y + size.y && corner.y <= box.maxPoint().y + kSlack;
+}
+
+}  // namespace
+
+LayoutSearchMemo& LayoutSearchMemo::Instance() {
+  static LayoutSearchMemo memo;
+  return memo;
+}
+
+LayoutSearchMemo::~LayoutSearchMemo() { Attach(nullptr); }
+
+void LayoutSearchMemo::Attach(ZcDbDatabase* db) {
+  if (db_) db_->removeReactor(this);
+  db_ = db;
+  if (db_) db_->addReactor(this);
+  Forget();
+}
+
+void LayoutSearchMemo::Forget() {
+  walks_.clear();
+  changes_.clear();
+  extents_.clear();
+}
+
+const ZcDbExtents& LayoutSearchMemo::ExtentsOf(const ZcDbObjectId& id) {
+  if (Drawing() != db_) Attach(Drawing());
+  auto found = extents_.find(id);
+  if (found == extents_.end()) found = extents_.emplace(id, EntityExtents(id)).first;
+  return found->second;
+}
+
+bool LayoutSearchMemo::Resume(const LayoutSearchKey& key, const ZcDbObjectId& measuring,
+                              std::vector<LayoutSearchStep>& held, ZcGePoint3d& cursor) {
+  held.clear();
+  if (Drawing() != db_) {
+    Attach(Drawing());
+    return false;
+  }
+  auto walk = std::find_if(walks_.rbegin(), walks_.rend(), [&](const Walk& w) { return w.key == key; });
+  if (walk == walks_.rend()) return false;
+  std::vector<ZcDbObjectId> made;
+  if (!StillHolds(*walk, measuring, made)) {
+    walks_.erase(std::next(walk).base());
+    return false;
+  }
+  std::vector<ZcDbExtents> boxes;
+  for (const ZcDbObjectId& id : made)
+    if (const ZcDbExtents box = EntityExtents(id); box.isValid()) boxes.push_back(box);
+  const std::vector<LayoutSearchStep>& steps = walk->steps;
+  size_t first = steps.size() - 1;  // the free box at the end is always tested again
+  for (size_t i = 0; i < first; ++i)
+    if (std::any_of(boxes.begin(), boxes.end(), [&](const ZcDbExtents& b) { return Meets(b, steps[i].tested, key.size); }))
+      first = i;
+  held.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(first));
+  cursor = steps[first].cursor;
+  return true;
+}
+
+bool LayoutSearchMemo::StillHolds(const Walk& walk, const ZcDbObjectId& measuring,
+                                  std::vector<ZcDbObjectId>& made) const {
+  for (size_t i = walk.changesSeen; i < changes_.size(); ++i) {
+    const Change& change = changes_[i];
+    if (change.id == walk.measuring || change.id == measuring) continue;  // never an obstacle of either walk
+    if (change.id.handle().value() < walk.seed) return false;  // there already when the walk was made
+    if (!change.block) made.push_back(change.id);  // a block made since shows in references made since only
+  }
+  std::sort(made.begin(), made.end());
+  made.erase(std::unique(made.begin(), made.end()), made.end());
+  return true;
+}
+
+void LayoutSearchMemo::Remember(const LayoutSearchKey& key, const ZcDbObjectId& measuring,
+                                std::vector<LayoutSearchStep> steps) {
+  if (steps.empty() || Drawing() != db_) return;
+  walks_.erase(std::remove_if(walks_.begin(), walks_.end(), [&](const Walk& w) { return w.key == key; }),
+               walks_.end());
+  if (walks_.size() == kWalksKept) walks_.erase(walks_.begin());
+  walks_.push_back(Walk{key, std::move(steps), measuring, db_->handseed().value(), changes_.size()});
+  // Changes every walk has seen are of no more use.
+  size_t seenByAll = changes_.size();
+  for (const Walk& w : walks_) seenByAll = std::min(seenByAll, w.changesSeen);
+  changes_.erase(changes_.begin(), changes_.begin() + static_cast<std::ptrdiff_t>(seenByAll));
+  for (Walk& w : walks_) w.changesSeen -= seenByAll;
+}
+
+void LayoutSearchMemo::Log(const ZcDbObjectId& id, bool block) { changes_.push_back(Change{id, block}); }
+
+void LayoutSearchMemo::Changed(const ZcDbObjectId& id, bool block, bool reference) {
+  if (block) extents_.clear();  // what references of it show
+  else extents_.erase(id);
+  if (!walks_.empty() && (block || reference)) Log(id, block);
+}
+
+void LayoutSearchMemo::objectModified(const ZcDbDatabase* db, const ZcDbObject* obj) {
+  if ((walks_.empty() && extents_.empty()) || db != db_ || !obj) return;
+  const ZcDbObjectId model = db_->modelSpaceId();
+  if (const auto* block = ZcDbBlockTableRecord::cast(obj)) {
+    if (!block->isLayout()) Changed(obj->objectId(), /*block=*/true, /*reference=*/false);
+    return;
+  }
+  const ZcDbEntity* ent = ZcDbEntity::cast(obj);
+  if (!ent) {
+    if (!Harmless(obj)) Forget();
+    return;
+  }
+  const ZcDbObjectId owner = ent->ownerId();
+  const ZcDbObject* parent = owner.isValid() ? ZcDbDatabase::objectOf(owner) : nullptr;
+  if (owner == model) {
+    Changed(obj->objectId(), /*block=*/false, ZcDbBlockReference::cast(ent) != nullptr);
+  } else if (const auto* whole = ZcDbEntity::cast(parent)) {
+    // A part of an entity (an attribute, a vertex): the box of its reference, or the contents of its block.
+    if (whole->ownerId() == model) {
+      Changed(owner, /*block=*/false, ZcDbBlockReference::cast(whole) != nullptr);
+    } else if (whole->ownerId().isValid()) {
+      Changed(whole->ownerId(), /*block=*/true, /*reference=*/false);
+    }
+  } else if (const auto* record = ZcDbBlockTableRecord::cast(parent)) {
+    if (!record->isLayout()) Changed(owner, /*block=*/true, /*reference=*/false);
+  } else if (parent) {
+    Forget();  // an entity owned by something else: nothing is known of what shows it
+  }
+}

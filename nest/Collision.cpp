@@ -23,17 +23,32 @@ void EdgesInWindow(const Ring& ring, Point t, const Box& window, std::vector<Edg
   }
 }
 
-bool InsideMoved(const Ring& ring, Point t, Point p) { return PointInRing(ring, {p.x - t.x, p.y - t.y}); }
+// Inside, and with a tolerance deeper than it.
+bool InsideMoved(const Form& form, Point t, Point p, double tolerance) {
+  Point local{p.x - t.x, p.y - t.y};
+  return tolerance > 0 ? form.slabs.Depth(form.ring, local) > tolerance : form.slabs.Inside(form.ring, local);
+}
+
+// Both segments cross each other's line with both ends further off than the tolerance.
+bool CrossBeyond(Point a, Point b, Point c, Point d, double tolerance) {
+  double d1 = Cross(c, d, a), d2 = Cross(c, d, b);
+  if (!((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0))) return false;
+  double d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+  if (!((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return false;
+  double t2 = tolerance * tolerance, cd = Dist2(c, d) * t2, ab = Dist2(a, b) * t2;
+  return d1 * d1 > cd && d2 * d2 > cd && d3 * d3 > ab && d4 * d4 > ab;
+}
 
 bool InWindow(const Box& window, Point p) {
   return p.x >= window.minX && p.x <= window.maxX && p.y >= window.minY && p.y <= window.maxY;
 }
 
 // Whether an end point or midpoint of one of the edges lies inside the other moved ring.
-bool ReachesInto(const std::vector<Edge>& edges, const Ring& other, Point t, const Box& window) {
+bool ReachesInto(const std::vector<Edge>& edges, const Form& other, Point t, const Box& window, double tolerance) {
   for (const Edge& e : edges) {
     Point mid{(e.a.x + e.b.x) / 2, (e.a.y + e.b.y) / 2};
-    if ((InWindow(window, e.b) && InsideMoved(other, t, e.b)) || (InWindow(window, mid) && InsideMoved(other, t, mid)))
+    if ((InWindow(window, e.b) && InsideMoved(other, t, e.b, tolerance)) ||
+        (InWindow(window, mid) && InsideMoved(other, t, mid, tolerance)))
       return true;
   }
   return false;
@@ -49,7 +64,7 @@ bool CircleMeetsBox(Point c, double r, const Box& box) {
 
 }  // namespace
 
-bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb) {
+bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance) {
   Box boxA = a.box.moved(ta.x, ta.y), boxB = b.box.moved(tb.x, tb.y);
   if (!boxA.overlaps(boxB)) return false;
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
@@ -59,10 +74,11 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb) {
   EdgesInWindow(b.ring, tb, window, edgesB);
   for (const Edge& ea : edgesA)
     for (const Edge& eb : edgesB)
-      if (SegmentsCross(ea.a, ea.b, eb.a, eb.b)) return true;
+      if (tolerance > 0 ? CrossBeyond(ea.a, ea.b, eb.a, eb.b, tolerance) : SegmentsCross(ea.a, ea.b, eb.a, eb.b))
+        return true;
   // No edges cross: the rings are apart, touch, or one reaches into the other only through vertices that lie on
   // the other's edges (aligned positions make that common). A vertex or edge midpoint inside the other settles it.
-  return ReachesInto(edgesA, b.ring, tb, window) || ReachesInto(edgesB, a.ring, ta, window);
+  return ReachesInto(edgesA, b, tb, window, tolerance) || ReachesInto(edgesB, a, ta, window, tolerance);
 }
 
 // The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
@@ -90,31 +106,38 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
              std::min(boxA.maxY, boxB.maxY)};
   double deepest = 0;
-  auto probe = [&](const Ring& ring, Point t, const Ring& other, Point to) {
-    for (const Point& v : ring) {
+  auto probe = [&](const Form& form, Point t, const Form& other, Point to) {
+    for (const Point& v : form.ring) {
       Point local{v.x + t.x - to.x, v.y + t.y - to.y};
-      if (InWindow(window, {v.x + t.x, v.y + t.y})) deepest = std::max(deepest, DepthInside(other, local));
+      if (InWindow(window, {v.x + t.x, v.y + t.y})) deepest = std::max(deepest, other.slabs.Depth(other.ring, local));
     }
   };
-  probe(a.ring, ta, b.ring, tb);
-  probe(b.ring, tb, a.ring, ta);
+  probe(a, ta, b, tb);
+  probe(b, tb, a, ta);
   return deepest;
 }
 
-double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
+double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon, double tolerance,
+                      double cutoff) {
   Point shift{ta.x - tb.x, ta.y - tb.y};  // from a's frame into b's
   // Only poles that reach the other's box can meet or press into it; the rest would add nearly nothing.
   thread_local std::vector<Pole> nearA, nearB;
   PolesNear(a, shift, b.box, epsilon, nearA);
   PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
-  if (!AnyMeet(nearA, nearB) && !FormsCollide(a, ta, b, tb)) return 0;
-  double sum = VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
+  if (!AnyMeet(nearA, nearB) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
+  double floor = 1e-3 * epsilon * epsilon, sum = 0;
   for (const Pole& p : nearA)
     for (const Pole& q : nearB) {
       double depth = p.radius + q.radius - std::sqrt(Dist2(p.centre, q.centre));
       sum += Decayed(depth, epsilon) * std::min(p.radius, q.radius);
     }
-  return std::max(sum, 1e-3 * epsilon * epsilon);
+  // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
+  if (sum > cutoff) return std::max(sum, floor);
+  sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
+  // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
+  // clearing a small overlap pay off, rather than shaving a little off a large one.
+  double size = 0.9 * std::min(a.area, b.area) + 0.1 * std::max(a.area, b.area);
+  return std::max(std::sqrt(sum * size), floor);
 }
 
 }  // namespace kroja::nest

@@ -26,7 +26,7 @@ double BestSoFar::length() const {
 
 void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel) {
   Layout layout = Constructed(problem_, rng_);
-  Accept(layout);
+  Accept(layout, true);  // the first layout is the answer until a better one is confirmed
   auto exploreEnd = start + std::chrono::duration_cast<Clock::duration>((deadline - start) * options_.explorePart);
   Explore(layout, exploreEnd, cancel);
   Compress(layout, deadline, cancel);
@@ -44,7 +44,8 @@ bool StripSearch::Adopted() {
   return true;
 }
 
-void StripSearch::Accept(Layout& layout) {
+void StripSearch::Accept(Layout& layout, bool confirmed) {
+  if (!confirmed && options_.confirm && !options_.confirm(layout.UsedLength(), layout.poses())) return;
   feasible_ = layout.poses();
   length_ = layout.UsedLength();
   best_.Offer(length_, feasible_, thread_);

@@ -4,6 +4,7 @@
 
 #include "nest/Separation.h"
 
+#include <functional>
 #include <mutex>
 
 namespace kroja::nest {
@@ -34,6 +35,9 @@ struct StripSearchOptions {
   double compressStep = 0.005;  // largest shortening at the start of compression, falling to a tenth of it
   SeparationOptions separation{3, 200, 100, 50};
   SeparationOptions compression{2, 100, 100, 50};
+  // An independent check of every shorter layout before it is kept: the search's own test allows contact within
+  // rounding, and a layout the check refuses is never handed out.
+  std::function<bool(double length, const std::vector<Pose>&)> confirm;
 };
 
 class StripSearch {
@@ -51,7 +55,7 @@ class StripSearch {
   void Shortened(Layout& layout, double length);
   // Swaps two large items of different kinds, so that a stuck separation starts somewhere new.
   void Disturb(Layout& layout);
-  void Accept(Layout& layout);
+  void Accept(Layout& layout, bool confirmed = false);
   // Takes over the best layout of all threads when it is shorter than this thread's own.
   bool Adopted();
   bool Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const;

@@ -1,0 +1,36 @@
+// ZcWebJson.cpp: shortest round-trip numbers (to_chars) and JSON string escapes.
+#include "host/web/ZcWebJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "host/win/CString.h"
+
+void zcwebAppendNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) value = 0;
+  if (value == 0) value = 0;  // no "-0"
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+void zcwebAppendString(std::string& out, std::string_view utf8) {
+  out += '"';
+  for (char c : utf8) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void zcwebAppendString(std::string& out, std::wstring_view text) { zcwebAppendString(out, zcwinToUtf8(text)); }

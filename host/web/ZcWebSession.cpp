@@ -132,6 +132,7 @@ bool ZcWebSession::readLine(std::wstring_view prompt, std::wstring& line) {
 }
 
 void ZcWebSession::write(std::wstring_view text) {
+  if (!unechoed_.empty() && text == L"\n") return;  // the line break the echo would start with
   if (!unechoed_.empty() && text == unechoed_) {
     unechoed_.clear();
     return;
@@ -201,8 +202,16 @@ std::string ZcWebSession::stateMessage() {
   }
   out += "],\"view\":" + viewText();
   out += ",\"dialog\":";
-  CDialog* dialog = request.kind == ZcEdInputKind::kDialog ? CDialog::InnermostModal() : nullptr;
-  out += dialog ? zcwebDialogJson(*dialog) : "null";
+  // The dialog stays on the page under a message box of its own; it steps aside while it is hidden for a
+  // pick in the drawing.
+  CDialog* dialog = CDialog::InnermostModal();
+  if (dialog && dialog->IsWindowVisible()) {
+    std::string json = zcwebDialogJson(*dialog);
+    json.insert(json.size() - 1, request.kind == ZcEdInputKind::kDialog ? ",\"active\":true" : ",\"active\":false");
+    out += json;
+  } else {
+    out += "null";
+  }
   out += "}";
   return out;
 }

@@ -22,7 +22,7 @@ function chromiumPath() {
 // Starts krojacad --serve on the drawing (copied into a fresh folder) and waits for its address.
 async function startKroja({drawing, lang = 'en', args = []} = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kroja-web-'));
-  const argv = ['--serve', '--lang', lang, ...args];
+  const argv = ['--serve', ...(lang ? ['--lang', lang] : []), ...args];
   if (drawing) {
     const copy = path.join(dir, path.basename(drawing));
     fs.copyFileSync(drawing, copy);
@@ -90,6 +90,12 @@ async function command(page, text) {
   await page.keyboard.press('Enter');
 }
 
+// A line typed into the command line and entered (while a dialog is open, a dialog action).
+async function line(page, text) {
+  await page.fill('#command-input', text);
+  await page.press('#command-input', 'Enter');
+}
+
 async function waitKind(page, kind) {
   await page.waitForFunction(k => window.kroja.state().kind === k, kind);
 }
@@ -137,5 +143,5 @@ function readDxf(file) {
   return JSON.parse(execFileSync('/usr/bin/python3', ['-c', script, file]).toString());
 }
 
-module.exports = {build, source, artefacts, startKroja, launchBrowser, openPage, command, waitKind, waitPrompt,
+module.exports = {build, source, artefacts, startKroja, launchBrowser, openPage, command, line, waitKind, waitPrompt,
                   screenPoint, clickWorld, dragWorld, entities, screenshot, readDxf, waitFor};

@@ -29,11 +29,14 @@ export class CommandLine {
     this.kind = kind;
     const text = prompt.slice(prompt.lastIndexOf('\n') + 1);
     this.promptBox.textContent = '';
-    const options = text.match(/\[([^\]]*)\]/);
+    // "[Yes/No]" of a prompt, or "(ok, cancel)" of a message box's answer.
+    const options = text.match(/\[([^\]]*)\]/) || text.match(/^Answer \(([^)]*)\)/);
     if (!options) { this.promptBox.textContent = text; return; }
-    this.promptBox.append(text.slice(0, options.index + 1));
-    options[1].split('/').forEach((word, i) => {
-      if (i) this.promptBox.append('/');
+    const separator = options[0].startsWith('[') ? '/' : ', ';
+    const start = options.index + options[0].indexOf(options[1]);
+    this.promptBox.append(text.slice(0, start));
+    options[1].split(separator).forEach((word, i) => {
+      if (i) this.promptBox.append(separator);
       const link = document.createElement('span');
       link.className = 'keyword';
       link.textContent = word;
@@ -41,7 +44,7 @@ export class CommandLine {
       link.addEventListener('click', () => this.submit(word.replace(/[^\p{L}\p{N}_:-]/gu, '')));
       this.promptBox.append(link);
     });
-    this.promptBox.append(text.slice(options.index + options[0].length - 1));
+    this.promptBox.append(text.slice(start + options[1].length));
   }
 
   submit(text) {

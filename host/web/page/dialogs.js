@@ -15,14 +15,19 @@ export class Dialogs {
   show(dialog) {
     const json = dialog ? JSON.stringify(dialog) : null;
     if (json === this.shown) return;
-    const focused = document.activeElement && document.activeElement.closest('[data-control]');
+    // What the user is typing survives a redraw: the focused field, its text and where the caret is.
+    const active = document.activeElement;
+    const focused = active && active.closest && active.closest('[data-control]');
     const focusId = focused ? focused.dataset.control : null;
+    const typing = active && active.tagName === 'INPUT' && active.dataset.original !== undefined &&
+                   active.value !== active.dataset.original ? {value: active.value, caret: active.selectionStart} : null;
     this.shown = json;
     this.root.textContent = '';
     if (!dialog) return;
     const box = document.createElement('div');
     box.className = 'dialog';
     box.dataset.dialog = String(dialog.id);
+    if (!dialog.active) box.classList.add('inactive');  // a message box of its own is asking
     box.setAttribute('role', 'dialog');
     const caption = document.createElement('div');
     caption.className = 'caption';
@@ -43,8 +48,14 @@ export class Dialogs {
       client.append(element);
     }
     this.root.append(box);
-    const again = focusId && client.querySelector(`[data-control="${focusId}"] input, [data-control="${focusId}"]`);
-    if (again && again.focus) again.focus();
+    const again = focusId && client.querySelector(`input[data-control="${focusId}"], [data-control="${focusId}"] input, [data-control="${focusId}"]`);
+    if (again && again.focus) {
+      again.focus();
+      if (typing && again.tagName === 'INPUT') {
+        again.value = typing.value;
+        again.setSelectionRange(typing.caret, typing.caret);
+      }
+    }
   }
 
   control(c) {
@@ -85,8 +96,13 @@ export class Dialogs {
   edit(c) {
     const input = document.createElement('input');
     input.value = c.text;
+    input.dataset.original = c.text;
     input.disabled = !!c.disabled;
-    const commit = () => { if (input.value !== c.text) this.action(`edit ${c.id} ${input.value}`); };
+    const commit = () => {
+      if (input.value === input.dataset.original) return;
+      input.dataset.original = input.value;
+      this.action(`edit ${c.id} ${input.value}`);
+    };
     input.addEventListener('change', commit);
     input.addEventListener('keydown', e => {
       if (e.key === 'Enter') { e.preventDefault(); commit(); this.action(`key ${c.id} ENTER`); }

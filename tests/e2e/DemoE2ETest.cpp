@@ -133,7 +133,7 @@ TEST_F(DemoRun, TheRoadOfTheSkirtFromModelToMarker) {
   const std::string length = printed.substr(lengthAt + 15, printed.find(',', lengthAt) - lengthAt - 15);
   EXPECT_NEAR(std::stod(length), used, 0.01) << printed;
   const double efficiency = std::stod(printed.substr(efficiencyAt + 15));
-  EXPECT_GT(efficiency, 30) << printed;
+  EXPECT_GT(efficiency, 60) << printed;  // the waistbands laid out first, in the corner
   EXPECT_LT(efficiency, 100) << printed;
   EXPECT_NE(marker.find("layout skirt-marker 1500.00 " + length + " 15"), std::string::npos) << marker;
 

@@ -10,6 +10,8 @@ struct KrojaCadOptions {
   std::string save;     // where to save the drawing at the end
   std::string render;   // .svg, .png or .pdf picture of the drawing at the end
   std::string lang;     // "pl" or "en"; empty: the host setting
+  bool serve = false;    // the browser front end instead of the terminal
+  std::string port;      // --serve's port; empty: a free one
   bool help = false;
 };
 

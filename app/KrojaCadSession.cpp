@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/KrojaCadServe.h"
 #include "app/LineInputs.h"
 #include "host/db/ZcDbDatabase.h"
 #include "host/ed/ZcEdCommand.h"
@@ -48,6 +49,10 @@ bool loadModule() {
 }
 
 void runCommandLine(const KrojaCadOptions& o, bool& ok) {
+  if (o.serve) {
+    ok = runServedCommandLine(o) && ok;
+    return;
+  }
   std::unique_ptr<ZcEdInputSource> source;
   if (!o.script.empty()) {
     auto script = std::make_unique<ScriptInput>();

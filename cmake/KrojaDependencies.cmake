@@ -16,3 +16,10 @@ target_link_libraries(kroja_occt INTERFACE
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
 pkg_check_modules(LIBEDIT IMPORTED_TARGET libedit)
+
+# civetweb: the HTTP and WebSocket server of krojacad --serve (Debian's libcivetweb-dev).
+find_path(CIVETWEB_INCLUDE_DIR civetweb.h REQUIRED)
+find_library(CIVETWEB_LIBRARY civetweb REQUIRED)
+add_library(kroja_civetweb INTERFACE)
+target_include_directories(kroja_civetweb SYSTEM INTERFACE ${CIVETWEB_INCLUDE_DIR})
+target_link_libraries(kroja_civetweb INTERFACE ${CIVETWEB_LIBRARY} Threads::Threads)

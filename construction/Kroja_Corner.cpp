@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "construction/Kroja_Form.h"
+#include "construction/PieceCurves.h"
 #include "host/db/ZcDbCurve.h"
 #include "host/db/ZcDbLine.h"
 #include "toolkit/ZWDrawer.h"
@@ -19,6 +20,17 @@ int Kroja_Corner::Validate() const {
 namespace {
 
 constexpr double kTouching = 1e-6;
+
+// The grade points of the members nearest to the curve's start and end; false when it cannot be opened.
+bool EndNumbers(const ZcDbObjectIdArray& members, const ZcDbObjectId& id, int ends[2]) {
+  ZcDbObjectPointer<ZcDbCurve> curve(id, ZcDb::kForRead);
+  if (curve.openStatus() != Zcad::eOk) return false;
+  ZcGePoint3d start, end;
+  curve->getStartPoint(start), curve->getEndPoint(end);
+  curve.close();
+  ends[0] = NearestGradePoint(members, start), ends[1] = NearestGradePoint(members, end);
+  return ends[0] > 0 && ends[1] > 0;
+}
 
 bool TouchingEnds(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePoint3d& point) {
   ZcDbObjectPointer<ZcDbCurve> cx(x, ZcDb::kForRead), cy(y, ZcDb::kForRead);
@@ -70,10 +82,28 @@ void CrossingsOfEndTangents(const ZcDbObjectId& x, const ZcDbObjectId& y, ZcGePo
 
 }  // namespace
 
+int Kroja_Corner::CornerNumbers(CornerGradePoints& numbers) const {
+  Kroja_Form form;
+  if (form.FromEntity(first) != 0 || form.pieceName.IsEmpty()) return kNoCorner;
+  const ZcDbObjectIdArray members = PieceMembers(form.pieceName, form.sizeName);
+  int a[2], b[2];
+  if (!EndNumbers(members, first, a) || !EndNumbers(members, second, b)) return kNoCorner;
+  const int shared = a[0] == b[0] || a[0] == b[1] ? 0 : a[1] == b[0] || a[1] == b[1] ? 1 : -1;
+  if (shared < 0 || a[0] == a[1]) return kNoCorner;
+  numbers.corner = a[shared];
+  numbers.firstEnd = a[1 - shared];
+  numbers.secondEnd = b[0] == numbers.corner ? b[1] : b[0];
+  numbers.outlineEnd = 0;
+  int o[2];
+  if (outline.isValid() && EndNumbers(members, outline, o)) numbers.outlineEnd = o[0] == numbers.corner ? o[1] : o[0];
+  return 0;
+}
+
 int Kroja_Corner::Connect(const ZcGePoint3d& p, const ZcGePoint3d& q) {
   const CString layer = UI_Entity(first).getLayer();
   ZcDbObjectId line;
-  if (const int rc = ZWDrawer::Add(new ZcDbLine(p, q), line); rc != 0) return rc;
+  const ZcGePoint3d from = UI_Curve(first).NearerEnd(p), to = UI_Curve(second).NearerEnd(q);
+  if (const int rc = ZWDrawer::Add(new ZcDbLine(from, to), line); rc != 0) return rc;
   made.ids.append(line);
   Kroja_Form form;
   if (form.FromEntity(first) == 0) form.AddEntities(ZcDbObjectIdArray{line});

@@ -1,6 +1,8 @@
 // Kroja_Corner_Join_ExtendBothSeam.cpp: A and B each to a seam line, a line between their ends.
 #include "construction/Kroja_Corner_Join_ExtendBothSeam.h"
 
+#include <utility>
+
 #include "toolkit/CurveFunctions.h"
 
 int Kroja_Corner_Join_ExtendBothSeam::Validate() const {
@@ -10,8 +12,14 @@ int Kroja_Corner_Join_ExtendBothSeam::Validate() const {
   return 0;
 }
 
+void Kroja_Corner_Join_ExtendBothSeam::Normalise() {
+  CornerGradePoints numbers;
+  if (CornerNumbers(numbers) == 0 && numbers.outlineEnd == numbers.firstEnd) std::swap(first, second);
+}
+
 int Kroja_Corner_Join_ExtendBothSeam::Join() {
   if (const int rc = Validate(); rc != 0) return rc;
+  Normalise();
   // A cut line parallel to the seam line it was offset from does not meet it: it goes to the other one.
   ZcGePoint3d p1, p2;
   if (CornerPoint(first, outline, p1) != 0) {

@@ -8,6 +8,7 @@
 #include "construction/Kroja_Form_Cmd.h"
 #include "construction/Kroja_QuickForm_Cmd.h"
 #include "construction/Measure_Cmd.h"
+#include "construction/MultiCorner_cmd.h"
 #include "construction/Notch_cmd.h"
 #include "construction/PointMarker_cmd.h"
 #include "construction/SmoothSpline_cmd.h"

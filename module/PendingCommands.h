@@ -4,5 +4,4 @@
 
 #include "module/PendingCommand.h"
 
-// Construction set.
-KROJA_PENDING_COMMAND(MultiCorner_cmd, L"Kroja:MultiCorner", L"Kroja:PołączRogi", 1);
+// Every command of the catalogue is built: none is pending.

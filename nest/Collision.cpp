@@ -23,33 +23,40 @@ void EdgesInWindow(const Ring& ring, Point t, const Box& window, std::vector<Edg
   }
 }
 
-bool InsideMoved(const Ring& ring, Point t, Point p) { return PointInRing(ring, {p.x - t.x, p.y - t.y}); }
+// Inside, and with a tolerance deeper than it.
+bool InsideMoved(const Form& form, Point t, Point p, double tolerance) {
+  Point local{p.x - t.x, p.y - t.y};
+  return tolerance > 0 ? form.slabs.Depth(form.ring, local) > tolerance : form.slabs.Inside(form.ring, local);
+}
+
+// Both segments cross each other's line with both ends further off than the tolerance.
+bool CrossBeyond(Point a, Point b, Point c, Point d, double tolerance) {
+  double d1 = Cross(c, d, a), d2 = Cross(c, d, b);
+  if (!((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0))) return false;
+  double d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+  if (!((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return false;
+  double t2 = tolerance * tolerance, cd = Dist2(c, d) * t2, ab = Dist2(a, b) * t2;
+  return d1 * d1 > cd && d2 * d2 > cd && d3 * d3 > ab && d4 * d4 > ab;
+}
 
 bool InWindow(const Box& window, Point p) {
   return p.x >= window.minX && p.x <= window.maxX && p.y >= window.minY && p.y <= window.maxY;
 }
 
 // Whether an end point or midpoint of one of the edges lies inside the other moved ring.
-bool ReachesInto(const std::vector<Edge>& edges, const Ring& other, Point t, const Box& window) {
+bool ReachesInto(const std::vector<Edge>& edges, const Form& other, Point t, const Box& window, double tolerance) {
   for (const Edge& e : edges) {
     Point mid{(e.a.x + e.b.x) / 2, (e.a.y + e.b.y) / 2};
-    if ((InWindow(window, e.b) && InsideMoved(other, t, e.b)) || (InWindow(window, mid) && InsideMoved(other, t, mid)))
+    if ((InWindow(window, e.b) && InsideMoved(other, t, e.b, tolerance)) ||
+        (InWindow(window, mid) && InsideMoved(other, t, mid, tolerance)))
       return true;
   }
   return false;
 }
 
-double Decayed(double depth, double epsilon) {
-  return depth >= epsilon ? depth : epsilon * epsilon / (2 * epsilon - depth);
-}
-
-bool CircleMeetsBox(Point c, double r, const Box& box) {
-  return c.x + r > box.minX && c.x - r < box.maxX && c.y + r > box.minY && c.y - r < box.maxY;
-}
-
 }  // namespace
 
-bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb) {
+bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance) {
   Box boxA = a.box.moved(ta.x, ta.y), boxB = b.box.moved(tb.x, tb.y);
   if (!boxA.overlaps(boxB)) return false;
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
@@ -59,29 +66,52 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb) {
   EdgesInWindow(b.ring, tb, window, edgesB);
   for (const Edge& ea : edgesA)
     for (const Edge& eb : edgesB)
-      if (SegmentsCross(ea.a, ea.b, eb.a, eb.b)) return true;
+      if (tolerance > 0 ? CrossBeyond(ea.a, ea.b, eb.a, eb.b, tolerance) : SegmentsCross(ea.a, ea.b, eb.a, eb.b))
+        return true;
   // No edges cross: the rings are apart, touch, or one reaches into the other only through vertices that lie on
   // the other's edges (aligned positions make that common). A vertex or edge midpoint inside the other settles it.
-  return ReachesInto(edgesA, b.ring, tb, window) || ReachesInto(edgesB, a.ring, ta, window);
+  return ReachesInto(edgesA, b, tb, window, tolerance) || ReachesInto(edgesB, a, ta, window, tolerance);
 }
+
+// Poles as separate coordinate arrays, so that the pair loop below runs on vector registers.
+struct PoleArrays {
+  static constexpr size_t capacity = kMostPoles;
+  alignas(32) double x[capacity], y[capacity], r[capacity];
+  size_t count = 0;
+  size_t size() const { return count; }
+};
 
 // The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
-void PolesNear(const Form& form, Point shift, const Box& box, double slack, std::vector<Pole>& out) {
-  out.clear();
-  for (const Pole& p : form.poles) {
-    Point c{p.centre.x + shift.x, p.centre.y + shift.y};
-    if (CircleMeetsBox(c, p.radius + slack, box)) out.push_back({c, p.radius});
+void PolesNear(const Form& form, Point shift, const Box& box, double slack, PoleArrays& out) {
+  size_t n = 0;
+  for (size_t k = 0, most = std::min(form.poles.size(), PoleArrays::capacity); k < most; ++k) {
+    const Pole& p = form.poles[k];
+    double cx = p.centre.x + shift.x, cy = p.centre.y + shift.y, reach = p.radius + slack;
+    if (cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY)
+      out.x[n] = cx, out.y[n] = cy, out.r[n] = p.radius, ++n;
   }
+  out.count = n;
 }
 
-// Poles lie inside their outlines: two that meet prove a collision without looking at edges.
-bool AnyMeet(const std::vector<Pole>& as, const std::vector<Pole>& bs) {
-  for (const Pole& p : as)
-    for (const Pole& q : bs) {
-      double reach = p.radius + q.radius;
-      if (Dist2(p.centre, q.centre) < reach * reach) return true;
+// How deep the poles press into each other, each pair weighted by its smaller radius, with a decaying floor for
+// pairs that are apart; `deepest` tells whether any two meet (poles lie inside their outlines: a proof of collision).
+double PolePressure(const PoleArrays& as, const PoleArrays& bs, double epsilon, double& deepest) {
+  double sum = 0, most = -INFINITY, eps2 = epsilon * epsilon;
+  const double *bx = bs.x, *by = bs.y, *br = bs.r;
+  size_t nb = bs.size();
+  for (size_t i = 0; i < as.size(); ++i) {
+    double px = as.x[i], py = as.y[i], pr = as.r[i];
+#pragma omp simd reduction(+ : sum) reduction(max : most)
+    for (size_t j = 0; j < nb; ++j) {
+      double dx = px - bx[j], dy = py - by[j];
+      double depth = pr + br[j] - std::sqrt(dx * dx + dy * dy);
+      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);
+      sum += decayed * std::min(pr, br[j]);
+      most = std::max(most, depth);
     }
-  return false;
+  }
+  deepest = most;
+  return sum;
 }
 
 // How far the deepest vertex of one ring lies inside the other: the overlap's depth while it is shallow.
@@ -90,31 +120,35 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
              std::min(boxA.maxY, boxB.maxY)};
   double deepest = 0;
-  auto probe = [&](const Ring& ring, Point t, const Ring& other, Point to) {
-    for (const Point& v : ring) {
+  auto probe = [&](const Form& form, Point t, const Form& other, Point to) {
+    for (const Point& v : form.ring) {
       Point local{v.x + t.x - to.x, v.y + t.y - to.y};
-      if (InWindow(window, {v.x + t.x, v.y + t.y})) deepest = std::max(deepest, DepthInside(other, local));
+      if (InWindow(window, {v.x + t.x, v.y + t.y})) deepest = std::max(deepest, other.slabs.Depth(other.ring, local));
     }
   };
-  probe(a.ring, ta, b.ring, tb);
-  probe(b.ring, tb, a.ring, ta);
+  probe(a, ta, b, tb);
+  probe(b, tb, a, ta);
   return deepest;
 }
 
-double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
+double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon, double tolerance,
+                      double cutoff) {
   Point shift{ta.x - tb.x, ta.y - tb.y};  // from a's frame into b's
   // Only poles that reach the other's box can meet or press into it; the rest would add nearly nothing.
-  thread_local std::vector<Pole> nearA, nearB;
+  thread_local PoleArrays nearA, nearB;
   PolesNear(a, shift, b.box, epsilon, nearA);
   PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
-  if (!AnyMeet(nearA, nearB) && !FormsCollide(a, ta, b, tb)) return 0;
-  double sum = VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
-  for (const Pole& p : nearA)
-    for (const Pole& q : nearB) {
-      double depth = p.radius + q.radius - std::sqrt(Dist2(p.centre, q.centre));
-      sum += Decayed(depth, epsilon) * std::min(p.radius, q.radius);
-    }
-  return std::max(sum, 1e-3 * epsilon * epsilon);
+  double deepest;
+  double sum = PolePressure(nearA, nearB, epsilon, deepest);
+  if (!(deepest > 0) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
+  // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
+  // clearing a small overlap pay off, rather than shaving a little off a large one.
+  double size = 0.9 * std::min(a.area, b.area) + 0.1 * std::max(a.area, b.area);
+  double floor = 1e-3 * epsilon * epsilon;
+  // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
+  if (std::sqrt(sum * size) > cutoff) return std::max(std::sqrt(sum * size), floor);
+  sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
+  return std::max(std::sqrt(sum * size), floor);
 }
 
 }  // namespace kroja::nest

@@ -6,11 +6,15 @@
 
 namespace kroja::nest {
 
-// True when the interiors of the two outlines, moved by ta and tb, meet (touching is no collision).
-bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb);
+// True when the interiors of the two outlines, moved by ta and tb, meet (touching is no collision). With a
+// tolerance, only crossings and vertices deeper than it count: outlines pressed together within rounding of each
+// other are apart, and so are outlines that lie exactly on each other (the poles catch those in OverlapMeasure).
+bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance = 0);
 
 // 0 when the forms do not collide; otherwise the depth of the deepest vertex of one inside the other plus how deep
 // their poles press into each other, weighted by size, with a decaying floor so that every collision counts.
-double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon);
+// Once the pole part alone exceeds `cutoff` the rest is not computed: the value is then only known to be larger.
+double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon, double tolerance = 0,
+                      double cutoff = INFINITY);
 
 }  // namespace kroja::nest

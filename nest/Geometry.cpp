@@ -113,15 +113,12 @@ double DistanceToBoundary(const Ring& ring, Point p) {
 }
 
 double DepthInside(const Ring& ring, Point p) {
-  bool inside = false;
+  // Most probed points lie outside: the crossing test alone settles them, distances only for the rest.
+  if (!PointInRing(ring, p)) return 0;
   double best = INFINITY;
-  for (size_t i = 0, n = ring.size(), j = n - 1; i < n; j = i++) {
-    const Point& a = ring[i];
-    const Point& b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    best = std::min(best, SquaredDistanceToSegment(p, b, a));
-  }
-  return inside ? std::sqrt(best) : 0;
+  for (size_t i = 0, n = ring.size(), j = n - 1; i < n; j = i++)
+    best = std::min(best, SquaredDistanceToSegment(p, ring[j], ring[i]));
+  return std::sqrt(best);
 }
 
 bool SelfIntersects(const Ring& ring) {

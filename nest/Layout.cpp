@@ -27,7 +27,8 @@ Point Layout::Clamped(const Form& form, Point at) const {
 }
 
 double Layout::Measure(size_t i, const Pose& pose, size_t j) const {
-  return OverlapMeasure(form(i, pose.form), pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon);
+  return OverlapMeasure(form(i, pose.form), pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon,
+                        problem_->tolerance);
 }
 
 void Layout::Place(size_t i, Pose pose) {
@@ -82,8 +83,10 @@ double Layout::WeightedCost(size_t i, const Pose& pose, double cutoff) const {
   double cost = 0;
   for (size_t j = 0; j < poses_.size() && cost < cutoff; ++j) {
     if (j == i || !box.overlaps(boxes_[j])) continue;
-    double v = OverlapMeasure(f, pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon);
-    if (v > 0) cost += v * pair(weight_, i, j);
+    double w = pair(weight_, i, j);
+    double v = OverlapMeasure(f, pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon, problem_->tolerance,
+                              (cutoff - cost) / w);
+    if (v > 0) cost += v * w;
   }
   return cost;
 }

@@ -18,8 +18,19 @@ Ring SearchOutline(const Ring& outline, double halfGap, const SimplifyOptions& o
 }
 
 std::vector<Pole> PolesOrFallback(const Ring& ring) {
-  // More and smaller poles help thin pieces, but cost every other piece more than they gain.
-  std::vector<Pole> poles = PolesOf(ring, 14, 0.1, 1.0);
+  // More and smaller poles help thin pieces, but cost every other piece more than they gain: a piece gets more
+  // than the usual number only while its poles still cover little of it.
+  constexpr size_t usual = 14, most = kMostPoles;
+  constexpr double cover = 0.6;
+  std::vector<Pole> poles = PolesOf(ring, most, 0.1, 1.0);
+  double area = std::abs(SignedArea(ring)), covered = 0;
+  for (size_t k = 0; k < poles.size(); ++k) {
+    if (k >= usual && covered >= cover * area) {
+      poles.resize(k);
+      break;
+    }
+    covered += M_PI * poles[k].radius * poles[k].radius;
+  }
   if (poles.empty()) {
     Box box = BoundsOf(ring);
     poles.push_back({{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2}, 1e-9 * std::max(box.width(), 1.0)});
@@ -31,6 +42,8 @@ Form Turned(const Ring& ring, const std::vector<Pole>& poles, double degrees) {
   Form form;
   form.ring = Rotated(ring, degrees);
   form.box = BoundsOf(form.ring);
+  form.slabs = Slabs(form.ring);
+  form.area = std::abs(SignedArea(form.ring));
   form.rotation = degrees;
   for (const Pole& pole : poles) form.poles.push_back({Rotated({pole.centre}, degrees)[0], pole.radius});
   return form;
@@ -83,6 +96,7 @@ Problem MakeProblem(const NestRequest& request, const SimplifyOptions& simplify)
   double radii = 0;
   for (const Kind& kind : problem.kinds) radii += kind.forms[0].poles[0].radius;
   problem.proxyEpsilon = 0.01 * radii / std::max<size_t>(problem.kinds.size(), 1);
+  problem.tolerance = 1e-8 * request.stripWidth;
   return problem;
 }
 

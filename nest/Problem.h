@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nest/Poles.h"
+#include "nest/Slabs.h"
 
 namespace kroja::nest {
 
@@ -10,6 +11,8 @@ struct Form {
   Ring ring;  // search outline in the piece's frame, after mirroring and turning
   Box box;
   std::vector<Pole> poles;
+  Slabs slabs;  // of the ring, for point tests
+  double area = 0;  // of the ring
   double rotation = 0;
 };
 
@@ -36,6 +39,7 @@ struct Problem {
   double margin = 0;    // half the gap: the search outlines already hold the other half
   double pieceArea = 0;  // of every copy to place
   double proxyEpsilon = 0;  // the pole depth below which overlap is weighed by its decay
+  double tolerance = 0;     // overlap depth the search treats as touching: far below what the results check allows
 };
 
 struct SimplifyOptions {

@@ -1,8 +1,8 @@
 // Layout_property.cpp: the layout's property group, the repository file's choice and the figures.
 #include "plot/Layout_property.h"
 
-#include "descriptions/VarFormats.h"
 #include "module/LoadText.h"
+#include "plot/Kroja_Desc_LayoutVars.h"
 #include "plot/Layout_calc.h"
 #include "plot/Layout_saver.h"
 #include "plot/PlotTexts.h"
@@ -91,7 +91,7 @@ void Layout_property::SetLength(double length) {
 void Layout_property::RefreshFigures() {
   if (!FigureItem(kPieces)) return;
   FigureItem(kUsedLength)->SetValue(COleVariant(Layout_calc_Length().Value()));
-  FigureItem(kEfficiency)->SetValue(COleVariant(FormatVarPercent(Layout_calc_Efficiency().Value())));
+  FigureItem(kEfficiency)->SetValue(COleVariant(Kroja_Desc_Var_Efficiency().GetValue()));
   FigureItem(kPieces)->SetValue(COleVariant(static_cast<short>(layout_calc_ItemsCounter().Value())));
   Invalidate();
 }

@@ -52,7 +52,7 @@ CString FileTitle(const CString& path) {
   return file.GetFileTitle();
 }
 
-// Whether another program holds the file so that it cannot be read while others are kept from writing.
+// Whether the file opens for reading (it does not while another program holds it).
 bool CanReadDenyingWrite(const CString& path) {
   std::FILE* file = zcwinOpenFile(path, L"rb");
   if (!file) return false;

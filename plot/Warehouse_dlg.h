@@ -1,7 +1,5 @@
-// Warehouse_dlg.h: the parts repository — pieces of model drawings collected with their quantities and
-// rotations per size, laid out one at a time by a double-click (where the search finds room, else by a
-// drag), the layout's size and figures beside them; the list kept in its file after every change and
-// the whole dialog remembered while the module stays loaded.
+// Warehouse_dlg.h: the parts repository — pieces of model drawings wanted per size, laid out one per
+// double-click, the layout's size and figures beside them, the list kept in its file and in memory.
 #pragma once
 
 #include "host/gui/CComboBox.h"

@@ -65,6 +65,7 @@ fs::path Install() {
         << "DefaultPartQuantity=3\nDefaultPartRotation=0\nGradePoint=Templates\\GradePoint.dxf\n"
            "Layout_ExtensionFilter=*.krl\nLayout_FileExtension=krl\nMaterialAttribute=MATERIAL\n"
            "ModelExtensionFilter=*.dxf\nPartDescriptionDefaultName=Templates\\PartDescription.dxf\n"
+           "VarLayoutEfficiency=<EFFICIENCY>\n"
            "WarehouseExtensionFilter=*.krm\nWarehouseFileExtension=krm\n";
     Plot_Settings::ReleaseTable();
     Resources();

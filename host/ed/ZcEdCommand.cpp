@@ -10,6 +10,7 @@
 #include "host/ed/ZcEdCommandNames.h"
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdInputParse.h"
+#include "host/ed/ZcEdInputRequest.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/rx/ZcEdCommandStack.h"
 
@@ -214,11 +215,20 @@ void zcedRequestQuit() { state().quit = true; }
 bool zcedQuitRequested() { return state().quit; }
 void zcedClearQuit() { state().quit = false; }
 
+namespace {
+
+bool readCommandLine(std::wstring& line) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kCommand);
+  return zcedReadLine(L"\nCommand: ", line);
+}
+
+}  // namespace
+
 void zcedCommandLoop() {
   RunnerState& s = state();
   while (!s.quit) {
     std::wstring line;
-    if (!zcedReadLine(L"\nCommand: ", line)) break;
+    if (!readCommandLine(line)) break;
     std::wstring name(zcedTrim(line));
     if (zcedIsCancel(name)) {
       zcedWrite(L"*Cancel*");

@@ -9,6 +9,7 @@
 #include "host/ed/ZcEdCommand.h"
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdInputParse.h"
+#include "host/ed/ZcEdInputRequest.h"
 #include "host/ed/ZcEdVars.h"
 
 namespace {
@@ -84,6 +85,7 @@ const wchar_t* kInvalidDistance = L"\nRequires numeric distance or two points.";
 const wchar_t* kInvalidAngle = L"\nRequires valid numeric angle or second point.";
 
 int getPointWith(const ads_point base, const wchar_t* prompt, ads_point result, const ZcEdInitGetState& ig) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kPoint, base);
   ZcEdVarPoint from = lastPoint(base);
   ads_point p;
   int rc = askLoop(prompt, ig, [&](std::wstring_view a) {
@@ -111,6 +113,7 @@ bool secondPoint(const ads_point first, ads_point second) {
 }
 
 int getAngleWith(const ads_point base, const wchar_t* prompt, ads_real* result) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kPoint, base);
   ZcEdInitGetState ig = zcedTakeInitGet();
   ZcEdVarPoint from = lastPoint(base);
   double value = 0;
@@ -150,6 +153,7 @@ int zcedGetCorner(const ads_point base, const wchar_t* prompt, ads_point result)
 }
 
 int zcedGetDist(const ads_point base, const wchar_t* prompt, ads_real* result) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kPoint, base);
   ZcEdInitGetState ig = zcedTakeInitGet();
   ZcEdVarPoint from = lastPoint(base);
   bool flat = ig.flags & RSG_2D;

@@ -21,6 +21,7 @@
 #include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdInput.h"
 #include "host/ed/ZcEdInputParse.h"
+#include "host/ed/ZcEdInputRequest.h"
 #include "host/ed/ZcEdSelFilter.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/ed/ZcGsView.h"
@@ -302,6 +303,9 @@ int selectionAction(Builder& b, std::wstring_view answer) {
 
 // The "Select objects:" loop; `single` ends after the first action that selected something.
 int interactive(Builder& b, bool single) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kSelection, [&b](std::vector<ZcDbObjectId>& ids) {
+    for (const Member& m : b.members()) ids.push_back(m.id);
+  });
   int total = 0;
   for (;;) {
     std::wstring line;
@@ -499,6 +503,7 @@ int zcedSSSetFirst(const ads_name pickSet, const ads_name) {
 }
 
 int zcedEntSel(const wchar_t* prompt, ads_name entity, ads_point pickPoint) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kEntity);
   ZcEdInitGetState ig = zcedTakeInitGet();
   for (;;) {
     std::wstring line;

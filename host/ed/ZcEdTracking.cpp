@@ -8,6 +8,7 @@
 
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdInputParse.h"
+#include "host/ed/ZcEdInputRequest.h"
 #include "host/ed/ZcEdVars.h"
 
 namespace {
@@ -60,6 +61,7 @@ void zcedGrReadReset() { queuedKeys().clear(); }
 void zcedSetTrackingSnapshotWriter(ZcEdSnapshotWriter writer) { snapshotWriter() = writer; }
 
 int zcedGrRead(int track, int* type, resbuf* result) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kTracking);
   int ignored = 0;
   resbuf scratch{};
   if (!type) type = &ignored;

@@ -17,6 +17,7 @@
 #include "host/gui/ZcGuiDialogDriver.h"
 #include "host/gui/ZcGuiPicture.h"
 #include "host/gui/ZcGuiPrompt.h"
+#include "host/ed/ZcEdInputRequest.h"
 
 namespace {
 
@@ -120,7 +121,29 @@ void CDialog::SavePictureWhenAsked() {
   if (!ZcGuiRenderToPng(*this, path, error)) ZcGuiPrint(L"No dialog picture: " + error + L"\n");
 }
 
+namespace {
+
+std::vector<CDialog*>& modalLoops() {
+  static std::vector<CDialog*> loops;
+  return loops;
+}
+
+// The dialog's modal loop is running while it lives: input sources see the dialog and its actions.
+class ModalLoopScope {
+ public:
+  explicit ModalLoopScope(CDialog* dialog) : asking_(ZcEdInputKind::kDialog) { modalLoops().push_back(dialog); }
+  ~ModalLoopScope() { modalLoops().pop_back(); }
+
+ private:
+  ZcEdInputRequestScope asking_;
+};
+
+}  // namespace
+
+CDialog* CDialog::InnermostModal() { return modalLoops().empty() ? nullptr : modalLoops().back(); }
+
 void CDialog::RunModalLoop() {
+  ModalLoopScope running(this);
   bool closing = false;
   const std::wstring prompt = L"Dialog " + std::to_wstring(templateId_) + L"> ";
   while (!ended_ && m_hWnd) {

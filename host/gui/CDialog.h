@@ -37,6 +37,8 @@ class CDialog : public CWnd {
   void GotoDlgCtrl(CWnd* control);
   UINT GetTemplateId() const { return templateId_; }
   bool IsRunningModal() const { return modal_ && !ended_; }
+  // The innermost dialog whose modal loop is reading actions (null when none is).
+  static CDialog* InnermostModal();
   bool HasEnded() const { return ended_; }
   int GetEndCode() const { return endCode_; }
 

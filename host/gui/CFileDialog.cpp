@@ -3,6 +3,7 @@
 
 #include "host/gui/ZcGuiMessageBox.h"
 #include "host/gui/ZcGuiPrompt.h"
+#include "host/ed/ZcEdInputRequest.h"
 #include "host/win/WinFiles.h"
 
 namespace {
@@ -89,6 +90,7 @@ INT_PTR CFileDialog::DoModal() {
   }
   if (!initialName_.empty()) block += L"File name: " + initialName_ + L"\n";
   ZcGuiPrint(block);
+  ZcEdInputRequestScope asking(ZcEdInputKind::kText);
   for (;;) {
     std::wstring line;
     const ZcGuiAnswer answer = ZcGuiReadAnswer(L"File name (or ^C): ", line);

@@ -3,6 +3,7 @@
 
 #include "host/gui/CDC.h"
 #include "host/gui/ZcGuiPrompt.h"
+#include "host/ed/ZcEdInputRequest.h"
 
 void CMFCEditBrowseCtrl::EnableBrowseButton(BOOL enable, LPCTSTR buttonText) {
   mode_ = enable ? BrowseMode_Default : BrowseMode_None;
@@ -40,6 +41,7 @@ void CMFCEditBrowseCtrl::OnBrowse() {
     OnAfterUpdate();
   } else if (mode_ == BrowseMode_Folder) {
     ZcGuiPrint(L"\n[Browse for folder]\n");
+    ZcEdInputRequestScope asking(ZcEdInputKind::kText);
     std::wstring line;
     if (ZcGuiReadAnswer(L"Folder (or ^C): ", line) != ZcGuiAnswer::kLine || line.empty()) return;
     SetWindowText(line.c_str());

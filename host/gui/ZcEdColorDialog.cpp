@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/gui/ZcGuiPrompt.h"
+#include "host/ed/ZcEdInputRequest.h"
 
 namespace {
 std::wstring NameOf(int index) {
@@ -18,6 +19,7 @@ BOOL zcedSetColorDialog(int& color, BOOL allowMetaColor, int currentLayerColor) 
   ZcGuiPrint(L"\n[Select Color] current " + NameOf(color) + L", layer colour " + std::to_wstring(currentLayerColor) +
              L"\n");
   const std::wstring range = allowMetaColor ? L"0-256, ByLayer, ByBlock" : L"1-255";
+  ZcEdInputRequestScope asking(ZcEdInputKind::kText);
   for (;;) {
     std::wstring line;
     if (ZcGuiReadAnswer(L"Colour index (" + range + L"): ", line) != ZcGuiAnswer::kLine) return FALSE;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/gui/ZcGuiPrompt.h"
+#include "host/ed/ZcEdInputRequest.h"
 #include "host/win/CString.h"
 
 namespace {
@@ -61,6 +62,7 @@ int ZcGuiMessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
   std::wstring prompt = L"Answer (";
   for (size_t i = 0; i < buttons.size(); ++i) prompt += (i ? L", " : L"") + std::wstring(buttons[i].word);
   prompt += L"): ";
+  ZcEdInputRequestScope asking(ZcEdInputKind::kText);  // typed, also over a dialog
   for (;;) {
     std::wstring line;
     switch (ZcGuiReadAnswer(prompt, line)) {

@@ -95,3 +95,21 @@ TEST(NestEngine, BadRequestsNameThePiece) {
     EXPECT_NE(result.error.find(c.fault), std::string::npos) << result.error;
   }
 }
+
+TEST(NestEngine, CountedRoundsOnTwoThreadsGiveTheSameLayoutEveryRun) {
+  NestRequest request = Load("jakobs2").request;
+  NestOptions options = Quick(300);
+  options.rounds = 12;  // from the fifth round on, each thread takes over the other's layout when it is shorter
+  NestResult first = Nest(request, options);
+  ExpectFeasible(request, first);
+  for (int run = 0; run < 2; ++run) {
+    NestResult again = Nest(request, options);
+    EXPECT_EQ(again.stripLength, first.stripLength);
+    ASSERT_EQ(again.placements.size(), first.placements.size());
+    for (size_t k = 0; k < first.placements.size(); ++k) {
+      const Placement &a = first.placements[k], &b = again.placements[k];
+      EXPECT_TRUE(a.piece == b.piece && a.copy == b.copy && a.rotation == b.rotation && a.x == b.x && a.y == b.y)
+          << "placement " << k << " differs on run " << run;
+    }
+  }
+}

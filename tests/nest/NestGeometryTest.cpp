@@ -17,6 +17,8 @@ Form FormOf(const Ring& ring) {
   Form form;
   form.ring = Normalised(ring);
   form.box = BoundsOf(form.ring);
+  form.slabs = Slabs(form.ring);
+  form.area = std::abs(SignedArea(form.ring));
   form.poles = {{{form.box.minX + form.box.width() / 2, form.box.minY + form.box.height() / 2}, 1e-6}};
   return form;
 }
@@ -65,8 +67,24 @@ TEST(NestCollision, AlignedTouchingAndNestedOutlines) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormsCollide(*c.first, c.at, *c.second, c.bt), c.collide) << c.bt.x << "," << c.bt.y;
-    EXPECT_EQ(OverlapMeasure(*c.first, c.at, *c.second, c.bt, 1e-3) > 0, c.collide);
+    for (double tolerance : {0.0, 1e-8})
+      EXPECT_EQ(OverlapMeasure(*c.first, c.at, *c.second, c.bt, 1e-3, tolerance) > 0, c.collide) << tolerance;
   }
+  // Pressed together within rounding: a collision to the exact test, touching to the search's tolerance.
+  Point pressed{4 - 1e-10, 1};
+  EXPECT_TRUE(FormsCollide(square, {0, 0}, square, pressed));
+  EXPECT_FALSE(FormsCollide(square, {0, 0}, square, pressed, 1e-8));
+  EXPECT_EQ(OverlapMeasure(square, {0, 0}, square, pressed, 1e-3, 1e-8), 0);
+}
+
+TEST(NestCollision, BandedPointTestsAgreeWithTheRing) {
+  Ring comb = Normalised(Comb(40));
+  Slabs slabs(comb);
+  for (double x = -0.5; x < 41; x += 0.37)
+    for (double y = -0.1; y < 1.1; y += 0.013) {
+      ASSERT_EQ(slabs.Inside(comb, {x, y}), PointInRing(comb, {x, y})) << x << "," << y;
+      ASSERT_DOUBLE_EQ(slabs.Depth(comb, {x, y}), DepthInside(comb, {x, y})) << x << "," << y;
+    }
 }
 
 TEST(NestFeasibilityCheck, FindsEachKindOfFault) {

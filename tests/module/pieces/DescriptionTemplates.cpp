@@ -25,20 +25,33 @@ Zcad::ErrorStatus Frame(ZcDbDatabase& db, double width, double height) {
   return Zcad::eOk;
 }
 
-Zcad::ErrorStatus WriteRows(const wchar_t* path, double height, std::initializer_list<Row> rows) {
+// How the rows are laid out: the value column starts `labelColumns` text heights right of the texts' left
+// edge; a framed label hangs right and down from its insertion point, an unframed one is centred across
+// it and starts just below it (so a piece label sits under the piece's grain line and crosses nothing).
+struct RowsLayout {
+  double labelColumns = 9;
+  bool framed = true;
+};
+
+Zcad::ErrorStatus WriteRows(const wchar_t* path, double height, std::initializer_list<Row> rows,
+                            RowsLayout layout = {}) {
   ZcDbDatabase db;
-  const double step = height * 1.6, labelWidth = height * 9, width = height * 30;
-  double y = -step;
+  const double step = height * 1.6, labelWidth = height * layout.labelColumns, width = height * 30;
+  const double left = layout.framed ? height * 0.5 : -(labelWidth + height * 8) / 2;
+  double y = layout.framed ? -step : -height * 1.5;
   for (const Row& row : rows) {
-    auto* label = new ZcDbText(ZcGePoint3d(height * 0.5, y, 0), row.label);
+    auto* label = new ZcDbText(ZcGePoint3d(left, y, 0), row.label);
     label->setHeight(height);
     if (auto es = AppendToTemplate(db, label); es != Zcad::eOk) return es;
-    auto* value = new ZcDbAttributeDefinition(ZcGePoint3d(labelWidth, y, 0), row.value, row.tag, row.prompt);
+    auto* value = new ZcDbAttributeDefinition(ZcGePoint3d(left - height * 0.5 + labelWidth, y, 0), row.value,
+                                              row.tag, row.prompt);
     value->setHeight(height);
     if (auto es = AppendToTemplate(db, value); es != Zcad::eOk) return es;
     y -= step;
   }
-  if (auto es = Frame(db, width, -y - step + height * 1.5); es != Zcad::eOk) return es;
+  if (layout.framed) {
+    if (auto es = Frame(db, width, -y - step + height * 1.5); es != Zcad::eOk) return es;
+  }
   return db.saveAs(path);
 }
 
@@ -67,7 +80,8 @@ Zcad::ErrorStatus WriteFormDescriptionTemplate(const wchar_t* path, double heigh
                    {{L"Model:", L"MODEL", L"<MODEL>", L"Model"},
                     {L"Element:", L"PART", L"<PART>", L"Piece"},
                     {L"Rozmiar:", L"SIZE", L"<SIZE>", L"Size"},
-                    {L"Materia\u0142:", L"MATERIAL", L"<MATERIAL>", L"Material"}});
+                    {L"Materia\u0142:", L"MATERIAL", L"<MATERIAL>", L"Material"}},
+                   {.labelColumns = 9, .framed = false});
 }
 
 Zcad::ErrorStatus WriteLayoutDescriptionTemplate(const wchar_t* path, double height) {
@@ -78,5 +92,6 @@ Zcad::ErrorStatus WriteLayoutDescriptionTemplate(const wchar_t* path, double hei
                     {L"Wykorzystanie:", L"EFFICIENCY", L"<EFFICIENCY>", L"Efficiency"},
                     {L"Liczba form:", L"PIECES", L"<PIECES>", L"Pieces"},
                     {L"Na komplet:", L"PERPIECE", L"<USEPERPIECE>", L"Use per garment"},
-                    {L"Data:", L"DATE", L"<DATE>", L"Date"}});
+                    {L"Data:", L"DATE", L"<DATE>", L"Date"}},
+                   {.labelColumns = 13, .framed = true});
 }

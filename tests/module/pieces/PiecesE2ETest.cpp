@@ -42,9 +42,10 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
   // and the back also a hip point, the side seam's second part and the side seam's notch. The back also
   // has its dart's two legs and the hole at its tip in every group, and in every size the dart's three
   // grade points and the two more parts of the waist they split. Every size also has a cut line along
-  // each edge: five on the front, seven on the back, one round the waistband.
-  for (const char* line : {"group Front|0 10", "group Front|38 18", "group Front|40 18", "group Front|42 18",
-                           "group Back|0 13", "group Back|38 28", "group Back|42 28", "group Waistband|0 7",
+  // each edge (five on the front, seven on the back, one round the waistband) and the closing lines of
+  // the corners in other shapes (the front's folded hem and squared waist, the back's folded hem).
+  for (const char* line : {"group Front|0 10", "group Front|38 20", "group Front|40 20", "group Front|42 20",
+                           "group Back|0 13", "group Back|38 29", "group Back|42 29", "group Waistband|0 7",
                            "group Waistband|42 8",
                            "record Front Front 1 1", "record Back Back 1 1",
                            "record Waistband Waistband 0 1", "layers 0 40 40' 42 42' DEFPOINTS ^38 ^38'",

@@ -156,6 +156,16 @@ TEST_F(LayoutLabelTest, TheDialogInsertsTheTemplateWithTheFiguresAtEachPickedPoi
   EXPECT_DOUBLE_EQ(scaleOf(labels[1]), 1);
 }
 
+TEST_F(LayoutLabelTest, WithoutItsTemplateDrawingTheDialogInsertsNothingAndStaysOpen) {
+  layoutOfTwo();  // the settings name Templates\LayoutLabel.dxf, which is not there
+  answer({L"click 1", L"40,120", L"click 1", L"60,120", L"click 2"});
+  Layout_Label_dlg dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_TRUE(db()->blockId(L"LayoutLabel").isNull());
+  EXPECT_EQ(Layout_drawer::LayoutPieces().length(), 2);
+  EXPECT_NE(transcript().find(L"LayoutLabel.dxf"), std::wstring::npos) << transcript();
+}
+
 TEST_F(LayoutLabelTest, EveryPlacedPieceGetsItsOwnLabelAtItsCentre) {
   writeTemplate("FormLabel.dxf", {{L"MODEL", L"<MODEL>"}, {L"NAME", L"<PIECE> <SIZE>"}, {L"MAT", L"[<MATERIAL>]"}});
   Layout_LabelItems_cmd nothing;

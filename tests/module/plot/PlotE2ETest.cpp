@@ -1,6 +1,6 @@
 // PlotE2ETest.cpp: a layout drawing made with the marker's classes — border, pieces of a model drawing,
 // two of them crossing — checked by "Kroja:Layout:CheckIntersections" in krojacad, and the marked
-// drawing read back by an outside DXF reader.
+// drawing read back by an outside DXF reader; and a layout made by a script in the parts repository.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "plot/Layout_drawer.h"
 #include "tests/module/plot/PlotFixture.h"
 #include "toolkit/BlockInsert.h"
+#include "toolkit/TextLines.h"
 
 namespace {
 
@@ -82,6 +83,40 @@ TEST_F(PlotE2ETest, CheckIntersectionsInKrojacadMarksTheCrossingPieces) {
   int marks = 0;
   for (size_t at = seen.find("point "); at != std::string::npos; at = seen.find("point ", at + 1)) ++marks;
   EXPECT_EQ(marks, 2) << seen;  // the third piece lies clear of everything
+}
+
+TEST_F(PlotE2ETest, RepositoryDrivenByAScriptLaysOutPiecesAndRemembersItsList) {
+  ModelPiece single{L"A", Rectangle(0, 0, 30, 10)}, pair{L"Sleeve", Rectangle(50, 0, 20, 10)};
+  for (ModelPiece* p : {&single, &pair}) {
+    p->grain = true;
+    p->grainFrom = ZcGePoint3d(p->outline[0].x + 2, 5, 0);
+    p->grainTo = ZcGePoint3d(p->outline[1].x - 2, 5, 0);
+  }
+  pair.mode = Kroja_Part::kLeftRightPair;
+  WriteModel(path("jacket.dxf"), {single, pair});
+  ASSERT_EQ(db()->saveAs(path("empty.dxf").c_str()), Zcad::eOk);
+  const std::string model = zcwinToUtf8(path("jacket.dxf")), repository = zcwinToUtf8(path("jacket.krm"));
+  writeFile(root_ / "repository.scr", "Kroja:Repository\nclick 1006\n" + model +
+                                          "\nselect 1009 1\nprop 1001 Width 100\nprop 1001 Length 500\n"
+                                          "click 1008\n" + repository +
+                                          "\ndblclick 12000 0 2\ndblclick 12000 1 2\ndblclick 12000 1 2\nclick 8\n"
+                                          "Kroja:Repository\nshow\nclose\n");
+  std::string transcript;
+  const std::string layout = zcwinToUtf8(path("layout.dxf"));
+  ASSERT_EQ(krojacad(zcwinToUtf8(path("empty.dxf")), zcwinToUtf8(path("repository.scr")), layout, transcript), 0)
+      << transcript;
+  // The reopened dialog shows what is left: nothing of either piece in size 38, all of size 40.
+  const size_t reopened = transcript.rfind("Dialog 12000 \"Kroja\"");
+  ASSERT_NE(reopened, std::string::npos) << transcript;
+  for (const char* row : {"0 | jacket | A | 0 | 1 |", "1 | jacket | Sleeve | 0:0 | 1:1 |"})
+    EXPECT_NE(transcript.find(row, reopened), std::string::npos) << row << "\n" << transcript;
+  const std::string seen = outsideReader(layout);
+  for (const char* line : {"errors 0", "inserts 3", "piece block jacket|A|38|S|S Form", "piece block jacket|Sleeve|38|R|S",
+                           "piece block jacket|Sleeve|38|L|S"})
+    EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen << transcript;
+  CStringArray lines;
+  ASSERT_TRUE(ReadLines(path("jacket.krm").c_str(), lines));
+  EXPECT_EQ(lines.GetSize(), 6);  // width, length and four entries
 }
 
 }  // namespace

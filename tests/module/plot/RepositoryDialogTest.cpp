@@ -42,6 +42,7 @@ class RepositoryDialogTest : public PlotFixture {
               "MaterialAttribute=MATERIAL\n"
               "ModelExtensionFilter=*.dxf\n"
               "PartDescriptionDefaultName=Templates\\PartDescription.dxf\n"
+              "VarLayoutEfficiency=<EFFICIENCY>\n"
               "WarehouseExtensionFilter=*.krm\n"
               "WarehouseFileExtension=krm\n");
     std::ofstream(root_ / "install" / "Config" / "Construction.ini", std::ios::app) << "VarPercentageFormat=%0.1f%%\n";
@@ -158,6 +159,31 @@ TEST_F(RepositoryDialogTest, PiecesOfTheMaterialFillOneRowEachWithAColumnPerSize
   act(L"click 1008");
   EXPECT_EQ(row(rowOf(L"A")), (std::vector<std::wstring>{L"jacket", L"A", L"2", L"2"}));
   EXPECT_EQ(dialog_->List().Value(rowOf(L"A"), 2, Warehouse_list::kQuantityValue), L"2");
+}
+
+TEST_F(RepositoryDialogTest, ColumnsShareTheListsWidthAndFollowTheUsersDrag) {
+  open();
+  collect();
+  Warehouse_list& list = dialog_->List();
+  const auto widths = [&] {
+    std::vector<int> w;
+    for (int c = 0; c < list.SizeColumnEnd(); ++c) w.push_back(list.GetColumnWidth(c));
+    return w;
+  };
+  // 595 pixels inside the borders: a fifth for the model, three tenths for the piece, the rest shared.
+  EXPECT_EQ(widths(), (std::vector<int>{119, 178, 149, 149}));
+  act(L"drag 12000 0 238");
+  EXPECT_EQ(widths(), (std::vector<int>{238, 178, 89, 89}));
+  // A wider dialog widens the list and keeps the close button in its corner.
+  CRect before, after, close;
+  list.GetWindowRect(&before);
+  dialog_->GetDlgItem(Warehouse_dlg::kClose)->GetWindowRect(&close);
+  act(L"resize 1000 660");
+  list.GetWindowRect(&after);
+  EXPECT_EQ(after.Width(), before.Width() + 100);
+  CRect moved;
+  dialog_->GetDlgItem(Warehouse_dlg::kClose)->GetWindowRect(&moved);
+  EXPECT_EQ(moved.TopLeft(), close.TopLeft() + CPoint(100, 100));
 }
 
 TEST_F(RepositoryDialogTest, CountsGoDownPerCellAndPairsLayOutRightThenLeft) {

@@ -1,7 +1,10 @@
 // CornerJoinTest.cpp: the corner shapes on known geometry — cut lines that stop short and that cross (an
 // acute angle), the closing line to the seam's end, square and at 45 degrees — and their refusals.
 #include "construction/Corner_Cmd.h"
+#include <cmath>
+
 #include "construction/Kroja_Corner_Join_Angle.h"
+#include "construction/Kroja_Corner_Join_ByMirrors.h"
 #include "construction/Kroja_Corner_Join_ExtendBothCut.h"
 #include "construction/Kroja_Corner_Join_ExtendBothSeam.h"
 #include "construction/Kroja_Corner_Join_ExtendOneSeam.h"
@@ -102,7 +105,7 @@ TEST_F(CornerJoinTest, SeamShapesRefuseMissingOrRepeatedCurves) {
 }
 
 // "Kroja:Corner": kind 1 closes two picked cut lines and one undo gives them back; kinds 4 and 3 draw their
-// closing lines; a shape not in this build and Escape change nothing.
+// closing lines; Escape at any prompt changes nothing.
 TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
   const ZcDbObjectId a = line(0, -10, 90, -10), b = line(110, 5, 110, 100);
   line(100, 0, 100, 100);
@@ -121,7 +124,7 @@ TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
   EXPECT_EQ(drawing(), before);
 
   using Input = std::initializer_list<std::wstring>;
-  for (Input input : {Input{L"6"}, Input{L"^C"}, Input{L"1", L"45,-10", L"^C"}}) {
+  for (Input input : {Input{L"^C"}, Input{L"1", L"45,-10", L"^C"}, Input{L"6", L"100,50", L"45,-10", L"^C"}}) {
     output_.clear();
     run<Corner_Cmd>(input);
     EXPECT_EQ(drawing(), before);
@@ -133,8 +136,65 @@ TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
   expectSegment(b, {110, 0, 0}, {110, 100, 0});
   undo();
   EXPECT_EQ(drawing(), before);
-  run<Corner_Cmd>({L"6"});
-  EXPECT_NE(transcript().find(L"This corner shape is not available yet"), std::wstring::npos);
+}
+
+// A hem corner whose side leans in (from (100, 0) to (90, 100)), allowances 10: the outline is the hem, A the
+// side's cut line, B the hem's, stopping short. A runs on to the hem line at P; B ends where it meets A
+// mirrored about the hem line (choice 0, the nearer to the hem's far end) or that image mirrored square to
+// the hem (choice 1); a right angle has one image. The images leave nothing in the drawing.
+TEST_F(CornerJoinTest, MirroredCornerEndsBOnTheChosenImageOfA) {
+  const double px = 100 + std::sqrt(10100.0) / 10;  // the side's offset by 10 meets y = 0 here
+  const struct {
+    const char* name;
+    double a[4];
+    int choice;
+    ZcGePoint3d p, q;
+  } cases[] = {
+      {"folded", {px - 0.5, 5, px - 10, 100}, 0, {px, 0, 0}, {px - 1, -10, 0}},
+      {"turned back", {px - 0.5, 5, px - 10, 100}, 1, {px, 0, 0}, {px + 1, -10, 0}},
+      {"right angle", {110, 5, 110, 100}, 1, {110, 0, 0}, {110, -10, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kroja_Corner_Join_ByMirrors join;
+    join.outline = line(0, 0, 100, 0);
+    join.first = line(c.a[0], c.a[1], c.a[2], c.a[3]);
+    join.second = line(0, -10, 90, -10);
+    join.mirrorChoice = c.choice;
+    const size_t entities = drawing().size();
+    ASSERT_EQ(join.Join(), 0);
+    EXPECT_EQ(drawing().size(), entities + 1);
+    ASSERT_EQ(join.made.ids.length(), 1);
+    expectSegment(join.made.ids[0], c.p, c.q);
+    expectSegment(join.first, c.p, {c.a[2], c.a[3], 0});
+    expectSegment(join.second, {0, -10, 0}, c.q);
+  }
+  Kroja_Corner_Join_ByMirrors none;
+  none.first = line(0, 0, 10, 0);
+  EXPECT_EQ(none.Join(), Kroja_Corner::kInvalidCurves);
+}
+
+// "Kroja:Corner" keyword 6: both images of A are shown while B is picked, and the one the user points at is
+// the one B ends on; the images are gone afterwards and one undo gives the corner back.
+TEST_F(CornerJoinTest, MirroredCornerCommandEndsBOnTheImagePointedAt) {
+  const double px = 100 + std::sqrt(10100.0) / 10;
+  line(0, 0, 100, 0);
+  const ZcDbObjectId b = line(0, -10, 90, -10);
+  line(px - 0.5, 5, px - 10, 100);
+  const auto before = drawing();
+  const struct {
+    const char* name;
+    std::wstring pointed;
+    double qx;
+  } cases[] = {{"folded", L"105,-40", px - 1}, {"turned back", L"115,-40", px + 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    run<Corner_Cmd>({L"6", L"50,0", std::to_wstring(px - 5) + L",50", c.pointed, L"45,-10"});
+    EXPECT_EQ(drawing().size(), before.size() + 1) << zcwinToUtf8(transcript().c_str());
+    expectSegment(b, {0, -10, 0}, {c.qx, -10, 0});
+    undo();
+    EXPECT_EQ(drawing(), before);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SeamsE2ETest.cpp: krojacad runs the skirt sample, which gives every edge of its pieces a seam allowance of
-// 10 in every size; an outside DXF reader finds each size's cut lines closed into one loop round its outline,
-// 10 away from it; a script's refused picks change nothing.
+// 10 in every size and folds the hems' corners and squares the front's waist in every size; an outside DXF
+// reader finds each size's cut lines closed into one loop round its outline, 10 away from it; a script's
+// refused picks change nothing.
 #include "../../e2e/KrojaCadRun.h"
 
 namespace {
@@ -60,6 +61,10 @@ for name, g in d.groups:
             if min(math.dist(q, v) for v in corners(c)) < 15: continue
             off = abs(min(toSegment(q, a, b) for a, b in segments) - 10)
             if off > worst: worst, at = off, q
+    # The hems folded up: a closing line from the hem line (y = 0) down to the hem's cut line (y = -10).
+    folds = sum(1 for c in cuts if c.dxftype() == 'LINE' and
+                sorted(round(y, 6) for y in (c.dxf.start.y, c.dxf.end.y)) == [-10, 0])
+    print('folds', name, folds)
     print('size', name, 'cuts', len(cuts), 'closed' if closed else 'open', 'inside', int(all(inside)),
           'within', int(worst < 0.05), round(worst, 4), at if worst else '')
 print('entities', len(d.modelspace()))
@@ -78,10 +83,16 @@ TEST_F(KrojaCadRun, SkirtPiecesGetClosedSeamAllowancesOutsideEverySize) {
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + skirt.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
   for (const char* size : {"38", "40", "42"}) {
-    for (const auto& [piece, cuts] : {std::pair{"Front", 5}, {"Back", 7}, {"Waistband", 1}}) {
+    // The front's cut lines: its five edges' and the closing lines of its folded hem and squared waist; the
+    // back's: its seven edges' and its folded hem's.
+    for (const auto& [piece, cuts] : {std::pair{"Front", 7}, {"Back", 8}, {"Waistband", 1}}) {
       const std::string line = std::string("size ") + piece + "|" + size + " cuts " + std::to_string(cuts) +
                                " closed inside 1 within 1";
       EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
+    }
+    for (const char* piece : {"Front", "Back"}) {
+      const std::string folded = std::string("folds ") + piece + "|" + size + " 1\n";
+      EXPECT_NE(seen.find(folded), std::string::npos) << folded << seen;
     }
   }
   const size_t count = seen.find("entities ");

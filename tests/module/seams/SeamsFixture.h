@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "host/db/ZcDbSpline.h"
+#include "grading/GradeMoves.h"
+#include "grading/Kroja_SizePoints.h"
 #include "toolkit/ResBuf.h"
 #include "tests/module/grading/GradingFixture.h"
 #include "tests/module/ui/DialogResources.h"
@@ -56,6 +59,33 @@ class SeamsFixture : public GradingFixture {
     for (const ZcDbObjectId& id : space->entityIds())
       if (!id.isErased()) out[id] = geometry(id);
     space->close();
+    return out;
+  }
+  // Sizes 36, ^38 and 40 need to be there. A square of 100 from the origin, drawn counterclockwise or clockwise; corner (100, 100) moves by
+  // (6, 4) in size 40.
+  void gradedSquare(bool clockwise) {
+    ZcDbObjectIdArray curves;
+    if (clockwise) {
+      for (const auto& l : {std::array{0, 0, 0, 100}, {0, 100, 100, 100}, {100, 100, 100, 0}, {100, 0, 0, 0}})
+        curves.append(line(l[0], l[1], l[2], l[3]));
+    } else {
+      for (const auto& l : {std::array{0, 0, 100, 0}, {100, 0, 100, 100}, {100, 100, 0, 100}, {0, 100, 0, 0}})
+        curves.append(line(l[0], l[1], l[2], l[3]));
+    }
+    piece(L"Front", curves);
+    // (100, 100) is grade point 3 when drawn counterclockwise, 2 when clockwise.
+    ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(clockwise ? L"2" : L"3"), {{L"40", true, true, 6, 4}}), 0);
+  }
+  // The curves of the size group on the size's cut-line layer.
+  ZcDbObjectIdArray cutLines(const wchar_t* size) {
+    ZcDbObjectIdArray out;
+    const std::wstring layer = std::wstring(size == std::wstring(L"38") ? L"^" : L"") + size + L"'";
+    for (const ZcDbObjectId& id : curvesOf(std::wstring(L"Front|") + size)) {
+      ZcDbEntity* e = nullptr;
+      if (zcdbOpenObject(e, id, ZcDb::kForRead) != Zcad::eOk) continue;
+      if (e->layer() == layer) out.append(id);
+      e->close();
+    }
     return out;
   }
   template <class Command>

@@ -195,24 +195,6 @@ TEST_F(ModuleLoadTest, TheInstallFolderIsCachedOnlyOnceFound) {
   EXPECT_NE(output().find(L"C:\\First\\Menu\\Kroja.mnuis missing"), std::wstring::npos) << output();
 }
 
-TEST_F(ModuleLoadTest, CommandsNotBuiltYetSayOneLineByEitherName) {
-  load();
-  struct Case {
-    const wchar_t* typed;
-    const wchar_t* line;
-  } cases[] = {
-      {L"Kroja:PołączRogi", L"\nKroja:MultiCorner: not available yet."},
-      {L"kroja:multicorner", L"\nKroja:MultiCorner: not available yet."},
-      {L"KROJA:POŁĄCZROGI", L"\nKroja:MultiCorner: not available yet."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    clearOutput();
-    EXPECT_EQ(run(c.typed), Zcad::eOk);
-    EXPECT_EQ(output(), c.line);
-  }
-}
-
 // The texts travel inside the module, one table per language; the host's language picks the table.
 TEST_F(ModuleLoadTest, TheModuleCarriesItsTextsInBothLanguages) {
   load();

@@ -4,12 +4,21 @@
 
 #include "host/rx/ZcadErrorStatus.h"
 #include "module/LoadText.h"
+#include "module/PendingCommand.h"
 #include "tests/module/spine/ModuleTextFixture.h"
 #include "toolkit/Printer.h"
 
 namespace {
 
 class PrinterTest : public ModuleTextFixture {};
+
+// A command whose work is still to come says so in one line under its English name.
+TEST_F(PrinterTest, PendingCommandSaysOneLine) {
+  KROJA_PENDING_COMMAND(Later_cmd, L"Kroja:Later", L"Kroja:Później", 1);
+  clearOutput();
+  Later_cmd().Execute();
+  EXPECT_EQ(output(), L"\nKroja:Later: not available yet.");
+}
 
 TEST_F(PrinterTest, PrintLinesFramesEachLineWithNewLines) {
   struct Case {

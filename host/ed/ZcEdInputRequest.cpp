@@ -1,0 +1,36 @@
+// ZcEdInputRequest.cpp: the request in force, saved and given back by its scopes.
+#include "host/ed/ZcEdInputRequest.h"
+
+#include <utility>
+
+namespace {
+
+ZcEdInputRequest& current() {
+  static ZcEdInputRequest request;
+  return request;
+}
+
+}  // namespace
+
+const ZcEdInputRequest& zcedInputRequest() { return current(); }
+
+ZcEdInputRequestScope::ZcEdInputRequestScope(ZcEdInputKind kind, const double* base) : previous_(current()) {
+  ZcEdInputRequest next;
+  next.kind = kind;
+  if (base) {
+    next.hasBase = true;
+    for (int i = 0; i < 3; ++i) next.base[i] = base[i];
+  }
+  current() = std::move(next);
+}
+
+ZcEdInputRequestScope::ZcEdInputRequestScope(ZcEdInputKind kind,
+                                             std::function<void(std::vector<ZcDbObjectId>&)> selected)
+    : previous_(current()) {
+  ZcEdInputRequest next;
+  next.kind = kind;
+  next.selected = std::move(selected);
+  current() = std::move(next);
+}
+
+ZcEdInputRequestScope::~ZcEdInputRequestScope() { current() = std::move(previous_); }

@@ -1,0 +1,42 @@
+// ZcEdInputRequest.h: what the editor is asking for while it reads a line — for input sources that answer
+// with a pointing device and need to know whether a click is a point, a pick, a selection or a drag event.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "host/db/ZcDbObjectId.h"
+
+enum class ZcEdInputKind {
+  kText,       // a number, a name, a keyword: typed only
+  kCommand,    // the command prompt
+  kPoint,      // a point, corner, distance or angle (a point answers each of them)
+  kEntity,     // one entity picked at a point
+  kSelection,  // "Select objects:": picks, windows and crossings
+  kTracking,   // pointer events of a drag or a live preview ("move", "pick", keys)
+  kDialog,     // actions of the open dialog
+};
+
+struct ZcEdInputRequest {
+  ZcEdInputKind kind = ZcEdInputKind::kText;
+  bool hasBase = false;  // a point prompt with a base point (a rubber band runs from it)
+  double base[3] = {0, 0, 0};
+  // The members of the selection being built (only for kSelection); called on demand.
+  std::function<void(std::vector<ZcDbObjectId>&)> selected;
+};
+
+// The request in force: the innermost scope's, or kText outside every scope.
+const ZcEdInputRequest& zcedInputRequest();
+
+// Sets the request for the reads made while it lives and gives the previous one back at its end.
+class ZcEdInputRequestScope {
+ public:
+  explicit ZcEdInputRequestScope(ZcEdInputKind kind, const double* base = nullptr);
+  ZcEdInputRequestScope(ZcEdInputKind kind, std::function<void(std::vector<ZcDbObjectId>&)> selected);
+  ~ZcEdInputRequestScope();
+  ZcEdInputRequestScope(const ZcEdInputRequestScope&) = delete;
+  ZcEdInputRequestScope& operator=(const ZcEdInputRequestScope&) = delete;
+
+ private:
+  ZcEdInputRequest previous_;
+};

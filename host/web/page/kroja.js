@@ -1,0 +1,193 @@
+// kroja.js: the page's session — the socket to the editor, its messages dispatched to the drawing, the
+// command line, the menus and the dialog; the mouse on the drawing turned into the editor's input.
+import {DrawingView} from './view.js';
+import {CommandLine} from './commandline.js';
+import {Dialogs} from './dialogs.js';
+import {Menus} from './menus.js';
+
+const DRAG_PIXELS = 4;  // a press that moves further than this is a drag, not a click
+
+const token = new URLSearchParams(location.search).get('token') || '';
+const view = new DrawingView(document.getElementById('drawing'));
+let socket = null;
+let state = {kind: 'command', prompt: '', selected: [], view: null, dialog: null};
+let lastHostView = '';
+let updates = 0;  // messages that changed the drawing, for tests that wait for one
+
+const timing = {sent: 0, applied: 0};  // performance.now() of the last message sent and the last change applied
+
+function send(message) {
+  if (socket && socket.readyState === WebSocket.OPEN) {
+    timing.sent = performance.now();
+    socket.send(JSON.stringify(message));
+  }
+}
+
+const commandLine = new CommandLine(document.getElementById('command-line'), send);
+const dialogs = new Dialogs(document.getElementById('dialogs'), send);
+const menus = new Menus(document.getElementById('menubar'), document.getElementById('toolbars-top'),
+                        document.getElementById('toolbars-left'), send);
+
+// ---- messages from the editor
+function onMessage(text) {
+  const m = JSON.parse(text);
+  switch (m.type) {
+    case 'drawing': view.load(m); showLayers(); ++updates; break;
+    case 'changes': view.apply(m); if (m.layers) showLayers(); ++updates; timing.applied = performance.now(); break;
+    case 'output': commandLine.output(m.text, m.reset); break;
+    case 'state': onState(m); break;
+    case 'menus': menus.show(m.groups); break;
+  }
+}
+
+function onState(m) {
+  state = m;
+  commandLine.setPrompt(m.prompt, m.kind);
+  view.setSelected(m.selected);
+  const hostView = JSON.stringify(m.view);
+  if (hostView !== lastHostView) {  // the editor moved the view (ZOOM, a restored view)
+    lastHostView = hostView;
+    view.setHostView(m.view);
+  }
+  dialogs.show(m.dialog);
+  if (!m.dialog && document.activeElement === document.body) commandLine.input.focus();
+  updateBand();
+}
+
+function showLayers() {
+  const box = document.getElementById('layers');
+  box.textContent = '';
+  for (const [name, layer] of view.layers) {
+    const label = document.createElement('label');
+    const check = document.createElement('input');
+    check.type = 'checkbox';
+    check.checked = layer.on && !view.hidden.has(name);
+    check.disabled = !layer.on;
+    check.dataset.layer = name;
+    check.addEventListener('change', () => {
+      if (check.checked) view.hidden.delete(name); else view.hidden.add(name);
+      view.redraw();
+    });
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.background = layer.colour;
+    label.append(check, swatch, name);
+    box.append(label);
+  }
+}
+
+// ---- the socket: reconnects when it drops, the editor keeps the session meanwhile
+function connect() {
+  const banner = document.getElementById('connection');
+  socket = new WebSocket(`ws://${location.host}/socket?token=${encodeURIComponent(token)}`);
+  socket.onopen = () => { banner.hidden = true; lastHostView = ''; };
+  socket.onmessage = e => onMessage(e.data);
+  socket.onclose = () => {
+    banner.hidden = false;
+    banner.textContent = 'Disconnected from the editor; trying again…';
+    setTimeout(connect, 1000);
+  };
+}
+
+// ---- the view, told to the editor so that its pick box and ZOOM agree with what is seen
+let viewTimer = 0;
+function viewChanged() {
+  clearTimeout(viewTimer);
+  viewTimer = setTimeout(() => {
+    const v = view.hostView();
+    lastHostView = JSON.stringify(v);
+    send({type: 'view', x: v.x, y: v.y, height: v.height});
+  }, 120);
+}
+
+view.onResize = viewChanged;
+
+// ---- the mouse on the drawing
+const canvas = view.canvas;
+let press = null;   // {x, y, button, dragging, pan}
+let pointer = null; // the last pointer position in world units
+
+function updateBand() {
+  if (state.kind === 'point' && state.base && pointer) {
+    view.setOverlay({kind: 'band', x1: state.base[0], y1: state.base[1], x2: pointer[0], y2: pointer[1]});
+  } else if (!press || !press.dragging || press.pan) {
+    view.setOverlay(null);
+  }
+}
+
+canvas.addEventListener('pointerdown', e => {
+  canvas.setPointerCapture(e.pointerId);
+  const pan = e.button === 1 || (e.button === 0 && !['selection'].includes(state.kind) && e.shiftKey);
+  press = {x: e.clientX, y: e.clientY, button: e.button, dragging: false, pan};
+  e.preventDefault();
+});
+
+canvas.addEventListener('pointermove', e => {
+  pointer = view.screenToWorld(e.clientX, e.clientY);
+  if (press) {
+    const dx = e.clientX - press.x, dy = e.clientY - press.y;
+    if (!press.dragging && Math.hypot(dx, dy) > DRAG_PIXELS) {
+      press.dragging = true;
+      // A drag with the left button is a window at a selection prompt, a pan anywhere else.
+      if (state.kind !== 'selection') press.pan = true;
+      press.last = [press.x, press.y];
+    }
+    if (press.dragging && press.pan) {
+      view.pan(e.clientX - press.last[0], e.clientY - press.last[1]);
+      press.last = [e.clientX, e.clientY];
+      viewChanged();
+    } else if (press.dragging) {
+      const [x1, y1] = view.screenToWorld(press.x, press.y);
+      view.setOverlay({kind: 'box', x1, y1, x2: pointer[0], y2: pointer[1]});
+    }
+    return;
+  }
+  if (state.kind === 'tracking') {
+    const [x, y] = view.round(...pointer);
+    send({type: 'move', x, y});
+  }
+  updateBand();
+});
+
+canvas.addEventListener('pointerup', e => {
+  if (!press) return;
+  const p = press;
+  press = null;
+  const [x, y] = view.round(...view.screenToWorld(e.clientX, e.clientY));
+  if (p.dragging && !p.pan) {
+    const [x1, y1] = view.round(...view.screenToWorld(p.x, p.y));
+    view.setOverlay(null);
+    send({type: 'box', x1, y1, x2: x, y2: y});
+  } else if (!p.dragging && p.button === 0) {
+    send({type: 'point', x, y});
+  } else if (!p.dragging && p.button === 2) {
+    send({type: 'key', key: 'enter'});  // the right button is Enter, as in CAD hosts
+  }
+  commandLine.input.focus();
+});
+
+canvas.addEventListener('contextmenu', e => e.preventDefault());
+
+canvas.addEventListener('wheel', e => {
+  e.preventDefault();
+  view.zoomAt(e.clientX, e.clientY, Math.pow(1.0015, -e.deltaY));
+  viewChanged();
+}, {passive: false});
+
+// ---- hooks for tests and users' own automation
+window.kroja = {
+  worldToScreen: (x, y) => view.worldToScreen(x, y),
+  screenToWorld: (px, py) => view.screenToWorld(px, py),
+  state: () => state,
+  updates: () => updates,
+  timing: () => ({...timing}),
+  entityCount: () => view.entities.size,
+  entities: () => [...view.entities.values()],
+  connected: () => !!socket && socket.readyState === WebSocket.OPEN,
+  // The mean time of `n` full repaints, in milliseconds (for the page's benchmark).
+  paintTime: n => { const t = performance.now(); for (let i = 0; i < n; ++i) view.paint(); return (performance.now() - t) / n; },
+  send,
+};
+
+connect();
+commandLine.input.focus();

@@ -1,0 +1,84 @@
+// A ring's edges sorted into horizontal bands, so that point tests against a placed outline look at a few edges.
+// The search asks "is this vertex inside, and how deep" millions of times a second; a band holds every edge that reaches it.
+#include "nest/Slabs.h"
+
+namespace kroja::nest {
+namespace {
+
+double SquaredDistanceToEdge(Point p, Point a, Point b) {
+  double vx = b.x - a.x, vy = b.y - a.y;
+  double len2 = vx * vx + vy * vy;
+  double t = len2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.y - a.y) * vy) / len2, 0.0, 1.0) : 0;
+  return Dist2(p, {a.x + t * vx, a.y + t * vy});
+}
+
+}  // namespace
+
+Slabs::Slabs(const Ring& ring) {
+  size_t n = ring.size();
+  if (n < 8) return;  // a walk over a few edges is as quick
+  Box box = BoundsOf(ring);
+  bands_ = int(std::clamp<size_t>(n / 2, 1, 32));
+  minY_ = box.minY;
+  height_ = box.height() / bands_;
+  if (!(height_ > 0)) {
+    bands_ = 0;
+    return;
+  }
+  std::vector<std::vector<std::uint32_t>> lists(static_cast<size_t>(bands_));
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    int lo = BandOf(std::min(ring[i].y, ring[j].y)), hi = BandOf(std::max(ring[i].y, ring[j].y));
+    for (int k = lo; k <= hi; ++k) lists[size_t(k)].push_back(std::uint32_t(i));
+  }
+  start_.push_back(0);
+  for (const auto& list : lists) {
+    edges_.insert(edges_.end(), list.begin(), list.end());
+    start_.push_back(std::uint32_t(edges_.size()));
+  }
+}
+
+int Slabs::BandOf(double y) const { return std::clamp(int((y - minY_) / height_), 0, bands_ - 1); }
+
+bool Slabs::Inside(const Ring& ring, Point p) const {
+  if (bands_ == 0) return PointInRing(ring, p);
+  double top = minY_ + height_ * bands_;
+  if (p.y < minY_ || p.y > top) return false;
+  int k = BandOf(p.y);
+  size_t n = ring.size();
+  bool inside = false;
+  for (std::uint32_t s = start_[size_t(k)]; s < start_[size_t(k) + 1]; ++s) {
+    size_t i = edges_[s];
+    const Point& a = ring[i];
+    const Point& b = ring[i == 0 ? n - 1 : i - 1];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+double Slabs::Depth(const Ring& ring, Point p) const {
+  if (bands_ == 0) return DepthInside(ring, p);
+  if (!Inside(ring, p)) return 0;
+  // The nearest edge: bands outwards from the point's own, until a band lies further off than the nearest so far.
+  size_t n = ring.size();
+  int home = BandOf(p.y);
+  double best = INFINITY;
+  auto scan = [&](int k) {
+    if (k < 0 || k >= bands_) return;
+    for (std::uint32_t s = start_[size_t(k)]; s < start_[size_t(k) + 1]; ++s) {
+      size_t i = edges_[s];
+      best = std::min(best, SquaredDistanceToEdge(p, ring[i == 0 ? n - 1 : i - 1], ring[i]));
+    }
+  };
+  scan(home);
+  for (int reach = 1; reach < bands_; ++reach) {
+    // Every edge not yet seen lies in bands at least this far off.
+    double below = p.y - (minY_ + height_ * (home - reach + 1)), above = minY_ + height_ * (home + reach) - p.y;
+    double gap = std::min(below, above);
+    if (gap * gap >= best) break;
+    scan(home - reach);
+    scan(home + reach);
+  }
+  return std::sqrt(best);
+}
+
+}  // namespace kroja::nest

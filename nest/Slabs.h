@@ -1,0 +1,29 @@
+// A ring's edges sorted into horizontal bands, so that point tests against a placed outline look at a few edges.
+// The search asks "is this vertex inside, and how deep" millions of times a second; a band holds every edge that reaches it.
+#pragma once
+
+#include "nest/Geometry.h"
+
+#include <cstdint>
+
+namespace kroja::nest {
+
+class Slabs {
+ public:
+  Slabs() = default;
+  explicit Slabs(const Ring& ring);
+
+  // Same answers as PointInRing and DepthInside on the ring the bands were built from.
+  bool Inside(const Ring& ring, Point p) const;
+  double Depth(const Ring& ring, Point p) const;
+
+ private:
+  int BandOf(double y) const;
+
+  double minY_ = 0, height_ = 0;  // of one band
+  int bands_ = 0;                 // 0: not built, every query walks the whole ring
+  std::vector<std::uint32_t> start_;  // edges of band k: edges_[start_[k] .. start_[k+1])
+  std::vector<std::uint32_t> edges_;  // edge e runs from ring[e - 1] (wrapping) to ring[e]
+};
+
+}  // namespace kroja::nest

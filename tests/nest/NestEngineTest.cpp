@@ -53,9 +53,13 @@ TEST(NestEngine, GapMirroredPairsAndObstaclesAreKept) {
   request.stripWidth = 10;
   request.gap = 0.25;
   request.pieces = {{"ell", Ell(), 6, 3, {0, 90, 180, 270}}, {"bar", Rect(5, 1), 4, 0, {0, 180}}};
-  request.obstacles = {{{{2, 3}, {4, 3}, {4, 7}, {2, 7}}}};
+  // Two obstacles that overlap each other: the pieces still have to keep clear of both, and the search
+  // still shortens the strip.
+  request.obstacles = {{{{2, 3}, {4, 3}, {4, 7}, {2, 7}}}, {{{3, 4}, {5, 4}, {5, 6}, {3, 6}}}};
+  NestResult first = Nest(request, Quick(0));
   NestResult result = Nest(request, Quick(1));
   ExpectFeasible(request, result);
+  EXPECT_LT(result.stripLength, first.stripLength);
   int mirrored = 0;
   for (const Placement& p : result.placements) mirrored += p.mirrored;
   EXPECT_EQ(mirrored, 3);

@@ -27,7 +27,7 @@ class Kroja_Corner_MultiJoin {
   CString pieceName;
   Kroja_Size size;  // the current size
   CornerGradePoints numbers;
-  int nextNumber = 1;  // one more than the largest grade-point number of the drawing
+  int nextNumber = 1;  // one more than the largest grade-point number of the piece
 
  protected:
   // The first cut line (outline) of the current size near both grade points.

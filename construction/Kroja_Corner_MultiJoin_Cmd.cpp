@@ -4,7 +4,7 @@
 #include "construction/Kroja_Corner_Factory.h"
 #include "construction/Kroja_Form.h"
 #include "construction/Kroja_Part.h"
-#include "grading/Kroja_Points_Gradable.h"
+#include "construction/PieceCurves.h"
 #include "grading/Kroja_Sizes_ZW.h"
 #include "toolkit/Extents.h"
 #include "toolkit/HostStateGuards.h"
@@ -35,11 +35,13 @@ int Kroja_Corner_MultiJoin_Cmd::Pick() {
 int Kroja_Corner_MultiJoin_Cmd::TakeCorner() {
   CornerGradePoints numbers;
   if (const int rc = single->join->CornerNumbers(numbers); rc != 0) return rc;
-  const int next = NextNumber();
-  for (int g : {numbers.corner, numbers.firstEnd, numbers.secondEnd})
-    if (g < 1 || g >= next) return Kroja_Corner_MultiJoin::kNumberOutOfRange;
   Kroja_Form form;
   if (form.FromEntity(single->join->first) != 0) return kNoPiece;
+  // The numbers are checked against the piece's own grade points, not the whole drawing's, so that the
+  // work stays the piece's however large the drawing is: every number the corner can use is one of them.
+  const int next = LargestGradePoint(PieceMembers(form.pieceName, form.sizeName)) + 1;
+  for (int g : {numbers.corner, numbers.firstEnd, numbers.secondEnd})
+    if (g < 1 || g >= next) return Kroja_Corner_MultiJoin::kNumberOutOfRange;
   multi = MakeCornerMultiJoin(kind, std::move(single->join));
   if (!multi) return kNoPiece;
   multi->numbers = numbers;

@@ -3,16 +3,12 @@
 // large the drawing is.
 #include "construction/Kroja_Cut.h"
 
-#include <cmath>
 #include <limits>
 
-#include "construction/Kroja_Corner_Join_ExtendBothCut.h"
+#include "construction/Kroja_Corner_Factory.h"
 #include "construction/Kroja_Form.h"
 #include "construction/PieceCurves.h"
-#include "grading/GradePointBlock.h"
 #include "grading/Kroja_Sizes_ZW.h"
-#include "host/db/ZcDbBlockReference.h"
-#include "host/db/ZcDbBlockTableRecord.h"
 #include "module/LoadText.h"
 #include "toolkit/Extents.h"
 #include "toolkit/PreparedCommands.h"
@@ -45,7 +41,7 @@ double& CutWidth() {
   return width;
 }
 
-Kroja_Cut::Kroja_Cut() : join(std::make_unique<Kroja_Corner_Join_ExtendBothCut>()) {}
+Kroja_Cut::Kroja_Cut() : join(MakeCornerJoin(CornerKind::kExtendBothCut)) {}
 
 bool Kroja_Cut::SetEdge(const ZcDbObjectId& curve) {
   // The first two vertex points: a line's or an arc's ends, a polyline's first segment (a closed one has

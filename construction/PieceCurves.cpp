@@ -1,6 +1,7 @@
 // PieceCurves.cpp: grade points by number or position and curves near them, among one group's members.
 #include "construction/PieceCurves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,6 +74,15 @@ int NearestGradePoint(const ZcDbObjectIdArray& members, const ZcGePoint3d& point
     return true;
   });
   return number;
+}
+
+int LargestGradePoint(const ZcDbObjectIdArray& members) {
+  int largest = 0;
+  ForEachGradePoint(members, [&](const ZcDbObjectId& id, const ZcGePoint3d&) {
+    largest = std::max(largest, GetNumber(id));
+    return true;
+  });
+  return largest;
 }
 
 ZcDbObjectIdArray CurvesNear(const ZcDbObjectIdArray& members, const CString& layer, const ZcGePoint3d& at,

@@ -14,6 +14,8 @@ bool FindGradePoint(const ZcDbObjectIdArray& members, int& number, ZcGePoint3d& 
                     const ZcGePoint3d& near = ZcGePoint3d::kOrigin);
 // The number of the members' grade point nearest to the point, however far; 0 when they have none.
 int NearestGradePoint(const ZcDbObjectIdArray& members, const ZcGePoint3d& point);
+// The largest number of the members' grade points; 0 when they have none.
+int LargestGradePoint(const ZcDbObjectIdArray& members);
 // The curves among the members on the layer that pass through the square of the half-size around the point.
 ZcDbObjectIdArray CurvesNear(const ZcDbObjectIdArray& members, const CString& layer, const ZcGePoint3d& at,
                              double halfSize);

@@ -54,14 +54,6 @@ bool ReachesInto(const std::vector<Edge>& edges, const Form& other, Point t, con
   return false;
 }
 
-double Decayed(double depth, double epsilon) {
-  return depth >= epsilon ? depth : epsilon * epsilon / (2 * epsilon - depth);
-}
-
-bool CircleMeetsBox(Point c, double r, const Box& box) {
-  return c.x + r > box.minX && c.x - r < box.maxX && c.y + r > box.minY && c.y - r < box.maxY;
-}
-
 }  // namespace
 
 bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance) {
@@ -81,23 +73,45 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
   return ReachesInto(edgesA, b, tb, window, tolerance) || ReachesInto(edgesB, a, ta, window, tolerance);
 }
 
+// Poles as separate coordinate arrays, so that the pair loop below runs on vector registers.
+struct PoleArrays {
+  static constexpr size_t capacity = kMostPoles;
+  alignas(32) double x[capacity], y[capacity], r[capacity];
+  size_t count = 0;
+  size_t size() const { return count; }
+};
+
 // The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
-void PolesNear(const Form& form, Point shift, const Box& box, double slack, std::vector<Pole>& out) {
-  out.clear();
-  for (const Pole& p : form.poles) {
-    Point c{p.centre.x + shift.x, p.centre.y + shift.y};
-    if (CircleMeetsBox(c, p.radius + slack, box)) out.push_back({c, p.radius});
+void PolesNear(const Form& form, Point shift, const Box& box, double slack, PoleArrays& out) {
+  size_t n = 0;
+  for (size_t k = 0, most = std::min(form.poles.size(), PoleArrays::capacity); k < most; ++k) {
+    const Pole& p = form.poles[k];
+    double cx = p.centre.x + shift.x, cy = p.centre.y + shift.y, reach = p.radius + slack;
+    if (cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY)
+      out.x[n] = cx, out.y[n] = cy, out.r[n] = p.radius, ++n;
   }
+  out.count = n;
 }
 
-// Poles lie inside their outlines: two that meet prove a collision without looking at edges.
-bool AnyMeet(const std::vector<Pole>& as, const std::vector<Pole>& bs) {
-  for (const Pole& p : as)
-    for (const Pole& q : bs) {
-      double reach = p.radius + q.radius;
-      if (Dist2(p.centre, q.centre) < reach * reach) return true;
+// How deep the poles press into each other, each pair weighted by its smaller radius, with a decaying floor for
+// pairs that are apart; `deepest` tells whether any two meet (poles lie inside their outlines: a proof of collision).
+double PolePressure(const PoleArrays& as, const PoleArrays& bs, double epsilon, double& deepest) {
+  double sum = 0, most = -INFINITY, eps2 = epsilon * epsilon;
+  const double *bx = bs.x, *by = bs.y, *br = bs.r;
+  size_t nb = bs.size();
+  for (size_t i = 0; i < as.size(); ++i) {
+    double px = as.x[i], py = as.y[i], pr = as.r[i];
+#pragma omp simd reduction(+ : sum) reduction(max : most)
+    for (size_t j = 0; j < nb; ++j) {
+      double dx = px - bx[j], dy = py - by[j];
+      double depth = pr + br[j] - std::sqrt(dx * dx + dy * dy);
+      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);
+      sum += decayed * std::min(pr, br[j]);
+      most = std::max(most, depth);
     }
-  return false;
+  }
+  deepest = most;
+  return sum;
 }
 
 // How far the deepest vertex of one ring lies inside the other: the overlap's depth while it is shallow.
@@ -121,22 +135,19 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
                       double cutoff) {
   Point shift{ta.x - tb.x, ta.y - tb.y};  // from a's frame into b's
   // Only poles that reach the other's box can meet or press into it; the rest would add nearly nothing.
-  thread_local std::vector<Pole> nearA, nearB;
+  thread_local PoleArrays nearA, nearB;
   PolesNear(a, shift, b.box, epsilon, nearA);
   PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
-  if (!AnyMeet(nearA, nearB) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
-  double floor = 1e-3 * epsilon * epsilon, sum = 0;
-  for (const Pole& p : nearA)
-    for (const Pole& q : nearB) {
-      double depth = p.radius + q.radius - std::sqrt(Dist2(p.centre, q.centre));
-      sum += Decayed(depth, epsilon) * std::min(p.radius, q.radius);
-    }
-  // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
-  if (sum > cutoff) return std::max(sum, floor);
-  sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
+  double deepest;
+  double sum = PolePressure(nearA, nearB, epsilon, deepest);
+  if (!(deepest > 0) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
   // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
   // clearing a small overlap pay off, rather than shaving a little off a large one.
   double size = 0.9 * std::min(a.area, b.area) + 0.1 * std::max(a.area, b.area);
+  double floor = 1e-3 * epsilon * epsilon;
+  // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
+  if (std::sqrt(sum * size) > cutoff) return std::max(std::sqrt(sum * size), floor);
+  sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
   return std::max(std::sqrt(sum * size), floor);
 }
 

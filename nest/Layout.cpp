@@ -58,7 +58,8 @@ void Layout::SetAll(const std::vector<Pose>& poses) {
   std::fill(itemOverlap_.begin(), itemOverlap_.end(), 0);
   std::fill(collisions_.begin(), collisions_.end(), 0);
   collidingPairs_ = 0;
-  for (size_t i = 0; i < poses_.size(); ++i)
+  // Obstacles never move: how they lie against each other is no overlap the search could remove.
+  for (size_t i = 0; i < problem_->movableCount; ++i)
     for (size_t j = i + 1; j < poses_.size(); ++j) {
       if (!boxes_[i].overlaps(boxes_[j])) continue;
       double v = Measure(i, poses_[i], j);

@@ -9,6 +9,7 @@ namespace kroja::nest {
 struct Pose {
   int form = 0;
   Point at;
+  bool operator==(const Pose&) const = default;
 };
 
 class Layout {

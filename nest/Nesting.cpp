@@ -104,13 +104,16 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
   std::atomic<int> running = threads;
   std::vector<std::thread> workers;
   StripSearchOptions search;
+  search.rounds = std::max(0, options.rounds);
+  Exchange exchange(threads, 4);  // a thread sees the others' best four rounds late, and so seldom waits
   search.confirm = [&](double length, const std::vector<Pose>& poses) {
     return FeasibilityFaults(request, ResultOf(problem, length, poses)).empty();
   };
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&, t] {
-      StripSearch(problem, options.seed * 0x9E3779B97F4A7C15ull + std::uint64_t(t), t, best, search)
+      StripSearch(problem, options.seed * 0x9E3779B97F4A7C15ull + std::uint64_t(t), t, best, exchange, search)
           .Run(start, deadline, options.cancel);
+      exchange.Leave(t);
       --running;
     });
   auto nextReport = start + std::chrono::duration_cast<Clock::duration>(

@@ -12,6 +12,7 @@ namespace kroja::nest {
 
 struct Point {
   double x = 0, y = 0;
+  bool operator==(const Point&) const = default;
 };
 
 // A simple polygon as its outer ring; either winding, with or without the closing point repeated.
@@ -53,6 +54,10 @@ struct NestOptions {
   double timeLimit = 60;   // seconds of improvement after the first solution; 0 stops at the first solution
   int threads = 1;
   std::uint64_t seed = 1;
+  // When positive, each thread also stops after this many rounds of shortening the strip, and splits its time
+  // between exploring and compressing by rounds instead of by the clock: the same request, seed and thread count
+  // then give the same result on every run, whatever the machine (as long as the time limit is not reached first).
+  int rounds = 0;
   // Called from the calling thread about once a second, and once at the end.
   std::function<void(const Progress&)> onProgress;
   double progressInterval = 1.0;
@@ -79,9 +84,10 @@ struct NestResult {
   std::vector<Placement> placements;
 };
 
-// Checks the request (see ValidateRequest) and nests it. Blocks until the time limit or cancel; thread-safe for
-// separate requests. With a fixed seed and thread count the sequence of candidate solutions is fixed, but how far
-// along it the time limit reaches depends on the machine.
+// Checks the request (see ValidateRequest) and nests it. Blocks until the time limit, the rounds or cancel;
+// thread-safe for separate requests. Threads share their best layouts at fixed rounds, not by the clock, so with a
+// fixed seed and thread count the searches are fixed; with only a time limit, how far along them the limit reaches
+// (and when the threads turn from exploring to compressing) depends on the machine.
 NestResult Nest(const NestRequest& request, const NestOptions& options);
 
 // An empty string when the request can be nested, otherwise the first problem found, naming the piece.

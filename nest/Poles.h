@@ -6,6 +6,9 @@
 
 namespace kroja::nest {
 
+// No outline gets more poles than this: the overlap measure keeps them in fixed arrays.
+constexpr size_t kMostPoles = 32;
+
 struct Pole {
   Point centre;
   double radius = 0;

@@ -20,7 +20,7 @@ Ring SearchOutline(const Ring& outline, double halfGap, const SimplifyOptions& o
 std::vector<Pole> PolesOrFallback(const Ring& ring) {
   // More and smaller poles help thin pieces, but cost every other piece more than they gain: a piece gets more
   // than the usual number only while its poles still cover little of it.
-  constexpr size_t usual = 14, most = 32;
+  constexpr size_t usual = 14, most = kMostPoles;
   constexpr double cover = 0.6;
   std::vector<Pole> poles = PolesOf(ring, most, 0.1, 1.0);
   double area = std::abs(SignedArea(ring)), covered = 0;

@@ -28,18 +28,27 @@ void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const
   Layout layout = Constructed(problem_, rng_);
   Accept(layout, true);  // the first layout is the answer until a better one is confirmed
   auto exploreEnd = start + std::chrono::duration_cast<Clock::duration>((deadline - start) * options_.explorePart);
+  roundLimit_ = int(options_.rounds * options_.explorePart);
   Explore(layout, exploreEnd, cancel);
+  roundLimit_ = options_.rounds;
   Compress(layout, deadline, cancel);
 }
 
 bool StripSearch::Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const {
+  if (options_.rounds > 0 && round_ >= roundLimit_) return true;
   return Clock::now() >= until || (cancel && cancel->load());
 }
 
+double StripSearch::Progress(Clock::time_point from, Clock::time_point until, int fromRound, int untilRound) const {
+  if (options_.rounds > 0) return untilRound > fromRound ? double(round_ - fromRound) / (untilRound - fromRound) : 1;
+  double span = std::chrono::duration<double>(until - from).count();
+  return span > 0 ? std::chrono::duration<double>(Clock::now() - from).count() / span : 1;
+}
+
 bool StripSearch::Adopted() {
-  double length;
-  std::vector<Pose> poses;
-  if (!best_.Get(length, poses) || length >= length_) return false;
+  double length = length_;
+  std::vector<Pose> poses = feasible_;
+  if (!exchange_.Share(thread_, ++round_, length, poses)) return false;
   feasible_ = poses, length_ = length;
   return true;
 }
@@ -118,10 +127,10 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
 void StripSearch::Compress(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
   Separator separator(rng_, options_.compression);
   auto start = Clock::now();
-  double span = std::chrono::duration<double>(until - start).count();
+  int startRound = round_;
   while (!Stopped(until, cancel)) {
     Adopted();
-    double progress = span > 0 ? std::chrono::duration<double>(Clock::now() - start).count() / span : 1;
+    double progress = Progress(start, until, startRound, roundLimit_);
     double most = options_.compressStep * (1 - 0.9 * std::min(progress, 1.0));
     double target = length_ * (1 - std::uniform_real_distribution<double>(0.1 * most, most)(rng_));
     Shortened(layout, target);

@@ -2,6 +2,7 @@
 // exploring phase with large steps and a compressing phase with small ones, keeping the shortest feasible layout.
 #pragma once
 
+#include "nest/Exchange.h"
 #include "nest/Separation.h"
 
 #include <functional>
@@ -38,12 +39,16 @@ struct StripSearchOptions {
   // An independent check of every shorter layout before it is kept: the search's own test allows contact within
   // rounding, and a layout the check refuses is never handed out.
   std::function<bool(double length, const std::vector<Pose>&)> confirm;
+  // When positive, the thread stops after this many rounds (one shortening each) and its phases are split by rounds
+  // rather than by the clock: the whole search is then fixed by the seed.
+  int rounds = 0;
 };
 
 class StripSearch {
  public:
-  StripSearch(const Problem& problem, std::uint64_t seed, int thread, BestSoFar& best, StripSearchOptions options = {})
-      : problem_(problem), rng_(seed), thread_(thread), best_(best), options_(options) {}
+  StripSearch(const Problem& problem, std::uint64_t seed, int thread, BestSoFar& best, Exchange& exchange,
+              StripSearchOptions options = {})
+      : problem_(problem), rng_(seed), thread_(thread), best_(best), exchange_(exchange), options_(options) {}
 
   // Builds the first solution, then improves it until the deadline or cancel.
   void Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel);
@@ -56,9 +61,11 @@ class StripSearch {
   // Swaps two large items of different kinds, so that a stuck separation starts somewhere new.
   void Disturb(Layout& layout);
   void Accept(Layout& layout, bool confirmed = false);
-  // Takes over the best layout of all threads when it is shorter than this thread's own.
+  // Starts a round: takes over the best layout of the other threads when it is shorter than this thread's own.
   bool Adopted();
   bool Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const;
+  // How far through its phase the thread is, 0..1: by rounds when they are counted, otherwise by the clock.
+  double Progress(Clock::time_point from, Clock::time_point until, int fromRound, int untilRound) const;
 
   std::vector<Pose> feasible_;  // the best feasible layout of this thread
   double length_ = 0;
@@ -67,7 +74,10 @@ class StripSearch {
   std::mt19937_64 rng_;
   int thread_;
   BestSoFar& best_;
+  Exchange& exchange_;
   StripSearchOptions options_;
+  int round_ = 0;
+  int roundLimit_ = 0;  // of the current phase, when rounds are counted
 };
 
 }  // namespace kroja::nest

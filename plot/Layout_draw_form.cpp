@@ -1,6 +1,8 @@
 // Layout_draw_form.cpp: the two placements; each ends by moving the closing line to the used length.
 #include "plot/Layout_draw_form.h"
 
+#include <optional>
+
 #include "plot/LayoutDrawerInsertCalc.h"
 #include "toolkit/BlockInsert.h"
 #include "toolkit/Coordinates.h"
@@ -25,6 +27,7 @@ int SearchStatus(int status) {
 int Layout_draw_form_ByCalc::Draw() {
   ZcGePoint3d insertion;
   double usedLength = 0;
+  std::optional<Layout_drawer> layout;  // the search's, bound to the border before the piece came
   {
     LayoutDrawerInsertCalc search(blockName, rotation);
     if (const int status = search.Prepare(); status != 0) return SearchStatus(status);
@@ -32,13 +35,14 @@ int Layout_draw_form_ByCalc::Draw() {
     if (const int status = search.Search(target); status != 0) return SearchStatus(status);
     insertion = search.InsertionPoint(target);
     usedLength = search.UsedLengthWith(target);
+    layout.emplace(search.drawer);
   }  // the temporary reference goes here
   ZcDbObjectId reference;
   const double radians = rotation / 180.0 * M_PI;
   if (const int status = InsertBlock(blockName, insertion, ZcGeVector3d::kZAxis, 1.0, radians, reference))
     return status;
   id = reference;
-  Layout_drawer().UpdateClosingLine(usedLength);
+  layout->UpdateClosingLine(usedLength);
   return 0;
 }
 

@@ -92,7 +92,8 @@ ZcDbObjectIdArray Layout_drawer::LayoutPieces() {
     const ZcDbObjectIdArray entities = record->entityIds();
     record.close();
     for (const ZcDbObjectId& id : entities) {
-      if (id.isErased()) continue;
+      // Only references are opened: a block's own lines and regions are told apart by their class.
+      if (id.isErased() || !id.objectClass() || !id.objectClass()->isDerivedFrom(ZcDbBlockReference::desc())) continue;
       OpenedObject<ZcDbBlockReference> ref(id, ZcDb::kForRead);
       if (ref && blocks.count(ref->blockTableRecord())) pieces.append(id);
     }

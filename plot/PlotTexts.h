@@ -25,6 +25,11 @@ inline constexpr unsigned kTextNotARepositoryFile = 44703;  // %s the file
 inline constexpr unsigned kTextRepositoryRefused = 44704;   // %s the file
 inline constexpr unsigned kTextDragCancelled = 44705;       // %s the layout piece block
 inline constexpr unsigned kTextNoFreeColumn = 44706;        // %s the size
+inline constexpr unsigned kTextNestRemaining = 44920;       // the button
+inline constexpr unsigned kTextNestProgress = 44921;        // %s seconds, %s used length, %s efficiency
+inline constexpr unsigned kTextNothingToNest = 44922;
+inline constexpr unsigned kTextNestNoBorder = 44923;
+inline constexpr unsigned kTextNestRefused = 44924;         // %s the layout piece block
 
 // The text of the number, formatted with the arguments, on a line of its own.
 template <class... Args>

@@ -18,6 +18,7 @@
 #include "plot/Kroja_Form_To_Plot.h"
 #include "plot/Kroja_Plot_ErrorHandler.h"
 #include "plot/Layout_draw_form.h"
+#include "plot/Layout_nest_remaining.h"
 #include "plot/Layout_saver.h"
 #include "plot/PlotTexts.h"
 #include "plot/Plot_Settings.h"
@@ -109,7 +110,8 @@ void Warehouse_dlg::SetTexts() {
     unsigned text;
   } labels[] = {{kClose, 43120},   {IDCANCEL, 43120}, {kLoadRepository, 43159}, {kSaveLayoutSize, 43158},
                 {12006, 43131},    {12007, 43121},    {12008, 43133},          {12009, 43132},
-                {kAdd, 43129},     {kRemove, 43130},  {kClear, 43154},         {12010, 43155}};
+                {kAdd, 43129},     {kRemove, 43130},  {kClear, 43154},         {12010, 43155},
+                {kNestRemaining, kTextNestRemaining}};
   for (const auto& label : labels) SetDlgItemText(label.id, LoadText(label.text));
 }
 
@@ -132,6 +134,7 @@ void Warehouse_dlg::SetUpControls() {
   SetCommandHandler(kClear, [this] { ClearList(); });
   SetCommandHandler(kLoadRepository, [this] { LoadRepository(); });
   SetCommandHandler(kSaveLayoutSize, [this] { SaveLayoutSize(); });
+  SetCommandHandler(kNestRemaining, [this] { NestRemaining(); });
   SetCommandHandler(kClose, [this] { OnOK(); });
   SetCommandHandler(kLines, [this] { list_.SetLinesCode(LinesCode()); }, CBN_SELCHANGE);
 }
@@ -144,7 +147,8 @@ void Warehouse_dlg::AnchorControls() {
   MoveControlY(kSizes, 100);
   StretchControlX(kSizes, 100);
   MoveControlY(12006, 100);
-  for (UINT id : {UINT(kAdd), UINT(kRemove), UINT(kClear), UINT(kLoadRepository), UINT(kSaveLayoutSize)})
+  for (UINT id : {UINT(kAdd), UINT(kRemove), UINT(kClear), UINT(kNestRemaining), UINT(kLoadRepository),
+                  UINT(kSaveLayoutSize)})
     MoveControlY(id, 100);
   MoveControlXY(kClose, 100, 100);
 }
@@ -239,12 +243,7 @@ void Warehouse_dlg::AddPieces() {
     MessageBox(LoadText(43157), kProductWord, MB_OK);
     return;
   }
-  if (Layout_drawer::FindTagged(LayoutTag::kBorder).isNull()) {
-    Layout_drawer border;
-    border.width = properties_.Width();
-    border.length = properties_.Length();
-    border.Draw();
-  }
+  EnsureBorder();
   const BlockReferenceCounts counts;
   std::set<CString> refused;
   for (const Kroja_Part& piece : kept) {
@@ -261,6 +260,14 @@ void Warehouse_dlg::AddPieces() {
   }
   SaveRepository();
   properties_.RefreshFigures();
+}
+
+void Warehouse_dlg::EnsureBorder() {
+  if (!Layout_drawer::FindTagged(LayoutTag::kBorder).isNull()) return;
+  Layout_drawer border;
+  border.width = properties_.Width();
+  border.length = properties_.Length();
+  border.Draw();
 }
 
 void Warehouse_dlg::RemoveSelected() {
@@ -356,6 +363,54 @@ void Warehouse_dlg::PlaceCell(int row, int column) {
     PrintStatus(status);
   }
   list_.RefreshCell(row, column, BlockReferenceCounts());
+  properties_.RefreshFigures();
+  UpdateData(TRUE);
+}
+
+std::vector<Layout_wanted> Warehouse_dlg::RemainingPieces() {
+  const BlockReferenceCounts counts;
+  std::vector<Layout_wanted> wanted;
+  const int end = list_.SizeColumnEnd();
+  for (int row = 0; row < list_.GetItemCount(); ++row) {
+    const int mode = list_.Mode(row);
+    std::vector<int> sides{Kroja_Form_To_Plot::kSingle};
+    if (mode == Kroja_Part::kLeftRightPair) sides = {Kroja_Form_To_Plot::kRight, Kroja_Form_To_Plot::kLeft};
+    if (mode == Kroja_Part::kTopBottomPair) sides = {Kroja_Form_To_Plot::kTop, Kroja_Form_To_Plot::kBottom};
+    for (int column = Warehouse_list::kFirstSizeColumn; column < end; ++column) {
+      if (!list_.HasEntry(row, column)) continue;
+      for (int side : sides) {
+        Kroja_Form_To_Plot piece(list_.ModelPath(row), list_.PieceName(row), list_.HeaderText(column), side,
+                                 list_.LinesCode(), list_.Rotation(row, column));
+        if (piece.modelPath.IsEmpty() || piece.pieceName.IsEmpty() || piece.sizeName.IsEmpty()) continue;
+        const int remaining = list_.Quantity(row, column) - counts.Of(piece.BlockName());
+        // A piece the model cannot give has been reported by the loader; the others are still laid out.
+        if (remaining <= 0 || piece.LoadPart(piece.pieceName) != 0) continue;
+        wanted.push_back({piece.BlockName(), piece.rotation, remaining});
+      }
+    }
+  }
+  return wanted;
+}
+
+void Warehouse_dlg::NestRemaining() {
+  EnsureBorder();
+  const std::vector<Layout_wanted> wanted = RemainingPieces();
+  if (wanted.empty()) {
+    PlotMessage(kTextNothingToNest);
+    return;
+  }
+  Layout_nest_remaining nesting;
+  double seconds = 30, gap = 0;
+  if (ParseReal(GetPlotSetting(L"NestTimeLimit"), seconds)) nesting.timeLimit = std::max(0.0, seconds);
+  if (ParseReal(GetPlotSetting(L"NestGap"), gap)) nesting.gap = std::max(0.0, gap);
+  nesting.onProgress = [](double seconds, double length, double efficiency) {
+    PlotMessage(kTextNestProgress, FormatReal(0, seconds).GetString(), FormatReal(2, length).GetString(),
+                FormatReal(1, 100 * efficiency).GetString());
+  };
+  const int status = nesting.Run(wanted);
+  if (status == Layout_nest_remaining::kNoBorder) PlotMessage(kTextNestNoBorder);
+  else if (status != 0) PlotMessage(kTextNestRefused, nesting.refused.GetString());
+  list_.RefreshCounts();
   properties_.RefreshFigures();
   UpdateData(TRUE);
 }

@@ -24,9 +24,8 @@ class Warehouse_dlg : public CZdUiDialog {
     kClear = 12011,
     kLoadRepository = 12005,
     kSaveLayoutSize = 12012,
+    kNestRemaining = 12013,
     kClose = 8,
-    // 12013 is kept for laying out every remaining piece at once; the template leaves its place free
-    // beside the list's buttons.
   };
   // The lines codes of the lines combo's items.
   static constexpr int kLineChoices = 3;
@@ -44,6 +43,9 @@ class Warehouse_dlg : public CZdUiDialog {
   void SaveLayoutSize();
   // One more piece of the cell laid out; the cell's count and the figures follow.
   void PlaceCell(int row, int column);
+  // Every piece the list still wants laid out at once by the nesting engine, around the pieces already in
+  // the layout; the counts and the figures follow.
+  void NestRemaining();
 
   Warehouse_list& List() { return list_; }
   SizesList& Sizes() { return sizes_; }
@@ -64,6 +66,10 @@ class Warehouse_dlg : public CZdUiDialog {
   // Writes the list to the repository file (asking for one the first time) and remembers it.
   void SaveRepository();
   void FillMaterials(class ZcDbDatabase* model);
+  // The layout border for the width and length of the properties, when the drawing has none.
+  void EnsureBorder();
+  // The layout piece block of every cell and side with pieces left to lay out, and how many.
+  std::vector<struct Layout_wanted> RemainingPieces();
   int LinesCode() const;
   void AnchorControls();
 

@@ -11,6 +11,7 @@
 #include "host/db/ZcDbCurve.h"
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbEntity.h"
+#include "host/db/ZcDbLine.h"
 
 namespace {
 
@@ -72,19 +73,24 @@ double segmentDistance(const ZcGePoint3d& a, const ZcGePoint3d& b, double x, dou
   return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
 }
 
-// Least significant digit first, eleven bits a pass, as many passes as the largest handle needs: a window that
-// finds twice as much costs twice as much to put in order.
-void sortByHandle(std::vector<std::pair<uint64_t, ZcDbObjectId>>& items) {
+// Least significant digit first, eleven bits a pass, as many passes as the largest order needs: a window that
+// finds twice as much costs twice as much to put in order. Few items are sorted by comparison.
+void sortByOrder(std::vector<ZcEdSpatialIndex::Hit>& items) {
+  using Hit = ZcEdSpatialIndex::Hit;
+  if (items.size() < 256) {
+    std::sort(items.begin(), items.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
+    return;
+  }
   uint64_t largest = 0;
-  for (const auto& it : items) largest = std::max(largest, it.first);
-  std::vector<std::pair<uint64_t, ZcDbObjectId>> spare(items.size());
+  for (const auto& it : items) largest = std::max(largest, it.order);
+  std::vector<Hit> spare(items.size());
   constexpr int kBits = 11;
   constexpr size_t kDigits = size_t(1) << kBits;
   for (int shift = 0; shift < 64 && (largest >> shift) != 0; shift += kBits) {
     std::vector<size_t> start(kDigits + 1, 0);
-    for (const auto& it : items) ++start[((it.first >> shift) & (kDigits - 1)) + 1];
+    for (const auto& it : items) ++start[((it.order >> shift) & (kDigits - 1)) + 1];
     for (size_t d = 0; d < kDigits; ++d) start[d + 1] += start[d];
-    for (const auto& it : items) spare[start[(it.first >> shift) & (kDigits - 1)]++] = it;
+    for (const auto& it : items) spare[start[(it.order >> shift) & (kDigits - 1)]++] = it;
     items.swap(spare);
   }
 }
@@ -102,10 +108,13 @@ bool zcedEntityBox(const ZcDbEntity* ent, ZcEdBox& box) {
   return true;
 }
 
-bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window) {
+bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window, const ZcEdBox* known) {
   ZcEdBox box;
-  if (!zcedEntityBox(ent, box) || !box.meets(window)) return false;
+  if (known) box = *known;
+  else if (!zcedEntityBox(ent, box)) return false;
+  if (!ent || !box.meets(window)) return false;
   if (box.inside(window)) return true;
+  if (const auto* line = ZcDbLine::cast(ent)) return segmentMeets(line->startPoint(), line->endPoint(), window);
   std::vector<ZcGePoint3d> pts;
   if (!curvePoints(ent, pts)) return true;  // texts, references, points: their box stands for them
   if (pts.size() == 1) return pointIn(pts[0], window);
@@ -158,7 +167,7 @@ void ZcEdEntityIndex::place(const ZcDbEntity* ent) {
     index_.remove(key);
     return;
   }
-  index_.insert(key, box);
+  index_.insert(key, box, ent->objectId().handle().value(), !ent->persistentReactors().isEmpty());
   if (const auto* ref = ZcDbBlockReference::cast(ent)) shownBlocks_.insert(ref->blockTableRecord());
 }
 
@@ -195,31 +204,36 @@ void ZcEdEntityIndex::sync() {
     if (ZcDbEntity* ent = entityOf((*ids)[i])) place(ent);
 }
 
-std::vector<ZcDbObjectId> ZcEdEntityIndex::candidates(const ZcEdBox& window) {
+std::vector<ZcEdIndexed> ZcEdEntityIndex::boxesIn(const ZcEdBox& window) {
   sync();
-  std::vector<ZcEdSpatialIndex::Key> keys;
-  index_.query(window, keys);
-  std::vector<std::pair<uint64_t, ZcDbObjectId>> found;
-  found.reserve(keys.size());
-  for (auto k : keys) {
-    ZcDbObjectId id = ZcDbObjectId::fromStub(reinterpret_cast<ZcDbStub*>(k));
-    found.emplace_back(id.handle().value(), id);
-  }
+  std::vector<ZcEdIndexed> found;
+  index_.query(window, found);
   // Drawing order (handles grow as entities are made), so selections come out the same every time; the
-  // entities are looked at only then, in about the order they lie in memory.
-  sortByHandle(found);
+  // entities are looked at only then, in about the order they lie in memory. Erased ones have left the index.
+  sortByOrder(found);
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [](const ZcEdIndexed& f) {
+                               const ZcDbObjectId id = zcedIndexedId(f);
+                               return !id.isValid() || id.isTransient();
+                             }),
+              found.end());
+  return found;
+}
+
+std::vector<ZcDbObjectId> ZcEdEntityIndex::candidates(const ZcEdBox& window) {
   std::vector<ZcDbObjectId> ids;
-  ids.reserve(found.size());
-  for (const auto& f : found)
-    if (entityOf(f.second)) ids.push_back(f.second);
+  for (const ZcEdIndexed& f : boxesIn(window))
+    if (entityOf(zcedIndexedId(f))) ids.push_back(zcedIndexedId(f));
   return ids;
 }
 
 std::vector<ZcDbObjectId> ZcEdEntityIndex::all() const {
   std::vector<ZcDbObjectId> out;
-  if (const ZcDbObjectIdArray* ids = modelSpace(db_))
+  if (const ZcDbObjectIdArray* ids = modelSpace(db_)) {
+    out.reserve(static_cast<size_t>(ids->length()));
     for (int i = 0; i < ids->length(); ++i)
       if (entityOf((*ids)[i])) out.push_back((*ids)[i]);
+  }
   return out;
 }
 

@@ -12,6 +12,13 @@
 
 class ZcDbEntity;
 
+// An entity that a window query found, with its box as the index holds it: the entity's box now, and
+// marked when it has persistent reactors now (it may be a member of a group). Its key is the id's stub.
+using ZcEdIndexed = ZcEdSpatialIndex::Hit;
+inline ZcDbObjectId zcedIndexedId(const ZcEdIndexed& found) {
+  return ZcDbObjectId::fromStub(reinterpret_cast<ZcDbStub*>(found.key));
+}
+
 // The index follows the drawing change by change: it hears every object added, changed, erased or restored
 // by undo through the database's reactor, and moves just that entity. It is built whole only for a drawing
 // it has not seen, after the contents were replaced, or when a block that references show changed.
@@ -19,8 +26,10 @@ class ZcEdEntityIndex : public ZcDbDatabaseReactor {
  public:
   static ZcEdEntityIndex& of(ZcDbDatabase* db);
   ~ZcEdEntityIndex() override;
-  // Model-space entities (not erased) whose boxes meet the window.
+  // Model-space entities (not erased) whose boxes meet the window, in drawing order.
   std::vector<ZcDbObjectId> candidates(const ZcEdBox& window);
+  // The same with their boxes, found without looking at the entities themselves (transient graphics left out).
+  std::vector<ZcEdIndexed> boxesIn(const ZcEdBox& window);
   // Every model-space entity, not erased, in drawing order.
   std::vector<ZcDbObjectId> all() const;
   // The newest model-space entity not erased; null when there is none.
@@ -51,8 +60,8 @@ class ZcEdEntityIndex : public ZcDbDatabaseReactor {
 void zcedNoteDrawingChanged();
 
 bool zcedEntityBox(const ZcDbEntity* ent, ZcEdBox& box);
-// The entity passes through the window (a part of it lies inside).
-bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window);
+// The entity passes through the window (a part of it lies inside). `box`: the entity's box when known.
+bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window, const ZcEdBox* box = nullptr);
 // The whole entity lies inside the window.
 bool zcedEntityInside(const ZcDbEntity* ent, const ZcEdBox& window);
 // Distance in the XY plane from the point to the entity (curves: to the curve; others: to their box).

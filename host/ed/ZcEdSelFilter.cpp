@@ -149,6 +149,8 @@ ZcEdSelFilter::ZcEdSelFilter(const resbuf* list) : root_(std::make_unique<Node>(
 
 ZcEdSelFilter::~ZcEdSelFilter() = default;
 
+bool ZcEdSelFilter::acceptsAll() const { return ok_ && root_->children.empty(); }
+
 bool ZcEdSelFilter::accepts(const ZcDbEntity* ent) const {
   if (!ent) return false;
   EntityValues values(ent);

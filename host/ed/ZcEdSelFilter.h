@@ -18,6 +18,8 @@ class ZcEdSelFilter {
   ~ZcEdSelFilter();
   bool ok() const { return ok_; }
   bool accepts(const ZcDbEntity* ent) const;
+  // An empty filter: every entity passes, unseen.
+  bool acceptsAll() const;
 
   struct Node;
 

@@ -3,11 +3,13 @@
 #include "host/ed/ZcEdSelection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwctype>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/db/ZcDbDatabase.h"
@@ -32,20 +34,25 @@ constexpr double kViewPixels = 800.0;  // the headless window's height in pixels
 struct Member {
   ZcDbObjectId id;
   ZcEdSelMethod method = kSelNonSpecific;
-  bool hasPick = false;
-  ads_point pick = {0, 0, 0};
 };
+using PickPoint = std::array<double, 3>;
 // The members in the order they came, with a hash of their ids: a membership test costs the same in a set
 // of ten entities and in one of the whole drawing. The hash is made when a test first needs it, so a set
-// filled at once from distinct entities (everything, a window) costs no more than its list.
+// filled at once from distinct entities (everything, a window) costs no more than its list. The few members
+// that were picked keep their pick points beside the list.
 class Set {
  public:
   bool contains(const ZcDbObjectId& id) const { return index().count(id) != 0; }
   // False (and nothing added) when the entity is a member already.
-  bool add(const Member& m) {
+  bool add(const Member& m, const ads_point pick = nullptr) {
     if (!index().insert(m.id).second) return false;
     items_.push_back(m);
+    if (pick) picks_[m.id] = PickPoint{pick[0], pick[1], pick[2]};
     return true;
+  }
+  const PickPoint* pickOf(const ZcDbObjectId& id) const {
+    auto found = picks_.find(id);
+    return found == picks_.end() ? nullptr : &found->second;
   }
   // For a member known not to be in the set yet.
   void addNew(const Member& m) {
@@ -55,10 +62,12 @@ class Set {
   bool remove(const ZcDbObjectId& id) {
     if (index().erase(id) == 0) return false;
     items_.erase(std::find_if(items_.begin(), items_.end(), [&](const Member& m) { return m.id == id; }));
+    picks_.erase(id);
     return true;
   }
   void clear() {
     items_.clear();
+    picks_.clear();
     index_.clear();
     indexed_ = true;
   }
@@ -83,6 +92,7 @@ class Set {
     return index_;
   }
   std::vector<Member> items_;
+  std::unordered_map<ZcDbObjectId, PickPoint> picks_;
   mutable std::unordered_set<ZcDbObjectId> index_;
   mutable bool indexed_ = true;
 };
@@ -130,26 +140,26 @@ class Builder {
     if (groups_) added += addGroupsOf(ent, method);
     return added;
   }
-  // `ids` are distinct (everything, what a window finds): into an empty set they go without a membership
-  // test, until a group brings in members of its own.
+  // `ids` are distinct (everything): into an empty set they go without a membership test, until a group
+  // brings in members of its own.
   int addAll(const std::vector<ZcDbObjectId>& ids, ZcEdSelMethod method) {
-    bool distinct = set_.empty();
-    if (distinct) set_.reserveForNew(ids.size());
+    bool distinct = startDistinct(ids.size());
+    const bool all = filter_.acceptsAll();
     int n = 0;
     for (const auto& id : ids) {
       ZcDbEntity* ent = entityOf(id);
-      if (!ent || !filter_.accepts(ent)) continue;
-      if (distinct) {
-        set_.addNew(Member{id, method});
-        ++n;
-      } else {
-        n += addOne(id, method, nullptr);
-      }
-      if (groups_) {
-        const int more = addGroupsOf(ent, method);
-        n += more;
-        distinct = distinct && more == 0;
-      }
+      if (ent && (all || filter_.accepts(ent))) n += addDistinct(id, ent, method, distinct);
+    }
+    return n;
+  }
+  // What a window found, the filter passed already. Only an entity with persistent reactors can bring a group
+  // along: the others are not looked at.
+  int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method) {
+    bool distinct = startDistinct(found.size());
+    int n = 0;
+    for (const ZcEdIndexed& f : found) {
+      const ZcDbObjectId id = zcedIndexedId(f);
+      n += addDistinct(id, groups_ && f.marked ? entityOf(id) : nullptr, method, distinct);
     }
     return n;
   }
@@ -158,9 +168,7 @@ class Builder {
 
  private:
   int addOne(const ZcDbObjectId& id, ZcEdSelMethod method, const ads_point pick) {
-    Member m{id, method, pick != nullptr, {0, 0, 0}};
-    if (pick) std::copy(pick, pick + 3, m.pick);
-    return set_.add(m) ? 1 : 0;
+    return set_.add(Member{id, method}, pick) ? 1 : 0;
   }
   int addGroupsOf(const ZcDbEntity* ent, ZcEdSelMethod method) {
     int n = 0;
@@ -175,29 +183,54 @@ class Builder {
     }
     return n;
   }
+  bool startDistinct(size_t count) {
+    if (!set_.empty()) return false;
+    set_.reserveForNew(count);
+    return true;
+  }
+  // `ent`: the entity when its groups may come along. `distinct` ends once a group added members.
+  int addDistinct(const ZcDbObjectId& id, const ZcDbEntity* ent, ZcEdSelMethod method, bool& distinct) {
+    int n = 1;
+    if (distinct) set_.addNew(Member{id, method});
+    else n = addOne(id, method, nullptr);
+    if (groups_ && ent) {
+      const int more = addGroupsOf(ent, method);
+      n += more;
+      distinct = distinct && more == 0;
+    }
+    return n;
+  }
   const ZcEdSelFilter& filter_;
   bool groups_;
   Set set_;
 };
 
 // The filter is asked before the geometry: what it refuses (often a large outline around everything, when
-// the filter wants block references) costs no curve sampling.
-std::vector<ZcDbObjectId> crossing(const ZcEdBox& w, const ZcEdSelFilter& filter) {
-  std::vector<ZcDbObjectId> out;
-  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w)) {
-    const ZcDbEntity* ent = entityOf(id);
-    if (filter.accepts(ent) && zcedEntityCrosses(ent, w)) out.push_back(id);
-  }
-  return out;
+// the filter wants block references) costs no curve sampling. The boxes come from the index: an entity
+// whose box lies inside the window is taken without a look at its geometry, and with an empty filter
+// without a look at the entity at all.
+std::vector<ZcEdIndexed> crossing(const ZcEdBox& w, const ZcEdSelFilter& filter) {
+  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
+  const bool all = filter.acceptsAll();
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const ZcEdIndexed& f) {
+                               if (all && f.box.inside(w)) return false;
+                               const ZcDbEntity* ent = entityOf(zcedIndexedId(f));
+                               return !filter.accepts(ent) || !zcedEntityCrosses(ent, w, &f.box);
+                             }),
+              found.end());
+  return found;
 }
 
-std::vector<ZcDbObjectId> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
-  std::vector<ZcDbObjectId> out;
-  for (const auto& id : ZcEdEntityIndex::of(drawing()).candidates(w)) {
-    const ZcDbEntity* ent = entityOf(id);
-    if (filter.accepts(ent) && zcedEntityInside(ent, w)) out.push_back(id);
-  }
-  return out;
+std::vector<ZcEdIndexed> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
+  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
+  const bool all = filter.acceptsAll();
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const ZcEdIndexed& f) {
+                               return !f.box.inside(w) || (!all && !filter.accepts(entityOf(zcedIndexedId(f))));
+                             }),
+              found.end());
+  return found;
 }
 
 ZcEdBox boxOf(const double* a, const double* b) { return ZcEdBox::of(a[0], a[1], b[0], b[1]); }
@@ -223,7 +256,7 @@ int windowAction(Builder& b, bool crossingMode, std::wstring_view rest) {
     if (zcedGetCorner(p1, L"\nSpecify opposite corner: ", p2) != RTNORM) return -2;
   }
   ZcEdBox w = boxOf(p1, p2);
-  return b.addAll(crossingMode ? crossing(w, b.filter()) : window(w, b.filter()), crossingMode ? kSelCrossing : kSelWindow);
+  return b.addFound(crossingMode ? crossing(w, b.filter()) : window(w, b.filter()), crossingMode ? kSelCrossing : kSelWindow);
 }
 
 // A pick on nothing starts a window to the opposite corner: rightwards a window, leftwards crossing.
@@ -234,7 +267,7 @@ int pickAction(Builder& b, const ads_point p) {
   if (zcedGetCorner(p, L"\nSpecify opposite corner: ", q) != RTNORM) return -2;
   ZcEdBox w = boxOf(p, q);
   bool cross = q[0] < p[0];
-  return b.addAll(cross ? crossing(w, b.filter()) : window(w, b.filter()), cross ? kSelCrossing : kSelWindow);
+  return b.addFound(cross ? crossing(w, b.filter()) : window(w, b.filter()), cross ? kSelCrossing : kSelWindow);
 }
 
 std::wstring upperWord(std::wstring_view s) {
@@ -351,7 +384,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   } else if (m == L"C" || m == L"W") {
     if (!a || !c) return RTERROR;
     ZcEdBox w = boxOf(a, c);
-    b.addAll(m == L"C" ? crossing(w, b.filter()) : window(w, b.filter()), m == L"C" ? kSelCrossing : kSelWindow);
+    b.addFound(m == L"C" ? crossing(w, b.filter()) : window(w, b.filter()), m == L"C" ? kSelCrossing : kSelWindow);
   } else {
     return RTERROR;
   }
@@ -392,11 +425,11 @@ int zcedSSNameX(resbuf** description, const ads_name ss, int32_t i) {
   en->resval.rlname[0] = name[0];
   en->resval.rlname[1] = name[1];
   append(RTSHORT)->resval.rint = 0;
-  if (m.hasPick) {
+  if (const PickPoint* pick = s->pickOf(m.id)) {
     append(RTLB);
     append(RTSHORT)->resval.rint = 0;
     resbuf* p = append(RT3DPOINT);
-    std::copy(m.pick, m.pick + 3, p->resval.rpoint);
+    std::copy(pick->begin(), pick->end(), p->resval.rpoint);
     append(RTLE);
   }
   append(RTLE);
@@ -450,7 +483,7 @@ int zcedSSGetFirst(resbuf** gripSet, resbuf** pickSet) {
   *pickSet = nullptr;
   Set live;
   for (const Member& m : sets().pickFirst)
-    if (entityOf(m.id)) live.add(m);
+    if (entityOf(m.id)) live.add(m, nullptr);
   if (live.empty()) return RTNORM;
   resbuf* rb = zcutNewRb(RTPICKS);
   nameNewSet(std::move(live), rb->resval.rlname);

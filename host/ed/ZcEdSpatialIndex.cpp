@@ -25,20 +25,25 @@ bool ZcEdSpatialIndex::isLarge(const ZcEdBox& b) const {
   return nx * ny > kMaxCellsPerItem;
 }
 
-void ZcEdSpatialIndex::place(uint32_t slot) {
-  const ZcEdBox& b = items_[slot].box;
+void ZcEdSpatialIndex::place(const Hit& hit) {
+  const ZcEdBox& b = hit.box;
   if (isLarge(b)) {
-    large_.push_back(slot);
+    large_.push_back(hit);
     return;
   }
   for (int64_t x = cellOf(b.minX); x <= cellOf(b.maxX); ++x)
-    for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) cells_[cellKey(x, y)].push_back(slot);
+    for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) {
+      Cell& cell = cells_[cellKey(x, y)];
+      cell.cx = x, cell.cy = y;
+      cell.hits.push_back(hit);
+      ++placed_;
+    }
 }
 
-void ZcEdSpatialIndex::unplace(uint32_t slot) {
-  const ZcEdBox& b = items_[slot].box;
-  auto drop = [slot](std::vector<uint32_t>& v) {
-    auto it = std::find(v.begin(), v.end(), slot);
+void ZcEdSpatialIndex::unplace(const Hit& hit) {
+  const ZcEdBox& b = hit.box;
+  auto drop = [&hit](std::vector<Hit>& v) {
+    auto it = std::find_if(v.begin(), v.end(), [&hit](const Hit& h) { return h.key == hit.key; });
     ZC_ED_ASSERT(it != v.end());
     *it = v.back();
     v.pop_back();
@@ -51,8 +56,9 @@ void ZcEdSpatialIndex::unplace(uint32_t slot) {
     for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) {
       auto cell = cells_.find(cellKey(x, y));
       ZC_ED_ASSERT(cell != cells_.end());
-      drop(cell->second);
-      if (cell->second.empty()) cells_.erase(cell);
+      drop(cell->second.hits);
+      --placed_;
+      if (cell->second.hits.empty()) cells_.erase(cell);
     }
 }
 
@@ -63,9 +69,10 @@ void ZcEdSpatialIndex::rebuild() {
   double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (const Item& it : items_) {
     if (!it.live) continue;
-    sizes.push_back(std::max(it.box.maxX - it.box.minX, it.box.maxY - it.box.minY));
-    minX = std::min(minX, it.box.minX), minY = std::min(minY, it.box.minY);
-    maxX = std::max(maxX, it.box.maxX), maxY = std::max(maxY, it.box.maxY);
+    const ZcEdBox& b = it.hit.box;
+    sizes.push_back(std::max(b.maxX - b.minX, b.maxY - b.minY));
+    minX = std::min(minX, b.minX), minY = std::min(minY, b.minY);
+    maxX = std::max(maxX, b.maxX), maxY = std::max(maxY, b.maxY);
   }
   if (sizes.empty()) return;
   std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
@@ -76,27 +83,29 @@ void ZcEdSpatialIndex::rebuild() {
   cell = std::max(cell, spread * 1e-7);  // a bounded number of cells across the drawing
   cells_.clear();
   large_.clear();
+  placed_ = 0;
   cell_ = cell;
-  for (uint32_t s = 0; s < items_.size(); ++s)
-    if (items_[s].live) place(s);
+  for (const Item& it : items_)
+    if (it.live) place(it.hit);
   nextRebuild_ = std::max<size_t>(64, slotOf_.size() * 2);
 }
 
-void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box) {
+void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool marked) {
+  const Hit hit{key, order, box, marked};
   auto found = slotOf_.find(key);
-  uint32_t slot;
   if (found != slotOf_.end()) {
-    slot = found->second;
-    unplace(slot);
-    items_[slot].box = box;
+    Item& item = items_[found->second];
+    unplace(item.hit);
+    item.hit = hit;
   } else {
+    uint32_t slot;
     if (!freeSlots_.empty()) {
       slot = freeSlots_.back();
       freeSlots_.pop_back();
-      items_[slot] = Item{key, box, true, 0};
+      items_[slot] = Item{hit, true};
     } else {
       slot = static_cast<uint32_t>(items_.size());
-      items_.push_back(Item{key, box, true, 0});
+      items_.push_back(Item{hit, true});
     }
     slotOf_[key] = slot;
   }
@@ -104,14 +113,14 @@ void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box) {
     rebuild();  // places every item, this one included
     return;
   }
-  place(slot);
+  place(hit);
 }
 
 void ZcEdSpatialIndex::remove(Key key) {
   auto found = slotOf_.find(key);
   if (found == slotOf_.end()) return;
   uint32_t slot = found->second;
-  unplace(slot);
+  unplace(items_[slot].hit);
   items_[slot].live = false;
   freeSlots_.push_back(slot);
   slotOf_.erase(found);
@@ -123,36 +132,45 @@ void ZcEdSpatialIndex::clear() {
   slotOf_.clear();
   cells_.clear();
   large_.clear();
+  placed_ = 0;
   cell_ = 0.0;
   nextRebuild_ = 64;
 }
 
-void ZcEdSpatialIndex::visit(const ZcEdBox& window, std::vector<Key>& out, uint32_t slot) const {
-  const Item& it = items_[slot];
-  if (it.seen == stamp_) return;
-  it.seen = stamp_;
-  if (it.box.meets(window)) out.push_back(it.key);
+void ZcEdSpatialIndex::collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0,
+                               std::vector<Hit>& out) const {
+  for (const Hit& h : cell.hits) {
+    if (!h.box.meets(window)) continue;
+    if (std::max(cellOf(h.box.minX), x0) != cell.cx || std::max(cellOf(h.box.minY), y0) != cell.cy) continue;
+    out.push_back(h);
+  }
 }
 
-void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Key>& out) const {
+void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Hit>& out) const {
   if (slotOf_.empty() || cell_ == 0.0) return;
-  if (++stamp_ == 0) {  // the stamp wrapped: forget old marks
-    for (const Item& it : items_) it.seen = 0;
-    stamp_ = 1;
-  }
-  for (uint32_t s : large_) visit(window, out, s);
+  for (const Hit& h : large_)
+    if (h.box.meets(window)) out.push_back(h);
   int64_t x0 = cellOf(window.minX), x1 = cellOf(window.maxX), y0 = cellOf(window.minY), y1 = cellOf(window.maxY);
   double covered = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
+  // Room for about what the covered cells hold, so the answer is not copied as it grows.
+  const double share = std::min(1.0, covered / static_cast<double>(std::max<size_t>(cells_.size(), 1)));
+  out.reserve(out.size() + large_.size() + static_cast<size_t>(share * static_cast<double>(placed_)));
   if (covered > static_cast<double>(cells_.size())) {
     // A window wider than the occupied cells: walk those instead of the empty ones.
-    for (const auto& [key, slots] : cells_)
-      for (uint32_t s : slots) visit(window, out, s);
+    for (const auto& [key, cell] : cells_)
+      if (cell.cx >= x0 && cell.cx <= x1 && cell.cy >= y0 && cell.cy <= y1) collect(cell, window, x0, y0, out);
     return;
   }
   for (int64_t x = x0; x <= x1; ++x)
     for (int64_t y = y0; y <= y1; ++y) {
       auto cell = cells_.find(cellKey(x, y));
-      if (cell == cells_.end()) continue;
-      for (uint32_t s : cell->second) visit(window, out, s);
+      if (cell != cells_.end()) collect(cell->second, window, x0, y0, out);
     }
+}
+
+void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Key>& out) const {
+  std::vector<Hit> hits;
+  query(window, hits);
+  out.reserve(out.size() + hits.size());
+  for (const Hit& h : hits) out.push_back(h.key);
 }

@@ -1,5 +1,7 @@
 // ZcEdSpatialIndex.h: a uniform grid over 2D boxes, so that a window query costs what it finds.
 // The cell size follows the items: it is chosen again from their typical size as the index grows.
+// A cell holds copies of its items' keys, orders and boxes, so a query reads the cells it covers and nothing
+// else; an item spanning cells is answered from one of them only, so a query writes nothing either.
 #pragma once
 
 #include <cstddef>
@@ -17,39 +19,52 @@ struct ZcEdBox {
 class ZcEdSpatialIndex {
  public:
   using Key = uint64_t;
+  // An item as a query answers it: its key, the order and mark it was given, and its box.
+  struct Hit {
+    Key key;
+    uint64_t order;
+    ZcEdBox box;
+    bool marked;
+  };
 
-  // Adds an item or moves it to a new box.
-  void insert(Key key, const ZcEdBox& box);
+  // Adds an item or moves it to a new box; `order` and `marked` are the caller's, answered with the item.
+  void insert(Key key, const ZcEdBox& box, uint64_t order = 0, bool marked = false);
   void remove(Key key);
   bool contains(Key key) const { return slotOf_.count(key) != 0; }
   size_t size() const { return slotOf_.size(); }
   void clear();
   // Keys whose boxes meet the window, each once, in no particular order.
   void query(const ZcEdBox& window, std::vector<Key>& out) const;
+  // The same items with their orders and boxes.
+  void query(const ZcEdBox& window, std::vector<Hit>& out) const;
   double cellSize() const { return cell_; }
 
  private:
   struct Item {
-    Key key;
-    ZcEdBox box;
+    Hit hit;
     bool live;
-    mutable uint32_t seen;  // query stamp, so an item spanning cells is answered once
+  };
+  struct Cell {
+    int64_t cx, cy;
+    std::vector<Hit> hits;
   };
   using CellKey = uint64_t;
   static CellKey cellKey(int64_t cx, int64_t cy) { return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy); }
   int64_t cellOf(double v) const;
   bool isLarge(const ZcEdBox& box) const;
-  void place(uint32_t slot);
-  void unplace(uint32_t slot);
+  void place(const Hit& hit);
+  void unplace(const Hit& hit);
   void rebuild();
-  void visit(const ZcEdBox& window, std::vector<Key>& out, uint32_t slot) const;
+  // Hits of the cell that meet the window and are answered from this cell: the first cell, in both
+  // directions, that the item and the window (starting at cell x0, y0) share.
+  void collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0, std::vector<Hit>& out) const;
 
   double cell_ = 0.0;  // 0: not chosen yet
   std::vector<Item> items_;
   std::vector<uint32_t> freeSlots_;
   std::unordered_map<Key, uint32_t> slotOf_;
-  std::unordered_map<CellKey, std::vector<uint32_t>> cells_;
-  std::vector<uint32_t> large_;  // items spanning too many cells are checked one by one
+  std::unordered_map<CellKey, Cell> cells_;
+  std::vector<Hit> large_;  // items spanning too many cells are checked one by one
+  size_t placed_ = 0;       // hits held by the cells
   size_t nextRebuild_ = 64;
-  mutable uint32_t stamp_ = 0;
 };

@@ -35,9 +35,8 @@ void DrawTree(cairo_t* cr, CWnd& window) {
   }
 }
 
-}  // namespace
-
-bool ZcGuiRenderToPng(CWnd& window, const std::wstring& path, std::wstring& error) {
+// The window's picture on a new surface (the caller destroys it).
+cairo_surface_t* RenderSurface(CWnd& window) {
   CRect client;
   window.GetClientRect(&client);
   const bool caption = (window.GetStyle() & WS_CAPTION) != 0;
@@ -66,6 +65,27 @@ bool ZcGuiRenderToPng(CWnd& window, const std::wstring& path, std::wstring& erro
   DrawTree(cr, window);
   cairo_restore(cr);
   cairo_destroy(cr);
+  return surface;
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+bool ZcGuiRenderToPngData(CWnd& window, std::vector<unsigned char>& png) {
+  cairo_surface_t* surface = RenderSurface(window);
+  png.clear();
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, AppendBytes, &png);
+  cairo_surface_destroy(surface);
+  return status == CAIRO_STATUS_SUCCESS;
+}
+
+bool ZcGuiRenderToPng(CWnd& window, const std::wstring& path, std::wstring& error) {
+  cairo_surface_t* surface = RenderSurface(window);
   const std::string native = zcwinNativePath(path);
   const cairo_status_t status = cairo_surface_write_to_png(surface, native.c_str());
   cairo_surface_destroy(surface);

@@ -6,9 +6,11 @@
 #include "host/gui/CComboBox.h"
 #include "host/gui/CDialog.h"
 #include "host/gui/CHeaderCtrl.h"
+#include "host/gui/CImageList.h"
 #include "host/gui/CListCtrl.h"
 #include "host/gui/CMFCPropertyGridCtrl.h"
 #include "host/web/ZcWebJson.h"
+#include "host/web/ZcWebPictures.h"
 
 namespace {
 
@@ -59,6 +61,16 @@ void listState(std::string& out, const CListCtrl& list) {
     first = false;
   }
   out += "]";
+  if (!list.IsReportView()) {  // the drawing browser: each item's preview from the image list
+    const CImageList* images = list.GetImageList(LVSIL_NORMAL);
+    out += ",\"images\":[";
+    for (int r = 0; r < list.GetItemCount(); ++r) {
+      const CBitmap* image = images ? images->Image(list.GetItemImage(r)) : nullptr;
+      if (r) out += ",";
+      zcwebAppendString(out, image ? zcwebBitmapDataUrl(*image) : std::string());
+    }
+    out += "]";
+  }
   field(out, "rowHeight", list.RowHeight());
   field(out, "headerHeight", list.IsReportView() ? list.HeaderHeight() : 0);
 }
@@ -88,7 +100,13 @@ void propertyState(std::string& out, CMFCPropertyGridProperty& p) {
 }
 
 void kindState(std::string& out, CWnd& control) {
-  if (auto* button = dynamic_cast<CButton*>(&control)) return field(out, "checked", button->GetCheck());
+  if (auto* button = dynamic_cast<CButton*>(&control)) {
+    if (button->IsOwnerDraw()) {  // drawn by the dialog's code: the page shows its picture
+      out += ",\"picture\":";
+      zcwebAppendString(out, zcwebWindowDataUrl(control));
+    }
+    return field(out, "checked", button->GetCheck());
+  }
   if (auto* combo = dynamic_cast<CComboBox*>(&control)) {
     out += ",\"items\":[";
     for (int i = 0; i < combo->GetCount(); ++i) {

@@ -9,10 +9,20 @@
 
 void zcwebAppendNumber(std::string& out, double value) {
   if (!std::isfinite(value)) value = 0;
-  if (value == 0) value = 0;  // no "-0"
-  char buffer[32];
+  char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+void zcwebAppendCoordinate(std::string& out, double value) {
+  if (!std::isfinite(value) || std::fabs(value) >= 1e15) return zcwebAppendNumber(out, value);
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
+  if (ec != std::errc()) return zcwebAppendNumber(out, value);
+  while (end > buffer && end[-1] == '0') --end;  // 12.5000 -> 12.5, 3.0000 -> 3
+  if (end > buffer && end[-1] == '.') --end;
+  if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') buffer[0] = '0', end = buffer + 1;  // no "-0"
+  out.append(buffer, end);
 }
 
 void zcwebAppendString(std::string& out, std::string_view utf8) {

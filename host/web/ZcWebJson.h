@@ -6,5 +6,7 @@
 #include <string_view>
 
 void zcwebAppendNumber(std::string& out, double value);  // non-finite numbers are written as 0
+// A coordinate for the screen: four decimals at most, trailing zeros left out.
+void zcwebAppendCoordinate(std::string& out, double value);
 void zcwebAppendString(std::string& out, std::wstring_view text);
 void zcwebAppendString(std::string& out, std::string_view utf8);

@@ -8,10 +8,12 @@
 #include <limits>
 #include <map>
 
+#include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbAttribute.h"
 #include "host/db/ZcDbAttributeDefinition.h"
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
+#include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbCurve.h"
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbLayerTableRecord.h"
@@ -20,6 +22,7 @@
 #include "host/db/ZcDbPoint.h"
 #include "host/db/ZcDbPolyline.h"
 #include "host/db/ZcDbRegion.h"
+#include "host/db/ZcDbSpline.h"
 #include "host/db/ZcDbSymbolTable.h"
 #include "host/db/ZcDbText.h"
 #include "host/ed/ZcEdColor.h"
@@ -29,8 +32,9 @@
 namespace {
 
 constexpr int kMaxBlockDepth = 16;  // deeper nesting is cut off (a block that holds itself)
-constexpr double kArcStep = 0.05;   // radians between the samples of a polyline's arc segment
-constexpr int kCurveSamples = 96;   // samples of any other curve (arcs, circles, ellipses, splines)
+constexpr double kArcStep = 0.15;   // radians between the samples of a polyline's arc segment
+constexpr int kCurveSamples = 48;   // samples of an ellipse (and of any other curve kind)
+constexpr int kSamplesPerSpan = 4;  // samples between two fit points (or control points) of a spline
 
 std::string hexColour(unsigned r, unsigned g, unsigned b) {
   char text[8];
@@ -92,6 +96,9 @@ class PrimitiveWriter {
     if (const auto* t = ZcDbText::cast(e)) return text(t, colour);
     if (const auto* m = ZcDbMText::cast(e)) return mtext(m, colour);
     if (const auto* p = ZcDbPoint::cast(e)) return dot(p->position(), colour);
+    if (const auto* c = ZcDbCircle::cast(e); c && c->normal().z > 0) return circle(c, colour);
+    if (const auto* a = ZcDbArc::cast(e); a && a->normal().z > 0) return arc(a, colour);
+    if (const auto* pl = ZcDbPolyline::cast(e)) return polyline(pl, colour);
     if (const auto* curve = ZcDbCurve::cast(e)) return stroke(curvePoints(curve), colour, /*closed=*/false);
     if (ZcDbBlockReference::cast(e)) return reference(e, colour, depth);
     if (ZcDbRegion::cast(e)) return region(e, colour);
@@ -110,13 +117,13 @@ class PrimitiveWriter {
 
   void box(std::string& out) const {
     out += "[";
-    zcwebAppendNumber(out, minX_);
+    zcwebAppendCoordinate(out, minX_);
     out += ",";
-    zcwebAppendNumber(out, minY_);
+    zcwebAppendCoordinate(out, minY_);
     out += ",";
-    zcwebAppendNumber(out, maxX_);
+    zcwebAppendCoordinate(out, maxX_);
     out += ",";
-    zcwebAppendNumber(out, maxY_);
+    zcwebAppendCoordinate(out, maxY_);
     out += "]";
   }
   bool empty() const { return count_ == 0; }
@@ -131,11 +138,67 @@ class PrimitiveWriter {
   }
   void point(double x, double y) {
     out_ += ",";
-    zcwebAppendNumber(out_, x);
+    zcwebAppendCoordinate(out_, x);
     out_ += ",";
-    zcwebAppendNumber(out_, y);
+    zcwebAppendCoordinate(out_, y);
+    grow(x, y);
+  }
+  void grow(double x, double y) {
     minX_ = std::min(minX_, x), minY_ = std::min(minY_, y);
     maxX_ = std::max(maxX_, x), maxY_ = std::max(maxY_, y);
+  }
+  void number(double v) {
+    out_ += ",";
+    zcwebAppendCoordinate(out_, v);
+  }
+
+  // ["P", colour, closed, x, y, bulge, ...]: a polyline with its arc segments as bulges, drawn as arcs.
+  void polyline(const ZcDbPolyline* pl, const std::string& colour) {
+    const unsigned n = pl->numVerts();
+    if (n == 0) return;
+    open('P', colour);
+    out_ += pl->isClosed() ? ",1" : ",0";
+    bool curved = false;
+    for (unsigned i = 0; i < n; ++i) {
+      ZcGePoint3d p;
+      double bulge = 0;
+      pl->getPointAt(i, p);
+      pl->getBulgeAt(i, bulge);
+      point(p.x, p.y);
+      number(bulge);
+      curved = curved || bulge != 0;
+    }
+    out_ += "]";
+    if (curved) {
+      for (const ZcGePoint3d& p : zcrenderPolylinePoints(pl, kArcStep)) grow(p.x, p.y);  // the arcs' bulge out
+    }
+  }
+
+  // ["C", colour, cx, cy, r]: drawn as a circle, not as samples.
+  void circle(const ZcDbCircle* c, const std::string& colour) {
+    open('C', colour);
+    point(c->center().x, c->center().y);
+    out_ += ",";
+    zcwebAppendCoordinate(out_, c->radius());
+    out_ += "]";
+    grow(c->center().x - c->radius(), c->center().y - c->radius());
+    grow(c->center().x + c->radius(), c->center().y + c->radius());
+  }
+
+  // ["A", colour, cx, cy, r, start, end]: counter-clockwise from start to end, angles in radians.
+  void arc(const ZcDbArc* a, const std::string& colour) {
+    open('A', colour);
+    point(a->center().x, a->center().y);
+    out_ += ",";
+    zcwebAppendCoordinate(out_, a->radius());
+    number(a->startAngle());
+    number(a->endAngle());
+    out_ += "]";
+    ZcDbExtents ext;
+    if (a->getGeomExtents(ext) == Zcad::eOk && ext.isValid()) {
+      grow(ext.minPoint().x, ext.minPoint().y);
+      grow(ext.maxPoint().x, ext.maxPoint().y);
+    }
   }
 
   void stroke(const std::vector<ZcGePoint3d>& points, const std::string& colour, bool closed) {
@@ -160,10 +223,7 @@ class PrimitiveWriter {
     if (s.empty() || height <= 0) return;
     open('T', colour);
     point(at.x, at.y);
-    for (double v : {height, rotation, widthFactor > 0 ? widthFactor : 1.0, alignX, double(vertical)}) {
-      out_ += ",";
-      zcwebAppendNumber(out_, v);
-    }
+    for (double v : {height, rotation, widthFactor > 0 ? widthFactor : 1.0, alignX, double(vertical)}) number(v);
     out_ += ",";
     zcwebAppendString(out_, std::wstring_view(s));
     out_ += "]";
@@ -244,11 +304,10 @@ class PrimitiveWriter {
       out_ += ",[";
       for (size_t i = 0; i < loop.size(); ++i) {
         if (i) out_ += ",";
-        zcwebAppendNumber(out_, loop[i].x);
+        zcwebAppendCoordinate(out_, loop[i].x);
         out_ += ",";
-        zcwebAppendNumber(out_, loop[i].y);
-        minX_ = std::min(minX_, loop[i].x), minY_ = std::min(minY_, loop[i].y);
-        maxX_ = std::max(maxX_, loop[i].x), maxY_ = std::max(maxY_, loop[i].y);
+        zcwebAppendCoordinate(out_, loop[i].y);
+        grow(loop[i].x, loop[i].y);
       }
       out_ += "]";
     }
@@ -260,11 +319,16 @@ class PrimitiveWriter {
     if (const auto* polyline = ZcDbPolyline::cast(curve)) return zcrenderPolylinePoints(polyline, kArcStep);
     double start = 0, end = 0;
     if (curve->getStartParam(start) != Zcad::eOk || curve->getEndParam(end) != Zcad::eOk || end <= start) return {};
+    int n = kCurveSamples;
+    if (const auto* spline = ZcDbSpline::cast(curve)) {
+      const int spans = std::max(spline->numFitPoints(), spline->numControlPoints()) - 1;
+      n = std::clamp(spans * kSamplesPerSpan, 8, 400);
+    }
     std::vector<ZcGePoint3d> points;
-    points.reserve(kCurveSamples + 1);
-    for (int i = 0; i <= kCurveSamples; ++i) {
+    points.reserve(static_cast<size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
       ZcGePoint3d p;
-      if (curve->getPointAtParam(start + (end - start) * i / kCurveSamples, p) == Zcad::eOk) points.push_back(p);
+      if (curve->getPointAtParam(start + (end - start) * i / n, p) == Zcad::eOk) points.push_back(p);
     }
     return points;
   }

@@ -36,7 +36,8 @@ bool ZcWebServer::start(const Options& options, Handlers handlers, std::string& 
   mg_init_library(0);
   const std::string ports = "127.0.0.1:" + std::to_string(options.port);
   const char* config[] = {"listening_ports", ports.c_str(), "num_threads", "6", "enable_directory_listing", "no",
-                          "websocket_timeout_ms", "3600000", "static_file_cache_control", "no-store", "enable_websocket_ping_pong", "yes", nullptr};
+                          "websocket_timeout_ms", "3600000", "static_file_cache_control", "no-store",
+                          "tcp_nodelay", "1", "enable_websocket_ping_pong", "yes", nullptr};
   mg_callbacks callbacks{};
   context_ = mg_start(&callbacks, this, config);
   if (!context_) {

@@ -53,9 +53,13 @@ TEST(NestEngine, GapMirroredPairsAndObstaclesAreKept) {
   request.stripWidth = 10;
   request.gap = 0.25;
   request.pieces = {{"ell", Ell(), 6, 3, {0, 90, 180, 270}}, {"bar", Rect(5, 1), 4, 0, {0, 180}}};
-  request.obstacles = {{{{2, 3}, {4, 3}, {4, 7}, {2, 7}}}};
+  // Two obstacles that overlap each other: the pieces still have to keep clear of both, and the search
+  // still shortens the strip.
+  request.obstacles = {{{{2, 3}, {4, 3}, {4, 7}, {2, 7}}}, {{{3, 4}, {5, 4}, {5, 6}, {3, 6}}}};
+  NestResult first = Nest(request, Quick(0));
   NestResult result = Nest(request, Quick(1));
   ExpectFeasible(request, result);
+  EXPECT_LT(result.stripLength, first.stripLength);
   int mirrored = 0;
   for (const Placement& p : result.placements) mirrored += p.mirrored;
   EXPECT_EQ(mirrored, 3);
@@ -93,5 +97,23 @@ TEST(NestEngine, BadRequestsNameThePiece) {
     EXPECT_EQ(result.status, NestStatus::badInput) << c.fault;
     EXPECT_NE(result.error.find("\"odd\""), std::string::npos) << result.error;
     EXPECT_NE(result.error.find(c.fault), std::string::npos) << result.error;
+  }
+}
+
+TEST(NestEngine, CountedRoundsOnTwoThreadsGiveTheSameLayoutEveryRun) {
+  NestRequest request = Load("jakobs2").request;
+  NestOptions options = Quick(300);
+  options.rounds = 12;  // from the fifth round on, each thread takes over the other's layout when it is shorter
+  NestResult first = Nest(request, options);
+  ExpectFeasible(request, first);
+  for (int run = 0; run < 2; ++run) {
+    NestResult again = Nest(request, options);
+    EXPECT_EQ(again.stripLength, first.stripLength);
+    ASSERT_EQ(again.placements.size(), first.placements.size());
+    for (size_t k = 0; k < first.placements.size(); ++k) {
+      const Placement &a = first.placements[k], &b = again.placements[k];
+      EXPECT_TRUE(a.piece == b.piece && a.copy == b.copy && a.rotation == b.rotation && a.x == b.x && a.y == b.y)
+          << "placement " << k << " differs on run " << run;
+    }
   }
 }

@@ -76,7 +76,15 @@ export class Dialogs {
   button(c) {
     const b = document.createElement('button');
     b.type = 'button';
-    b.textContent = c.text.replace(/&(.)/g, '$1');
+    if (c.picture) {  // owner-drawn: its own picture
+      const img = document.createElement('img');
+      img.src = c.picture;
+      img.alt = c.text;
+      b.classList.add('picture');
+      b.append(img);
+    } else {
+      b.textContent = c.text.replace(/&(.)/g, '$1');
+    }
     b.disabled = !!c.disabled;
     b.addEventListener('click', () => this.action(`click ${c.id}`));
     return b;

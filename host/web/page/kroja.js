@@ -14,8 +14,13 @@ let state = {kind: 'command', prompt: '', selected: [], view: null, dialog: null
 let lastHostView = '';
 let updates = 0;  // messages that changed the drawing, for tests that wait for one
 
+const timing = {sent: 0, applied: 0};  // performance.now() of the last message sent and the last change applied
+
 function send(message) {
-  if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
+  if (socket && socket.readyState === WebSocket.OPEN) {
+    timing.sent = performance.now();
+    socket.send(JSON.stringify(message));
+  }
 }
 
 const commandLine = new CommandLine(document.getElementById('command-line'), send);
@@ -28,7 +33,7 @@ function onMessage(text) {
   const m = JSON.parse(text);
   switch (m.type) {
     case 'drawing': view.load(m); showLayers(); ++updates; break;
-    case 'changes': view.apply(m); if (m.layers) showLayers(); ++updates; break;
+    case 'changes': view.apply(m); if (m.layers) showLayers(); ++updates; timing.applied = performance.now(); break;
     case 'output': commandLine.output(m.text, m.reset); break;
     case 'state': onState(m); break;
     case 'menus': menus.show(m.groups); break;
@@ -175,9 +180,12 @@ window.kroja = {
   screenToWorld: (px, py) => view.screenToWorld(px, py),
   state: () => state,
   updates: () => updates,
+  timing: () => ({...timing}),
   entityCount: () => view.entities.size,
   entities: () => [...view.entities.values()],
   connected: () => !!socket && socket.readyState === WebSocket.OPEN,
+  // The mean time of `n` full repaints, in milliseconds (for the page's benchmark).
+  paintTime: n => { const t = performance.now(); for (let i = 0; i < n; ++i) view.paint(); return (performance.now() - t) / n; },
   send,
 };
 

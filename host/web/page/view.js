@@ -137,7 +137,7 @@ export class DrawingView {
       if ((b[2] - b[0]) * s < 1 && (b[3] - b[1]) * s < 1) { bucket(dots, own).push(b[0], b[1]); continue; }
       for (const p of e.g) {
         const colour = p[1] || own;
-        if (p[0] === 'L') bucket(strokes, colour).push(p);
+        if (p[0] === 'L' || p[0] === 'P' || p[0] === 'C' || p[0] === 'A') bucket(strokes, colour).push(p);
         else if (p[0] === 'D') bucket(dots, colour).push(p[2], p[3]);
         else if (p[0] === 'T') texts.push([p, colour]);
         else if (p[0] === 'F') fills.push([p, colour]);
@@ -160,11 +160,45 @@ export class DrawingView {
     this.paintOverlay(ox, oy, s);
   }
 
+  // The path of a stroke primitive: "L" points, "P" points with bulges, "C" a circle, "A" an arc.
   tracePath(p, ox, oy, s) {
     const ctx = this.ctx;
+    switch (p[0]) {
+      case 'L':
+        ctx.moveTo(ox + p[3] * s, oy - p[4] * s);
+        for (let i = 5; i < p.length; i += 2) ctx.lineTo(ox + p[i] * s, oy - p[i + 1] * s);
+        if (p[2]) ctx.closePath();
+        return;
+      case 'C':
+        ctx.moveTo(ox + (p[2] + p[4]) * s, oy - p[3] * s);
+        ctx.arc(ox + p[2] * s, oy - p[3] * s, p[4] * s, 0, 2 * Math.PI);
+        return;
+      case 'A': {
+        const cx = ox + p[2] * s, cy = oy - p[3] * s;
+        ctx.moveTo(cx + Math.cos(p[5]) * p[4] * s, cy - Math.sin(p[5]) * p[4] * s);
+        ctx.arc(cx, cy, p[4] * s, -p[5], -p[6], true);  // the screen's y points down: counter-clockwise flips
+        return;
+      }
+      case 'P': this.tracePolyline(p, ox, oy, s); return;
+    }
+  }
+
+  tracePolyline(p, ox, oy, s) {
+    const ctx = this.ctx, n = (p.length - 3) / 3, closed = p[2];
     ctx.moveTo(ox + p[3] * s, oy - p[4] * s);
-    for (let i = 5; i < p.length; i += 2) ctx.lineTo(ox + p[i] * s, oy - p[i + 1] * s);
-    if (p[2]) ctx.closePath();
+    for (let i = 0; i < (closed ? n : n - 1); ++i) {
+      const a = 3 + 3 * i, b = 3 + 3 * ((i + 1) % n), bulge = p[a + 2];
+      const ax = p[a], ay = p[a + 1], bx = p[b], by = p[b + 1];
+      if (Math.abs(bulge) < 1e-12) { ctx.lineTo(ox + bx * s, oy - by * s); continue; }
+      const theta = 4 * Math.atan(bulge), chord = Math.hypot(bx - ax, by - ay);
+      if (chord < 1e-12) continue;
+      const r = chord / (2 * Math.sin(Math.abs(theta) / 2));
+      const h = r * Math.cos(theta / 2) * (theta > 0 ? 1 : -1);
+      const cx = (ax + bx) / 2 - (by - ay) / chord * h, cy = (ay + by) / 2 + (bx - ax) / chord * h;
+      const start = Math.atan2(ay - cy, ax - cx);
+      ctx.arc(ox + cx * s, oy - cy * s, r * s, -start, -(start + theta), theta > 0);
+    }
+    if (closed) ctx.closePath();
   }
 
   fill(p, colour, ox, oy, s) {
@@ -206,7 +240,7 @@ export class DrawingView {
       const own = colour || e.c || (this.layers.get(e.l) || {}).colour || '#000000';
       for (const p of e.g) {
         const c = colour || p[1] || own;
-        if (p[0] === 'L') { ctx.beginPath(); this.tracePath(p, ox, oy, s); ctx.strokeStyle = c; ctx.stroke(); }
+        if ('LPCA'.includes(p[0])) { ctx.beginPath(); this.tracePath(p, ox, oy, s); ctx.strokeStyle = c; ctx.stroke(); }
         else if (p[0] === 'D') { ctx.fillStyle = c; ctx.fillRect(ox + p[2] * s - 2, oy - p[3] * s - 2, 4, 4); }
         else if (p[0] === 'T') this.text(p, c, ox, oy, s);
         else if (p[0] === 'F') this.fill(p, c, ox, oy, s);

@@ -63,6 +63,10 @@ TEST_F(SelectionTest, WindowCrossingAllAndLast) {
   EXPECT_EQ(zcedSSGet(L"C", far1, far2, nullptr, ss), RTERROR);  // nothing there
   EXPECT_EQ(zcedSSGet(L"C", a, nullptr, nullptr, ss), RTERROR);  // a corner missing
   EXPECT_EQ(zcedSSGet(L"Q", nullptr, nullptr, nullptr, ss), RTERROR);
+  ASSERT_EQ(zcdbSetTransient(s.inside, true), Zcad::eOk);  // shown, never selected
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across}));
+  EXPECT_EQ(zcedSSGet(L"W", a, b, nullptr, ss), RTERROR);
 }
 
 TEST_F(SelectionTest, FiltersWithWildcardsAndLogic) {
@@ -151,6 +155,9 @@ TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {
 
 TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   ZcDbObjectId a = line(0, 0, 1, 0), b = line(50, 50, 60, 60);
+  const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);  // the index knows the lines before their group
   ZcDbDictionary* groups = nullptr;
   ASSERT_EQ(db()->getGroupDictionary(groups, ZcDb::kForWrite), Zcad::eOk);
   auto* group = new ZcDbGroup(L"piece");
@@ -160,8 +167,6 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   group->append(b);
   group->close();
   groups->close();
-  const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};
-  ads_name ss;
   zcedSetVarValue(L"PICKSTYLE", short{1});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 2u);

@@ -6,7 +6,10 @@
 
 #include "descriptions/VarFormats.h"
 #include "host/db/ZcDbAttribute.h"
+#include "host/db/ZcDbBlockReference.h"
 #include "host/gui/ZcGuiDialogDriver.h"
+#include "nest/FeasibilityCheck.h"
+#include "plot/BlockOutline.h"
 #include "plot/BlockReferenceCounts.h"
 #include "plot/Layout_calc.h"
 #include "plot/Layout_saver.h"
@@ -15,6 +18,7 @@
 #include "tests/module/ui/DialogResources.h"
 #include "toolkit/Extents.h"
 #include "toolkit/NumberText.h"
+#include "toolkit/OpenedObject.h"
 #include "toolkit/TextLines.h"
 
 namespace {
@@ -25,7 +29,9 @@ std::string RepositoryTexts() {
   std::ifstream in(std::filesystem::path(source ? source : ".") / "resources" / "strings" / "en.txt");
   std::string texts, line;
   while (std::getline(in, line))
-    if (line.rfind("431", 0) == 0 || line.rfind("432", 0) == 0 || line.rfind("447", 0) == 0) texts += line + "\n";
+    if (line.rfind("431", 0) == 0 || line.rfind("432", 0) == 0 || line.rfind("447", 0) == 0 ||
+        line.rfind("4492", 0) == 0)
+      texts += line + "\n";
   return texts;
 }
 
@@ -41,6 +47,8 @@ class RepositoryDialogTest : public PlotFixture {
               "Layout_FileExtension=krl\n"
               "MaterialAttribute=MATERIAL\n"
               "ModelExtensionFilter=*.dxf\n"
+              "NestGap=0.5\n"
+              "NestTimeLimit=0.5\n"
               "PartDescriptionDefaultName=Templates\\PartDescription.dxf\n"
               "VarLayoutEfficiency=<EFFICIENCY>\n"
               "WarehouseExtensionFilter=*.krm\n"
@@ -136,6 +144,17 @@ class RepositoryDialogTest : public PlotFixture {
     return out;
   }
   static int placed(const wchar_t* blockName) { return BlockReferenceCounts().Of(blockName); }
+  // The outline of a layout piece as it lies in the drawing.
+  static kroja::nest::Ring outlineOf(const ZcDbObjectId& piece) {
+    OpenedObject<ZcDbBlockReference> reference(piece, ZcDb::kForRead);
+    kroja::nest::Ring ring, placed;
+    EXPECT_TRUE(reference && BlockOutline(reference->blockTableRecord(), 0.1, ring));
+    for (const kroja::nest::Point& p : ring) {
+      const ZcGePoint3d at = ZcGePoint3d(p.x, p.y, 0).transformedBy(reference->blockTransform());
+      placed.push_back({at.x, at.y});
+    }
+    return placed;
+  }
   static int references() { return Layout_drawer::LayoutPieces().length(); }
 
   std::unique_ptr<DialogResources> resources_;
@@ -226,6 +245,41 @@ TEST_F(RepositoryDialogTest, FiguresBesideTheListAreTheLayoutCalculations) {
   EXPECT_EQ(figures.FigureText(Layout_property::kPieces), L"2");
   EXPECT_DOUBLE_EQ(Layout_calc_Length().Value(), 30);
   EXPECT_EQ(figures.FigureText(Layout_property::kEfficiency), L"16.7%");  // (300 + 200) / (30 x 100)
+}
+
+TEST_F(RepositoryDialogTest, NestingTheRestKeepsThePiecesInPlaceAndLaysOutEveryOtherClearOfThem) {
+  open();
+  collect();
+  act(L"dblclick 12000 " + std::to_wstring(rowOf(L"A")) + L" 2");
+  ASSERT_EQ(references(), 1);
+  const ZcDbObjectId fixed = Layout_drawer::LayoutPieces()[0];
+  const ZcGePoint3d corner = EntityExtents(fixed).minPoint();
+  act(L"click 12013");
+  // Three more A and, in both sizes, two sleeves of each side.
+  ASSERT_EQ(references(), 12);
+  ExpectNear(EntityExtents(fixed).minPoint(), corner, 1e-9);
+  EXPECT_EQ(row(rowOf(L"A")), (std::vector<std::wstring>{L"jacket", L"A", L"0", L"0"}));
+  EXPECT_EQ(row(rowOf(L"Sleeve")), (std::vector<std::wstring>{L"jacket", L"Sleeve", L"0:0", L"0:0"}));
+  EXPECT_EQ(dialog_->Properties().FigureText(Layout_property::kPieces), L"12");
+  EXPECT_NE(transcript().find(L"Nesting:"), std::wstring::npos);
+  // The independent check: the nested pieces inside the fabric, apart from each other and from the piece
+  // that lay there before by the gap.
+  kroja::nest::NestRequest request;
+  request.stripWidth = 100;
+  request.gap = 0.5;
+  request.obstacles = {{outlineOf(fixed)}};
+  kroja::nest::NestResult result;
+  result.stripLength = Layout_calc_Length().Value() + request.gap;  // the gap to the strip's end too
+  for (const ZcDbObjectId& piece : Layout_drawer::LayoutPieces()) {
+    if (piece == fixed) continue;
+    result.placements.push_back({int(request.pieces.size()), 0, false, 0, 0, 0});
+    request.pieces.push_back({zcwinToUtf8(std::to_wstring(request.pieces.size())), outlineOf(piece), 1, 0, {0}});
+  }
+  for (const std::string& fault : kroja::nest::FeasibilityFaults(request, result)) ADD_FAILURE() << fault;
+  // Nothing is left: a second click lays out nothing more.
+  act(L"click 12013");
+  EXPECT_EQ(references(), 12);
+  EXPECT_NE(transcript().find(L"nothing to nest"), std::wstring::npos);
 }
 
 TEST_F(RepositoryDialogTest, NoRoomFallsBackToADragAndADragThatNeverEndsLeavesNothing) {

@@ -14,6 +14,7 @@
 #include "toolkit/Layers.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/UI_Curve.h"
+#include "toolkit/UI_Entity.h"
 
 namespace {
 
@@ -142,23 +143,39 @@ TEST_F(SeamAllowanceTest, CutLinesOfAStraightSeamSplitByAGradePointMeetEndToEnd)
   }
 }
 
-// A piece drawn as one closed polyline (its start and end at one grade point) is one edge from its first
-// vertex to its second: every size gets one closed cut line round it, 10 outside, though the edge's centre is
-// the piece's own.
+// A piece drawn as one closed polyline (its start and end at one grade point), its top bulging out as an arc,
+// is one edge from its first vertex to its second: every size gets one closed cut line round it, 10 outside
+// everywhere, though the edge's centre is the piece's own.
 TEST_F(SeamAllowanceTest, ClosedPolylinePieceGetsOneCutLineRoundItInEverySize) {
   auto* band = new ZcDbPolyline;
-  const double corners[][2] = {{0, 0}, {200, 0}, {200, 40}, {0, 40}};
-  for (unsigned i = 0; i < 4; ++i) band->addVertexAt(i, ZcGePoint2d(corners[i][0], corners[i][1]));
+  const double corners[][3] = {{0, 0, 0}, {200, 0, 0}, {200, 40, -0.1}, {0, 40, 0}};
+  for (unsigned i = 0; i < 4; ++i) band->addVertexAt(i, ZcGePoint2d(corners[i][0], corners[i][1]), corners[i][2]);
   band->setClosed(true);
-  piece(L"Front", ZcDbObjectIdArray{add(band)});
-  run<Kroja_Cut_Cmd>({L"100,40", L"^C"});
+  const ZcDbObjectId outline = add(band);
+  piece(L"Front", ZcDbObjectIdArray{outline});
+  run<Kroja_Cut_Cmd>({L"100,0", L"^C"});
   for (const wchar_t* size : kSizes) {
     SCOPED_TRACE(zcwinToUtf8(size));
     const ZcDbObjectIdArray cuts = cutLines(size);
     ASSERT_EQ(cuts.length(), 1) << zcwinToUtf8(transcript().c_str());
     const ZcDbExtents box = EntityExtents(cuts[0]);
     ExpectNear(box.minPoint(), {-10, -10, 0}, 1e-6);
-    ExpectNear(box.maxPoint(), {210, 50, 0}, 1e-6);
+    EXPECT_NEAR(box.maxPoint().x, 210, 1e-6);
+    EXPECT_GT(box.maxPoint().y, 50);  // above the arc's top
+    // Away from its mitred corners the cut line keeps 10 from the outline, along the arc too.
+    UI_Curve cut(cuts[0]), edge(outline);
+    ZcGePoint3dArray mitres;
+    ASSERT_EQ(UI_Entity(cuts[0]).collectPoints(mitres), 0);
+    const double length = cut.Length();
+    for (int i = 0; i < 80; ++i) {
+      ZcGePoint3d on, foot;
+      ASSERT_EQ(cut.PointAtDist(length * i / 80, on), 0);
+      bool nearMitre = false;
+      for (const ZcGePoint3d& m : mitres) nearMitre = nearMitre || m.distanceTo(on) < 15;
+      if (nearMitre) continue;
+      ASSERT_EQ(edge.ClosestPoint(on, foot), 0);
+      EXPECT_NEAR(on.distanceTo(foot), 10, 1e-6) << i;
+    }
   }
 }
 

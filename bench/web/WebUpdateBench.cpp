@@ -91,11 +91,17 @@ void FullLoad(benchmark::State& state) {
   Fixture f;
   if (!f.open(state, static_cast<int>(state.range(0)))) return;
   int expected = 0;
+  size_t bytes = 0;
   for (auto _ : state) {
-    f.server.send(f.client, f.scene.drawingMessage());
-    f.receiver.waitFor(++expected);
+    bytes = 0;
+    f.scene.drawingMessages([&](const std::string& message) {
+      f.server.send(f.client, message);
+      bytes += message.size();
+      ++expected;
+    });
+    f.receiver.waitFor(expected);
   }
-  state.counters["MB"] = f.receiver.bytes / 1e6;
+  state.counters["MB"] = bytes / 1e6;
 }
 
 void OneChange(benchmark::State& state) {

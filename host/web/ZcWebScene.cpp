@@ -229,8 +229,8 @@ class PrimitiveWriter {
     out_ += "]";
     // The box holds the text's rough extent so that culling keeps it.
     const double length = height * widthFactor * 0.7 * static_cast<double>(s.size());
-    point(at.x + std::cos(rotation) * length, at.y + std::sin(rotation) * length);
-    point(at.x - std::sin(rotation) * height, at.y + std::cos(rotation) * height);
+    grow(at.x + std::cos(rotation) * length, at.y + std::sin(rotation) * length);
+    grow(at.x - std::sin(rotation) * height, at.y + std::cos(rotation) * height);
   }
 
   void text(const ZcDbText* t, const std::string& colour) {
@@ -459,14 +459,51 @@ std::string ZcWebScene::drawingMessage() const {
   return out;
 }
 
+void ZcWebScene::drawingMessages(const MessageSink& sink, size_t perMessage) const {
+  std::string out = "{\"type\":\"drawing\",\"layers\":";
+  appendLayers(out);
+  out += ",\"entities\":[";
+  auto* space = ZcDbBlockTableRecord::cast(db_ ? ZcDbDatabase::objectOf(modelSpace_) : nullptr);
+  if (space) {
+    Layers layers(db_);
+    size_t inMessage = 0;
+    const ZcDbObjectIdArray& ids = space->entityIds();
+    for (int i = 0; i < ids.length(); ++i) {
+      const auto* e = ZcDbEntity::cast(ZcDbDatabase::objectOf(ids[i]));
+      if (!drawable(e)) continue;
+      if (inMessage == perMessage) {
+        sink(out + "]}");
+        out = "{\"type\":\"more\",\"entities\":[";
+        inMessage = 0;
+      }
+      if (inMessage++) out += ",";
+      appendEntityWith(out, layers, e);
+    }
+  }
+  sink(out + "]}");
+}
+
+void ZcWebScene::afterWhole() {
+  const ZcDbObjectId space = modelSpace_;
+  forget();
+  if (db_) modelSpace_ = space;
+}
+
+void ZcWebScene::takeChangesMessages(const MessageSink& sink) {
+  if (everything_) {
+    drawingMessages(sink);
+    afterWhole();
+    return;
+  }
+  const std::string changes = takeChangesMessage();
+  if (!changes.empty()) sink(changes);
+}
+
 std::string ZcWebScene::takeChangesMessage() {
   if (!hasChanges()) return {};
   if (everything_) {
     std::string whole = drawingMessage();
-    const bool followed = db_ != nullptr;
-    const ZcDbObjectId space = modelSpace_;
-    forget();
-    if (followed) modelSpace_ = space;
+    afterWhole();
     return whole;
   }
   std::string out = "{\"type\":\"changes\"";

@@ -219,8 +219,9 @@ std::string ZcWebSession::stateMessage() {
 void ZcWebSession::publish() {
   scene_.follow(zcedCurDwg());
   flushOutput();
-  const std::string changes = scene_.takeChangesMessage();
-  if (!changes.empty()) server_.broadcast(changes);
+  // With no page open the changes wait (a whole drawing is not written for nobody).
+  if (server_.clientCount() > 0)
+    scene_.takeChangesMessages([this](const std::string& message) { server_.broadcast(message); });
   std::wstring menus = zcwebMenuSignature();
   if (menus != menuSignature_) {
     menuSignature_ = std::move(menus);
@@ -234,8 +235,12 @@ void ZcWebSession::publish() {
 }
 
 void ZcWebSession::sendWhole(int client) {
-  publish();  // the other pages are brought up to date first, so that the change set starts afresh
-  server_.send(client, scene_.drawingMessage());
+  // The other pages are brought up to date first, so that the change set starts afresh; when what changed
+  // was everything (the first page of a drawing), that broadcast is this page's drawing too.
+  scene_.follow(zcedCurDwg());
+  const bool whole = scene_.wholeDrawingPending();
+  publish();
+  if (!whole) scene_.drawingMessages([&](const std::string& message) { server_.send(client, message); });
   server_.send(client, zcwebMenusMessage());
   std::string text = "{\"type\":\"output\",\"reset\":true,\"text\":";
   zcwebAppendString(text, std::string_view(transcript_));

@@ -14,7 +14,9 @@ let state = {kind: 'command', prompt: '', selected: [], view: null, dialog: null
 let lastHostView = '';
 let updates = 0;  // messages that changed the drawing, for tests that wait for one
 
-const timing = {sent: 0, applied: 0};  // performance.now() of the last message sent and the last change applied
+// performance.now() of the last message sent and of the last change applied; how long the drawing's last
+// full load took to parse.
+const timing = {sent: 0, applied: 0, parsed: 0};
 
 function send(message) {
   if (socket && socket.readyState === WebSocket.OPEN) {
@@ -30,9 +32,12 @@ const menus = new Menus(document.getElementById('menubar'), document.getElementB
 
 // ---- messages from the editor
 function onMessage(text) {
+  const received = performance.now();
   const m = JSON.parse(text);
+  if (m.type === 'drawing') timing.parsed = performance.now() - received, timing.received = received;
   switch (m.type) {
     case 'drawing': view.load(m); showLayers(); ++updates; break;
+    case 'more': view.add(m.entities); break;  // the rest of a drawing sent in parts
     case 'changes': view.apply(m); if (m.layers) showLayers(); ++updates; timing.applied = performance.now(); break;
     case 'output': commandLine.output(m.text, m.reset); break;
     case 'state': onState(m); break;
@@ -80,7 +85,7 @@ function showLayers() {
 function connect() {
   const banner = document.getElementById('connection');
   socket = new WebSocket(`ws://${location.host}/socket?token=${encodeURIComponent(token)}`);
-  socket.onopen = () => { banner.hidden = true; lastHostView = ''; };
+  socket.onopen = () => { banner.hidden = true; lastHostView = ''; timing.opened = performance.now(); };
   socket.onmessage = e => onMessage(e.data);
   socket.onclose = () => {
     banner.hidden = false;
@@ -185,7 +190,15 @@ window.kroja = {
   entities: () => [...view.entities.values()],
   connected: () => !!socket && socket.readyState === WebSocket.OPEN,
   // The mean time of `n` full repaints, in milliseconds (for the page's benchmark).
-  paintTime: n => { const t = performance.now(); for (let i = 0; i < n; ++i) view.paint(); return (performance.now() - t) / n; },
+  zoomAt: (px, py, factor) => { view.zoomAt(px, py, factor); viewChanged(); },
+  paintTime: n => {
+    const t = performance.now();
+    for (let i = 0; i < n; ++i) {
+      view.paint();
+      view.ctx.getImageData(0, 0, 1, 1);  // the canvas draws lazily: reading a pixel makes it finish
+    }
+    return (performance.now() - t) / n;
+  },
   send,
 };
 

@@ -87,6 +87,10 @@ export class DrawingView {
     for (const e of message.entities) this.entities.set(e.h, e);
     this.redraw();
   }
+  add(entities) {
+    for (const e of entities) this.entities.set(e.h, e);
+    this.redraw();
+  }
   apply(message) {
     if (message.layers) this.setLayers(message.layers);
     for (const h of message.erase) this.entities.delete(h);

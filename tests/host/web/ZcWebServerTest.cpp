@@ -127,9 +127,12 @@ TEST_F(ZcWebServerTest, SocketsNeedTheTokenAndThisPagesOrigin) {
   ASSERT_NE(socket, nullptr) << log();
   const std::string hello = "{\"type\":\"hello\"}";
   mg_websocket_client_write(socket, MG_WEBSOCKET_OPCODE_TEXT, hello.data(), hello.size());
+  // Sleep with the lock released: the server's thread takes it to record the message.
   for (int i = 0; i < 200 && server_.clientCount() > 0; ++i) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!messages_.empty()) break;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!messages_.empty()) break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "bench/GrowthReporter.h"
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbLine.h"
@@ -62,7 +63,9 @@ void CrossingSelection(benchmark::State& state) {
 BENCHMARK(CrossingSelection)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Selections that find a share of the drawing: every entity ("X"), and a crossing window over its left half.
-// They should cost what they find: twice the drawing, twice the time.
+// They should cost what they find: twice the drawing, twice the time. The machine is shared, so each size is
+// measured seven times, interleaved with the others, and the growth is read from the fastest of them (printed
+// at the end, with the median's beside it and the load average).
 void selectMany(benchmark::State& state, const wchar_t* mode, bool leftHalf) {
   int count = static_cast<int>(state.range(0));
   fillDrawing(count);
@@ -86,9 +89,14 @@ void selectMany(benchmark::State& state, const wchar_t* mode, bool leftHalf) {
 void SelectAll(benchmark::State& state) { selectMany(state, L"X", false); }
 void CrossingHalf(benchmark::State& state) { selectMany(state, L"C", true); }
 
-BENCHMARK(SelectAll)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
-BENCHMARK(CrossingHalf)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
+void GrowingDrawings(benchmark::internal::Benchmark* b) {
+  b->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond)->Repetitions(7);
+  b->ComputeStatistics("min", FastestRepetition)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(SelectAll)->Apply(GrowingDrawings);
+BENCHMARK(CrossingHalf)->Apply(GrowingDrawings);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunWithGrowthReport(argc, argv); }

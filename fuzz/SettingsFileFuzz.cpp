@@ -1,0 +1,53 @@
+// SettingsFileFuzz.cpp: libFuzzer target for the settings files the user may edit: any bytes as the user's
+// copy must merge over the shipped settings, and the copy written back must read back to the same keys.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz/ModuleFuzzFolder.h"
+
+namespace {
+
+template <class Settings>
+CStringArray MergedLines() {
+  fuzz_folder::ForgetSettings();
+  Settings settings;
+  CStringArray lines;
+  settings.GetLines(lines);
+  return lines;
+}
+
+bool Same(const CStringArray& a, const CStringArray& b) {
+  if (a.GetSize() != b.GetSize()) return false;
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+template <class Settings>
+void Check(const std::uint8_t* data, std::size_t size) {
+  const std::filesystem::path user = fuzz_folder::Root() / "appdata" / "Config" / Settings::kFileName;
+  fuzz_folder::WriteBytes(user, data, size);
+  const CStringArray merged = MergedLines<Settings>();
+  // Every typed reading of every value answers.
+  Settings settings;
+  for (const CString& line : merged) {
+    const CString key = line.Left(line.Find(settings.GetSeparator()));
+    (void)settings.GetInt(key);
+    (void)settings.GetReal(key);
+    (void)settings.GetBool(key);
+  }
+  if (!Same(MergedLines<Settings>(), merged)) {
+    std::fprintf(stderr, "the user's copy written back reads back different\n");
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz_folder::SetUp();
+  Check<Kroja_Settings>(data, size);
+  Check<Plot_Settings>(data, size);
+  return 0;
+}

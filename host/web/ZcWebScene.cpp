@@ -82,7 +82,7 @@ class PrimitiveWriter {
  public:
   PrimitiveWriter(std::string& out, Layers& layers) : out_(out), layers_(layers) {}
 
-  void entity(const ZcDbEntity* e, const std::string& colour, const std::string* byBlock, int depth) {
+  void entity(const ZcDbEntity* e, const std::string& colour, int depth) {
     if (e->isErased() || e->visibility() == ZcDb::kInvisible) return;
     if (depth > 0 && !layers_.of(e->layer()).shown) return;
     if (const auto* attdef = ZcDbAttributeDefinition::cast(e)) {
@@ -103,7 +103,6 @@ class PrimitiveWriter {
     if (ZcDbBlockReference::cast(e)) return reference(e, colour, depth);
     if (ZcDbRegion::cast(e)) return region(e, colour);
     exploded(e, colour, depth);
-    (void)byBlock;
   }
 
   // The colour a part of a block reference is drawn in.
@@ -265,7 +264,7 @@ class PrimitiveWriter {
     std::vector<ZcDbObjectId> attributes;  // the reference's own attributes, which explode does not give
     ref->subEntityIds(attributes);
     for (const ZcDbObjectId& id : attributes) {
-      if (const auto* a = ZcDbEntity::cast(ZcDbDatabase::objectOf(id))) entity(a, partColour(a, colour), &colour, depth + 1);
+      if (const auto* a = ZcDbEntity::cast(ZcDbDatabase::objectOf(id))) entity(a, partColour(a, colour), depth + 1);
     }
   }
 
@@ -279,7 +278,7 @@ class PrimitiveWriter {
     for (int i = 0; i < parts.items.length(); ++i) {
       const auto* part = static_cast<const ZcDbEntity*>(parts.items[i]);
       if (!part || ZcDbAttribute::cast(part) || ZcDbAttributeDefinition::cast(part)) continue;
-      entity(part, partColour(part, colour), &colour, depth + 1);
+      entity(part, partColour(part, colour), depth + 1);
     }
   }
 
@@ -369,7 +368,7 @@ void appendEntityWith(std::string& out, Layers& layers, const ZcDbEntity* e) {
   if (ZcDbBlockReference::cast(e)) out += ",\"r\":1";
   out += ",\"g\":[";
   PrimitiveWriter writer(out, layers);
-  writer.entity(e, {}, nullptr, 0);
+  writer.entity(e, {}, 0);
   out += "]";
   if (!writer.empty()) {
     out += ",\"b\":";

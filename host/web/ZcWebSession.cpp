@@ -212,7 +212,14 @@ std::string ZcWebSession::stateMessage() {
   } else {
     out += "null";
   }
-  out += "}";
+  out += ",\"modeless\":[";
+  bool first = true;
+  for (CDialog* shown : CDialog::VisibleModeless()) {
+    if (!first) out += ",";
+    first = false;
+    out += zcwebDialogJson(*shown);
+  }
+  out += "]}";
   return out;
 }
 

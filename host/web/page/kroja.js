@@ -55,6 +55,7 @@ function onState(m) {
     view.setHostView(m.view);
   }
   dialogs.show(m.dialog);
+  dialogs.showModeless(document.getElementById('modeless'), m.modeless);
   if (!m.dialog && document.activeElement === document.body) commandLine.input.focus();
   updateBand();
 }

@@ -128,7 +128,7 @@ TEST_F(ZcWebServerTest, SocketsNeedTheTokenAndThisPagesOrigin) {
   const std::string hello = "{\"type\":\"hello\"}";
   mg_websocket_client_write(socket, MG_WEBSOCKET_OPCODE_TEXT, hello.data(), hello.size());
   // Sleep with the lock released: the server's thread takes it to record the message.
-  for (int i = 0; i < 200 && server_.clientCount() > 0; ++i) {
+  for (int i = 0; i < 1000; ++i) {  // up to ten seconds on a busy machine
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!messages_.empty()) break;

@@ -17,10 +17,15 @@ CStringArray MergedLines() {
   return lines;
 }
 
+// The first line where the two differ, printed; true when there is none.
 bool Same(const CStringArray& a, const CStringArray& b) {
-  if (a.GetSize() != b.GetSize()) return false;
-  for (INT_PTR i = 0; i < a.GetSize(); ++i)
-    if (a[i] != b[i]) return false;
+  for (INT_PTR i = 0; i < a.GetSize() || i < b.GetSize(); ++i) {
+    const CString left = i < a.GetSize() ? a[i] : CString(L"(none)");
+    const CString right = i < b.GetSize() ? b[i] : CString(L"(none)");
+    if (left == right) continue;
+    std::fprintf(stderr, "line %d: \"%ls\" then \"%ls\"\n", static_cast<int>(i + 1), left.GetString(), right.GetString());
+    return false;
+  }
   return true;
 }
 
@@ -37,7 +42,7 @@ void Check(const std::uint8_t* data, std::size_t size) {
     (void)settings.GetReal(key);
     (void)settings.GetBool(key);
   }
-  if (!Same(MergedLines<Settings>(), merged)) {
+  if (!Same(merged, MergedLines<Settings>())) {
     std::fprintf(stderr, "the user's copy written back reads back different\n");
     std::abort();
   }

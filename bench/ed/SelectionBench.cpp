@@ -91,7 +91,7 @@ void CrossingHalf(benchmark::State& state) { selectMany(state, L"C", true); }
 
 void GrowingDrawings(benchmark::internal::Benchmark* b) {
   b->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond)->Repetitions(7);
-  b->ComputeStatistics("min", FastestRepetition)->ReportAggregatesOnly(true);
+  b->ComputeStatistics("min", FastestRepetition);
 }
 
 BENCHMARK(SelectAll)->Apply(GrowingDrawings);

@@ -131,8 +131,12 @@ canvas.addEventListener('pointerdown', e => {
   e.preventDefault();
 });
 
+const coordinates = document.getElementById('coordinates');
+
 canvas.addEventListener('pointermove', e => {
   pointer = view.screenToWorld(e.clientX, e.clientY);
+  const [cx, cy] = view.round(...pointer);
+  coordinates.textContent = `${cx}, ${cy}`;
   if (press) {
     const dx = e.clientX - press.x, dy = e.clientY - press.y;
     if (!press.dragging && Math.hypot(dx, dy) > DRAG_PIXELS) {

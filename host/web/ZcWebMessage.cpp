@@ -94,8 +94,9 @@ bool zcwebParseMessage(std::string_view text, ZcWebEvent& event, std::string& er
   event = ZcWebEvent();
   if (type == L"hello") return event.kind = ZcWebEvent::Kind::kHello, true;
   if (type == L"line") return event.kind = ZcWebEvent::Kind::kLine, check.text("text", event.text);
-  if (type == L"point" || type == L"move") {
-    event.kind = type == L"point" ? ZcWebEvent::Kind::kPoint : ZcWebEvent::Kind::kMove;
+  if (type == L"point" || type == L"move" || type == L"hover") {
+    event.kind = type == L"point" ? ZcWebEvent::Kind::kPoint : type == L"move" ? ZcWebEvent::Kind::kMove
+                                                                               : ZcWebEvent::Kind::kHover;
     return check.number("x", event.x1) && check.number("y", event.y1);
   }
   if (type == L"box") {

@@ -67,9 +67,10 @@ void ZcWebSession::take(int client, const std::string& text) {
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    // Pointer moves that the editor has not read yet are replaced by the newest one.
-    const bool move = queued.event.kind == ZcWebEvent::Kind::kMove;
-    if (move && !queue_.empty() && queue_.back().event.kind == ZcWebEvent::Kind::kMove) queue_.back() = queued;
+    // Pointer moves (and hovers) that the editor has not read yet are replaced by the newest one.
+    const auto kind = queued.event.kind;
+    const bool move = kind == ZcWebEvent::Kind::kMove || kind == ZcWebEvent::Kind::kHover;
+    if (move && !queue_.empty() && queue_.back().event.kind == kind) queue_.back() = queued;
     else queue_.push_back(std::move(queued));
   }
   arrived_.notify_one();
@@ -118,6 +119,10 @@ bool ZcWebSession::readLine(std::wstring_view prompt, std::wstring& line) {
       applyView(e);
       continue;
     }
+    if (e.kind == ZcWebEvent::Kind::kHover) {
+      answerHover(queued.client, e, kind);
+      continue;
+    }
     std::vector<std::wstring> answers;
     if (e.kind == ZcWebEvent::Kind::kMenu && !zcwebMenuMacro(e.text, answers))
       log("refused a menu item from page " + std::to_string(queued.client) + ": no item " + zcwinToUtf8(e.text));
@@ -155,6 +160,21 @@ void ZcWebSession::flushOutput() {
     transcript_.erase(0, cut);
   }
   output_.clear();
+}
+
+// Where a click at the pointer would land at a point prompt: {"type":"snap","x":..,"y":..}, or
+// {"type":"snap"} when it would land where it is.
+void ZcWebSession::answerHover(int client, const ZcWebEvent& e, ZcEdInputKind kind) {
+  double x = e.x1, y = e.y1;
+  if (kind == ZcEdInputKind::kPoint) runningSnap(x, y);
+  std::string message = "{\"type\":\"snap\"";
+  if (x != e.x1 || y != e.y1) {
+    message += ",\"x\":";
+    zcwebAppendNumber(message, x);
+    message += ",\"y\":";
+    zcwebAppendNumber(message, y);
+  }
+  server_.send(client, message + "}");
 }
 
 std::string ZcWebSession::viewText() const {

@@ -16,16 +16,19 @@ namespace {
 
 std::wstring shown(const resbuf& value) {
   switch (value.restype) {
-    case RTSHORT: return std::to_wstring(value.resval.rint);
+    case RTSHORT:
+      return std::to_wstring(value.resval.rint);
     case RTREAL: {
       wchar_t text[64];
       std::swprintf(text, 64, L"%.6g", value.resval.rreal);
       return text;
     }
-    case RTSTR: return value.resval.rstring ? value.resval.rstring : L"";
+    case RTSTR:
+      return value.resval.rstring ? value.resval.rstring : L"";
     default: {
       wchar_t text[128];
-      std::swprintf(text, 128, L"%.6g,%.6g,%.6g", value.resval.rpoint[0], value.resval.rpoint[1], value.resval.rpoint[2]);
+      std::swprintf(text, 128, L"%.6g,%.6g,%.6g", value.resval.rpoint[0], value.resval.rpoint[1],
+                    value.resval.rpoint[2]);
       return text;
     }
   }
@@ -41,8 +44,11 @@ bool typed(const std::wstring& answer, short type, resbuf& value) {
       value.resval.rint = static_cast<short>(n);
       return true;
     }
-    case RTREAL: return zcedParseReal(answer, value.resval.rreal);
-    case RTSTR: value.resval.rstring = zcutNewString(answer.c_str()); return true;
+    case RTREAL:
+      return zcedParseReal(answer, value.resval.rreal);
+    case RTSTR:
+      value.resval.rstring = zcutNewString(answer.c_str());
+      return true;
     default: {
       ads_point none{0, 0, 0};
       return zcedParsePoint(answer, none, value.resval.rpoint);

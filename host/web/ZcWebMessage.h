@@ -35,4 +35,5 @@ bool zcwebParseMessage(std::string_view json, ZcWebEvent& event, std::string& er
 // The answer lines an event gives while the editor asks for `kind` (none: the event means nothing there,
 // as a click while a dialog is open). `snap` turns a clicked point into the point a point prompt takes.
 using ZcWebSnap = std::function<void(double& x, double& y)>;
-std::vector<std::wstring> zcwebAnswerLines(const ZcWebEvent& event, ZcEdInputKind kind, const ZcWebSnap& snap = {});
+std::vector<std::wstring> zcwebAnswerLines(const ZcWebEvent& event, ZcEdInputKind kind,
+                                           const ZcWebSnap& snap = {});

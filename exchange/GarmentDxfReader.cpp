@@ -406,7 +406,8 @@ bool SameLayout(const GarmentShape& a, const GarmentShape& b) {
 
 void CheckSizeName(const std::string& size, bool only) {
   CheckText(size, "", "size");
-  const bool reserved = size.empty() || size.find('^') != std::string::npos || size.find('\'') != std::string::npos ||
+  // A blank would split the size in two in the rule file's size list.
+  const bool reserved = size.empty() || size.find_first_of("^' ") != std::string::npos ||
                         (size == "0" && !only) || size == "DEFPOINTS";
   if (reserved) throw Failure{GarmentProblem::BadText, "", "size: " + AsciiText(size)};
 }

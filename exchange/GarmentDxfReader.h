@@ -14,7 +14,8 @@ enum class GarmentProblem {
   PointCounts,      // the sizes of a piece differ in their points or elements
   MissingRule,      // a point's rule number is not in the grade-rule file
   UnknownUnits,
-  BadText,          // a name or size that cannot be used (control characters, "|", too long, reserved)
+  BadText,          // a name or size that cannot be used (control characters, "|", too long, reserved, a
+                    // size with a blank)
   BadNumber,        // a coordinate that is not a number or is out of all proportion
   BadRuleFile,
 };

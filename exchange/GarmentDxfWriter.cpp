@@ -220,6 +220,8 @@ std::vector<std::string> PieceBlockNames(const GarmentStyle& style) {
     std::string base = AsciiText(piece.name);
     for (char& c : base) if (c == ' ' || c == '<' || c == '>' || c == '/' || c == '\\' || c == '"' || c == ':' || c == ';' || c == '?' || c == '*' || c == '|' || c == ',' || c == '=' || c == '`') c = '_';
     if (base.empty()) base = "PIECE";
+    // Names opening with "*" or "$" are the drawing's own blocks, which readers pass over.
+    if (base[0] == '*' || base[0] == '$') base[0] = '_';
     std::string name = base;
     for (int k = 2; !taken.insert(name).second; ++k) name = base + "_" + std::to_string(k);
     names.push_back(name);

@@ -30,5 +30,6 @@ constexpr int kBoundary = 1, kTurnPoints = 2, kCurvePoints = 3, kNotches = 4, kG
 // Every piece must hold a shape for every size of the style.
 GarmentFiles WriteGarmentFiles(const GarmentStyle& style, const GarmentWriteOptions& options);
 
-// The block names of the pieces in 7-bit ASCII without blanks, made unique in order.
+// The block names of the pieces in 7-bit ASCII without blanks, never opening as the drawing's own blocks do
+// ("*", "$"), made unique in order.
 std::vector<std::string> PieceBlockNames(const GarmentStyle& style);

@@ -36,7 +36,10 @@ Ring Normalised(Ring ring) {
 static Point RotatedPoint(Point p, double degrees) {
   double turns = degrees / 90.0;
   if (turns == std::floor(turns)) {
-    switch (((long long)turns % 4 + 4) % 4) {
+    // The quarter turn taken modulo four as a double: a whole number of turns beyond any integer type is
+    // still a whole number of turns.
+    const double quarter = std::fmod(turns, 4.0);
+    switch (static_cast<int>(quarter < 0 ? quarter + 4 : quarter)) {
       case 0: return p;
       case 1: return {-p.y, p.x};
       case 2: return {-p.x, -p.y};

@@ -34,7 +34,8 @@ std::string ReadItem(const json& item, Piece& piece) {
   } else {
     piece.rotations = {0.0};
   }
-  if (!shape.is_object() || shape.value("type", "") != "simple_polygon") return "has no simple_polygon shape";
+  if (!shape.is_object() || !shape.contains("type") || shape["type"] != "simple_polygon")
+    return "has no simple_polygon shape";
   if (!shape.contains("data") || !shape["data"].is_array()) return "has a shape without data";
   for (const json& corner : shape["data"]) {
     Point p;
@@ -51,6 +52,7 @@ bool ParseInstance(const std::string& text, Instance& instance, std::string& err
   json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (document.is_discarded()) return error = "malformed JSON", false;
   if (!document.is_object()) return error = "the instance is not a JSON object", false;
+  if (document.contains("name") && !document["name"].is_string()) return error = "name is not a string", false;
   instance.name = document.value("name", "");
   if (!document.contains("strip_height") || !ReadNumber(document["strip_height"], instance.request.stripWidth))
     return error = "strip_height is missing or not a finite number", false;

@@ -12,6 +12,7 @@
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbSymbolTables.h"
 #include "host/db/ZcDbXrecord.h"
+#include "plot/Tagged.h"
 #include "toolkit/Extents.h"
 
 namespace {
@@ -54,6 +55,34 @@ void LayoutSearchMemo::Forget() {
   walks_.clear();
   changes_.clear();
   extents_.clear();
+  tagged_.clear();
+  shapes_.clear();
+}
+
+ZcDbObjectId LayoutSearchMemo::FirstTagged(const wchar_t* tag, ZcDbObjectId (*find)(const wchar_t* tag)) {
+  if (Drawing() != db_) Attach(Drawing());
+  auto known = tagged_.find(tag);
+  if (known == tagged_.end() || !StillFirst(known->second, tag))
+    known = tagged_.insert_or_assign(tag, FoundTagged{find(tag), 0}).first;
+  known->second.shapesSeen = shapes_.size();
+  if (tagged_.size() == 1 || std::all_of(tagged_.begin(), tagged_.end(), [&](const auto& t) {
+        return t.second.shapesSeen == shapes_.size();
+      })) {
+    shapes_.clear();  // every answer has seen them
+    for (auto& t : tagged_) t.second.shapesSeen = 0;
+  }
+  return known->second.answer;
+}
+
+// Entities that did not change keep their places and tags: only a changed one can take the answer's place.
+bool LayoutSearchMemo::StillFirst(const FoundTagged& found, const wchar_t* tag) const {
+  auto carries = [tag](const ZcDbObjectId& id) {
+    return id.isValid() && !id.isErased() && !id.isTransient() && Tagged(id).HasTag(tag);
+  };
+  if (!found.answer.isNull() && !carries(found.answer)) return false;
+  for (size_t i = found.shapesSeen; i < shapes_.size(); ++i)
+    if (shapes_[i] != found.answer && carries(shapes_[i])) return false;
+  return true;
 }
 
 const ZcDbExtents& LayoutSearchMemo::ExtentsOf(const ZcDbObjectId& id) {
@@ -80,13 +109,15 @@ bool LayoutSearchMemo::Resume(const LayoutSearchKey& key, const ZcDbObjectId& me
   std::vector<ZcDbExtents> boxes;
   for (const ZcDbObjectId& id : made)
     if (const ZcDbExtents box = EntityExtents(id); box.isValid()) boxes.push_back(box);
-  const std::vector<LayoutSearchStep>& steps = walk->steps;
-  size_t first = steps.size() - 1;  // the free box at the end is always tested again
+  // The search takes the walk over and gives it back, longer, when it finds room.
+  held = std::move(walk->steps);
+  walks_.erase(std::next(walk).base());
+  size_t first = held.size() - 1;  // the free box at the end is always tested again
   for (size_t i = 0; i < first; ++i)
-    if (std::any_of(boxes.begin(), boxes.end(), [&](const ZcDbExtents& b) { return Meets(b, steps[i].tested, key.size); }))
+    if (std::any_of(boxes.begin(), boxes.end(), [&](const ZcDbExtents& b) { return Meets(b, held[i].tested, key.size); }))
       first = i;
-  held.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(first));
-  cursor = steps[first].cursor;
+  cursor = held[first].cursor;
+  held.resize(first);
   return true;
 }
 
@@ -123,10 +154,11 @@ void LayoutSearchMemo::Changed(const ZcDbObjectId& id, bool block, bool referenc
   if (block) extents_.clear();  // what references of it show
   else extents_.erase(id);
   if (!walks_.empty() && (block || reference)) Log(id, block);
+  if (!tagged_.empty() && !block && !reference) shapes_.push_back(id);
 }
 
 void LayoutSearchMemo::objectModified(const ZcDbDatabase* db, const ZcDbObject* obj) {
-  if ((walks_.empty() && extents_.empty()) || db != db_ || !obj) return;
+  if ((walks_.empty() && extents_.empty() && tagged_.empty()) || db != db_ || !obj) return;
   const ZcDbObjectId model = db_->modelSpaceId();
   if (const auto* block = ZcDbBlockTableRecord::cast(obj)) {
     if (!block->isLayout()) Changed(obj->objectId(), /*block=*/true, /*reference=*/false);

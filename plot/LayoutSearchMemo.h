@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct LayoutSearchKey {
 // alone. An earlier walk for the same key therefore holds step by step until the first test that a change of
 // the references could answer differently: a reference made since whose box meets the tested box. Any change of
 // a reference that existed then, or of what references show (a block), and the earlier walk is forgotten.
-// The extents of references are kept the same way, until the reference or any block changes.
+// The extents of references are kept the same way, until the reference or any block changes, and so is the
+// first polyline carrying a tag, until an entity of model space that is no reference changes in a way that
+// could make another the first.
 class LayoutSearchMemo : public ZcDbDatabaseReactor {
  public:
   static LayoutSearchMemo& Instance();
@@ -40,6 +43,7 @@ class LayoutSearchMemo : public ZcDbDatabaseReactor {
 
   // The steps of an earlier walk for the key that still hold, and the cursor the search goes on from (false:
   // nothing known, start afresh). `measuring` is the search's own temporary reference, never an obstacle.
+  // The walk is handed over: the search remembers it again, longer, once it found room.
   bool Resume(const LayoutSearchKey& key, const ZcDbObjectId& measuring, std::vector<LayoutSearchStep>& held,
               ZcGePoint3d& cursor);
   // The walk of a search that found room, from its start to the free box (the last step).
@@ -47,6 +51,9 @@ class LayoutSearchMemo : public ZcDbDatabaseReactor {
   void Forget();
   // The entity's extents, measured again only after a change of it or of a block.
   const ZcDbExtents& ExtentsOf(const ZcDbObjectId& id);
+  // The first polyline of the drawing carrying the tag, as `find` answers it. `find` is asked again only when
+  // the answer no longer carries the tag or is gone, or another entity carries it now.
+  ZcDbObjectId FirstTagged(const wchar_t* tag, ZcDbObjectId (*find)(const wchar_t* tag));
 
   void objectModified(const ZcDbDatabase* db, const ZcDbObject* obj) override;
   void contentsReplaced(const ZcDbDatabase*) override { Forget(); }
@@ -65,6 +72,10 @@ class LayoutSearchMemo : public ZcDbDatabaseReactor {
     ZcDbObjectId id;
     bool block;
   };
+  struct FoundTagged {
+    ZcDbObjectId answer;   // null: none carried the tag
+    size_t shapesSeen = 0;  // the changed shapes logged before it was found
+  };
   LayoutSearchMemo() = default;
   void Attach(ZcDbDatabase* db);
   // Whether the walk still holds at all; the references made since it are added to `made`.
@@ -72,9 +83,12 @@ class LayoutSearchMemo : public ZcDbDatabaseReactor {
   void Log(const ZcDbObjectId& id, bool block);
   // A change of a block, or of an entity of model space (a reference or not).
   void Changed(const ZcDbObjectId& id, bool block, bool reference);
+  bool StillFirst(const FoundTagged& found, const wchar_t* tag) const;
 
   ZcDbDatabase* db_ = nullptr;
   std::vector<Walk> walks_;  // the most recent last
   std::vector<Change> changes_;
   std::unordered_map<ZcDbObjectId, ZcDbExtents> extents_;
+  std::unordered_map<std::wstring, FoundTagged> tagged_;
+  std::vector<ZcDbObjectId> shapes_;  // entities of model space that are no references, as they changed
 };

@@ -101,7 +101,9 @@ int Layout_KRM::Load(const CString& filePath) {
   for (Layout_entry& entry : loaded) {
     const CString name = entry.piece.name;
     if (Kroja_Part_Reader(entry.modelPath).Read(name, entry.piece) == 0) continue;
-    entry.piece = Kroja_Part(CString(), Kroja_Part::kSingle, 1);
+    // The name stays as the line gives it, as for a drawing without the piece's record: an empty one would
+    // be saved as an empty field, which shifts the fields after it when the file is read again.
+    entry.piece = Kroja_Part(name, Kroja_Part::kSingle, 1);
     if (unreadable.insert(entry.modelPath).second)
       PlotMessage(kTextLayoutModelUnreadable, entry.modelPath.GetString(), filePath.GetString());
   }

@@ -13,6 +13,7 @@
 #include "host/db/ZcDbPolyline.h"
 #include "plot/ItemsCounter.h"
 #include "plot/Kroja_Form_To_Plot.h"
+#include "plot/LayoutSearchMemo.h"
 #include "toolkit/Extents.h"
 #include "toolkit/OpenedObject.h"
 #include "toolkit/PreparedCommands.h"
@@ -61,6 +62,16 @@ CString BlockNameOf(const ZcDbObjectId& block) {
   return record ? CString(record->getName()) : CString();
 }
 
+ZcDbObjectId FirstTaggedPolyline(const wchar_t* tag) {
+  ResBuf filter;
+  filter.addCoded(0, L"*POLYLINE");
+  SSGet all(1, nullptr, nullptr, filter.chain());
+  all.Run();
+  for (const ZcDbObjectId& id : all.ids)
+    if (Tagged(id).HasTag(tag)) return id;
+  return ZcDbObjectId::kNull;
+}
+
 ZcDbExtents PiecesExtents(const ZcDbObjectIdArray& pieces) {
   ZcDbExtents box;
   AddExtents(pieces, box);
@@ -72,13 +83,7 @@ ZcDbExtents PiecesExtents(const ZcDbObjectIdArray& pieces) {
 ZcDbObjectId Layout_draw_border::Find() const { return Layout_drawer::FindTagged(LayoutTag::kBorder); }
 
 ZcDbObjectId Layout_drawer::FindTagged(const wchar_t* tag) {
-  ResBuf filter;
-  filter.addCoded(0, L"*POLYLINE");
-  SSGet all(1, nullptr, nullptr, filter.chain());
-  all.Run();
-  for (const ZcDbObjectId& id : all.ids)
-    if (Tagged(id).HasTag(tag)) return id;
-  return ZcDbObjectId::kNull;
+  return LayoutSearchMemo::Instance().FirstTagged(tag, FirstTaggedPolyline);
 }
 
 ZcDbObjectIdArray Layout_drawer::LayoutPieces() {

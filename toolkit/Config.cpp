@@ -44,7 +44,8 @@ int Config::Load(const CString& path) {
       continue;
     }
     Split(line, separator, /*trim=*/true, tokens);
-    if (tokens.GetSize() == 2) SetValue(tokens[0], tokens[1]);
+    // A key or a value of blanks only is as empty as none ("k= " reads as "k=", the form it is written in).
+    if (tokens.GetSize() == 2 && !tokens[0].IsEmpty() && !tokens[1].IsEmpty()) SetValue(tokens[0], tokens[1]);
   }
   if (damaged > 0) {
     CString message;

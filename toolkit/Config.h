@@ -17,10 +17,10 @@ class Config {
   Config() = default;
   virtual ~Config() = default;
 
-  // Every line that splits at the separator into exactly a key and a value sets that key; lines that are
-  // not text (control characters, undecodable bytes, an old code page among UTF-8 lines) are skipped and
-  // the file is named as damaged. 0, 76 when there is no file at the path, 72 (printed with the path) when
-  // it cannot be read.
+  // Every line that splits at the separator into exactly a key and a value, neither empty nor blank, sets
+  // that key; lines that are not text (control characters, undecodable bytes, an old code page among UTF-8
+  // lines) are skipped and the file is named as damaged. 0, 76 when there is no file at the path, 72
+  // (printed with the path) when it cannot be read.
   virtual int Load(const CString& path);
   // Replaces the file by the lines of GetLines in one step (written beside it, then renamed over it): 0,
   // or 433 when it cannot be written.

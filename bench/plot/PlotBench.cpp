@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/GrowthReporter.h"
 #include "construction/Kroja_Form.h"
 #include "construction/Kroja_Part.h"
 #include "construction/Kroja_Settings.h"
@@ -119,7 +120,14 @@ void BM_AutomaticPlacement(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_AutomaticPlacement)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// Repeated and interleaved like the overlap check: the growth is read from the fastest runs (see the end).
+BENCHMARK(BM_AutomaticPlacement)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", FastestRepetition);
 
 // Pieces 30 x 10 in rows 11 apart, each overlapping its right neighbour by 2.
 void BM_OverlapCheck(benchmark::State& state) {
@@ -151,7 +159,12 @@ void BM_OverlapCheck(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_OverlapCheck)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlapCheck)
+    ->Arg(250)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", FastestRepetition);
 
 void BM_BuildPieceBlock(benchmark::State& state) {
   Install();
@@ -169,4 +182,4 @@ BENCHMARK(BM_BuildPieceBlock)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunWithGrowthReport(argc, argv); }

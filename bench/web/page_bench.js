@@ -33,6 +33,7 @@ function mixedDrawing() {
     await page.waitForFunction(n => window.kroja && window.kroja.entityCount() >= n, entities);
     await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
     const load = Date.now() - start;
+    const parse = await page.evaluate(() => window.kroja.timing().parsed);
     const sizes = await page.evaluate(() => {
       const by = {};
       for (const e of window.kroja.entities()) {
@@ -45,6 +46,15 @@ function mixedDrawing() {
     await h.command(page, 'ZOOM E');
     await h.waitKind(page, 'command');
     const paint = await page.evaluate(() => window.kroja.paintTime(5));
+    // Closer in, where entities are more than a pixel and drawn whole: four and sixteen times the extents.
+    const zoomed = [];
+    for (const factor of [4, 4]) {
+      await page.evaluate(f => {
+        const r = document.getElementById('drawing').getBoundingClientRect();
+        window.kroja.zoomAt(r.left + r.width / 2, r.top + r.height / 2, f);
+      }, factor);
+      zoomed.push(Math.round(await page.evaluate(() => window.kroja.paintTime(5)) * 10) / 10);
+    }
     // One command's change: each point of a LINE adds a line.
     await h.command(page, 'LINE');
     await h.waitKind(page, 'point');
@@ -60,8 +70,8 @@ function mixedDrawing() {
       times.push(await page.evaluate(() => { const t = window.kroja.timing(); return t.applied - t.sent; }));
     }
     const update = times.sort((a, b) => a - b)[5];
-    console.log(JSON.stringify({entities, first_load_ms: load, update_ms: Math.round(update * 10) / 10,
-                                full_repaint_ms: Math.round(paint * 10) / 10, bytes_by_kind: sizes}, null, 1));
+    console.log(JSON.stringify({entities, first_load_ms: load, of_which_json_parse_ms: Math.round(parse), update_ms: Math.round(update * 10) / 10,
+                                full_repaint_ms: Math.round(paint * 10) / 10, repaint_zoomed_4x_16x_ms: zoomed, bytes_by_kind: sizes}, null, 1));
   } finally {
     await browser.close();
     await kroja.stop();

@@ -45,12 +45,31 @@ bool TakesCaption(const std::wstring& kind) {
 
 }  // namespace
 
-CDialog::CDialog() = default;
+namespace {
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), templateId_(templateId) {}
+std::vector<CDialog*>& liveDialogs() {
+  static std::vector<CDialog*> dialogs;
+  return dialogs;
+}
+
+}  // namespace
+
+CDialog::CDialog() { liveDialogs().push_back(this); }
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_pParentWnd(parent), templateId_(templateId) {
+  liveDialogs().push_back(this);
+}
 
 CDialog::~CDialog() {
+  std::erase(liveDialogs(), this);
   if (m_hWnd) DestroyWindow();
+}
+
+std::vector<CDialog*> CDialog::VisibleModeless() {
+  std::vector<CDialog*> shown;
+  for (CDialog* d : liveDialogs())
+    if (d->m_hWnd && !d->modal_ && d->IsWindowVisible()) shown.push_back(d);
+  return shown;
 }
 
 std::optional<ZcGuiDialogTemplate> CDialog::FindTemplate() {

@@ -39,6 +39,8 @@ class CDialog : public CWnd {
   bool IsRunningModal() const { return modal_ && !ended_; }
   // The innermost dialog whose modal loop is reading actions (null when none is).
   static CDialog* InnermostModal();
+  // The modeless dialogs on screen (the length dialog of a drag), in the order they were made.
+  static std::vector<CDialog*> VisibleModeless();
   bool HasEnded() const { return ended_; }
   int GetEndCode() const { return endCode_; }
 

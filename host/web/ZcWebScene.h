@@ -2,6 +2,7 @@
 // primitives (strokes, dots, texts, fills) in drawing units — and the changes since the page last heard.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -26,12 +27,22 @@ class ZcWebScene : public ZcDbDatabaseReactor {
 
   // {"type":"drawing","layers":[...],"entities":[...]}: everything, for a page that just connected.
   std::string drawingMessage() const;
+  // The same in parts for the page to take in while the next is written: the "drawing" message with the
+  // first `perMessage` entities, then {"type":"more","entities":[...]} messages with the rest.
+  using MessageSink = std::function<void(const std::string&)>;
+  void drawingMessages(const MessageSink& sink, size_t perMessage = kEntitiesPerMessage) const;
   // {"type":"changes",...} with what was added, modified or erased since the last call (the whole drawing
   // when its contents were exchanged); empty when nothing changed.
   std::string takeChangesMessage();
+  // The same to a sink, a whole drawing in parts.
+  void takeChangesMessages(const MessageSink& sink);
+  static constexpr size_t kEntitiesPerMessage = 8000;
   bool hasChanges() const { return everything_ || layers_ || blocks_ || !changed_.empty(); }
+  // The next change set is the whole drawing (a new database, contents exchanged).
+  bool wholeDrawingPending() const { return everything_; }
 
-  // One entity's record, as both messages carry it: {"h":HANDLE,"l":LAYER,"c":COLOUR,"t":1,"b":BOX,"g":[...]}.
+  // One entity's record, as both messages carry it:
+  // {"h":HANDLE,"l":LAYER,"c":COLOUR,"t":1,"b":BOX,"g":[...]}.
   static void appendEntity(std::string& out, ZcDbDatabase* db, const ZcDbEntity* entity);
 
   void objectModified(const ZcDbDatabase* db, const ZcDbObject* obj) override;
@@ -41,6 +52,7 @@ class ZcWebScene : public ZcDbDatabaseReactor {
  private:
   void appendLayers(std::string& out) const;
   void appendModelSpace(std::string& out, bool onlyReferences) const;
+  void afterWhole();
   void forget();
 
   ZcDbDatabase* db_ = nullptr;

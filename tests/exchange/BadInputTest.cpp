@@ -89,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SizeNamedLikeALayerMark", GarmentForm::Sample,
                 [](std::string&, std::string& r) { Replace(r, "SIZE LIST: 36 38 40", "SIZE LIST: 36 38 ^40"); },
                 GarmentProblem::BadText, ""},
+        BadCase{"SizeWithABlank", GarmentForm::Nest,
+                // A size list is split at blanks: "3 8" could not be written into one.
+                [](std::string& d, std::string&) {
+                  for (size_t at = d.find("\nSize: 38\r"); at != std::string::npos; at = d.find("\nSize: 38\r", at))
+                    d.replace(at, 10, "\nSize: 3 8\r");
+                },
+                GarmentProblem::BadText, ""},
         BadCase{"CoordinateOutOfAllProportion", GarmentForm::Sample,
                 [](std::string& d, std::string&) { Replace(d, "10\r\n200.0000\r\n", "10\r\n1e300\r\n"); },
                 GarmentProblem::BadNumber, "FRONT"},

@@ -43,6 +43,18 @@ TEST_P(RoundTrip, EverySizeComesBackGraded) {
   ExpectSameShapes(style, back, 0.01);
 }
 
+// Piece names that open as the drawing's own block names do still make piece blocks, in both forms.
+TEST_P(RoundTrip, PieceNamesOpeningWithBlockMarksComeBack) {
+  GarmentStyle style = Style();
+  style.pieces[0].name = "*FRONT";
+  style.pieces[1].name = "$BACK";
+  const GarmentFiles files = WriteGarmentFiles(style, Options(GetParam().flavour, GetParam().form));
+  GarmentStyle back;
+  GarmentReadReport report;
+  ASSERT_TRUE(ReadGarmentFiles(files.dxf, &files.rul, back, report)) << report.detail << " " << report.block;
+  ExpectSameShapes(style, back, 0.01);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, RoundTrip,
                          ::testing::Values(Case{GarmentFlavour::Aama, GarmentForm::Sample, "AamaSample"},
                                            Case{GarmentFlavour::Astm, GarmentForm::Sample, "AstmSample"},

@@ -3,7 +3,10 @@
 #include "nest/ClipperBridge.h"
 #include "nest/Collision.h"
 #include "nest/FeasibilityCheck.h"
+#include "nest/Geometry.h"
 #include "nest/Simplify.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,20 @@ Ring Comb(int teeth) {
 }
 
 }  // namespace
+
+// Whole quarter turns are exact at any size, even beyond what an integer holds.
+TEST(NestGeometry, QuarterTurnsAreExactAtAnySize) {
+  const double huge = 90.0 * std::ldexp(1.0, 70);  // a multiple of 360
+  const struct {
+    double degrees;
+    Point to;
+  } cases[] = {{90, {0, 1}}, {-90, {0, -1}}, {540, {-1, 0}}, {huge, {1, 0}}, {-huge, {1, 0}}};
+  for (const auto& c : cases) {
+    const Ring turned = Rotated({{1, 0}}, c.degrees);
+    EXPECT_EQ(turned[0].x, c.to.x) << c.degrees;
+    EXPECT_EQ(turned[0].y, c.to.y) << c.degrees;
+  }
+}
 
 TEST(NestSimplify, FewerCornersAndNeverLessThanTheOutline) {
   Ring comb = Comb(200);

@@ -1,5 +1,6 @@
 // pattern.test.js: the module's work by hand in the browser — a piece made with Kroja:Form from a window
-// dragged over the skirt's front, and one of its grade points graded by typing in a cell of the grades dialog.
+// dragged over the skirt's front, a grade point's drag with its live length dialog, and one of the piece's
+// grade points graded by typing in a cell of the grades dialog opened from the menu.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -32,6 +33,20 @@ test('a piece from a window drag, graded in the grades dialog', {timeout: 120000
   // The piece's grade points (block references at its vertices) have reached the page.
   await page.waitForFunction(() => window.kroja.entities().filter(e => e.r).length >= 4);
 
+  // A grade point slid up the side seam: the drag's modeless length dialog shows beside the drawing, live.
+  await h.command(page, 'Kroja:AddPoint');
+  await h.waitKind(page, 'point');
+  await h.clickWorld(page, 260, 0);
+  await h.waitKind(page, 'tracking');
+  for (const y of [100, 300]) await page.mouse.move(...await h.screenPoint(page, 255, y), {steps: 2});
+  await page.waitForFunction(() => {
+    const input = document.querySelector('#modeless [data-dialog="8008"] [data-control="8011"]');
+    return input && Math.abs(parseFloat(input.value) - 300) < 5;
+  });
+  await page.keyboard.press('Escape');
+  await h.waitKind(page, 'command');
+  assert.strictEqual(await page.locator('#modeless [data-dialog]').count(), 0);
+
   // Two sizes, 38 the base and 40, installed in the grading-rules dialog by its actions typed on the command line.
   await h.command(page, 'Kroja:Grading:Rule');
   await page.waitForSelector('[data-dialog="8004"]');
@@ -44,7 +59,9 @@ test('a piece from a window drag, graded in the grades dialog', {timeout: 120000
 
   // The grades dialog: its pick button, the grade point at the waist's side clicked in the drawing, then
   // the move of size 40 typed into its cell.
-  await h.command(page, 'Kroja:Grades');
+  // The grades dialog from the module's pull-down menu.
+  await page.click('#menubar .menu > button');
+  await page.click('#menubar [data-menu-item="ID_KrojaGrades"]');
   await page.waitForSelector('[data-dialog="8003"]');
   await page.click('[data-dialog="8003"] [data-control="8018"]');
   await h.waitKind(page, 'point');

@@ -1,5 +1,5 @@
-// tracking.test.js: the measuring tape follows the mouse — the pointer's moves reach the command, its live
-// length shows on the page as transient graphics, and Enter ends it with the length measured.
+// tracking.test.js: the measuring tape, started from its toolbar button, follows the mouse — the pointer's
+// moves reach the command, its live length shows on the page as transient graphics, and Enter ends it.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -17,8 +17,9 @@ test('the tape measures along a line as the mouse moves', {timeout: 90000}, asyn
   await page.keyboard.press('Enter');
   await h.waitKind(page, 'command');
 
-  await h.command(page, 'Kroja:Measure');
-  await h.waitKind(page, 'point');
+  // The tape from its toolbar button (the module's menu file's macro, run by the editor).
+  await page.click('[data-toolbar="Kroja"] button[data-menu-item="ID_TbMeasure"]');
+  await h.waitPrompt(page, /measuring tape/);
   await h.clickWorld(page, 0, 100);
   await h.waitKind(page, 'tracking');
   for (const x of [40, 80, 150]) {

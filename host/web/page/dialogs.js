@@ -12,6 +12,15 @@ export class Dialogs {
 
   action(line) { this.send({type: 'dialog', action: line}); }
 
+  // The modeless dialogs a drag keeps open (its length): shown as they change, answered through the drag.
+  showModeless(root, list) {
+    const json = JSON.stringify(list || []);
+    if (json === this.modelessShown) return;
+    this.modelessShown = json;
+    root.textContent = '';
+    for (const d of list || []) root.append(this.build({...d, active: false}));
+  }
+
   show(dialog) {
     const json = dialog ? JSON.stringify(dialog) : null;
     if (json === this.shown) return;
@@ -24,6 +33,20 @@ export class Dialogs {
     this.shown = json;
     this.root.textContent = '';
     if (!dialog) return;
+    const box = this.build(dialog);
+    this.root.append(box);
+    const client = box.querySelector('.client');
+    const again = focusId && client.querySelector(`input[data-control="${focusId}"], [data-control="${focusId}"] input, [data-control="${focusId}"]`);
+    if (again && again.focus) {
+      again.focus();
+      if (typing && again.tagName === 'INPUT') {
+        again.value = typing.value;
+        again.setSelectionRange(typing.caret, typing.caret);
+      }
+    }
+  }
+
+  build(dialog) {
     const box = document.createElement('div');
     box.className = 'dialog';
     box.dataset.dialog = String(dialog.id);
@@ -47,15 +70,7 @@ export class Dialogs {
       Object.assign(element.style, {left: `${c.x}px`, top: `${c.y}px`, width: `${c.w}px`, height: `${c.h}px`});
       client.append(element);
     }
-    this.root.append(box);
-    const again = focusId && client.querySelector(`input[data-control="${focusId}"], [data-control="${focusId}"] input, [data-control="${focusId}"]`);
-    if (again && again.focus) {
-      again.focus();
-      if (typing && again.tagName === 'INPUT') {
-        again.value = typing.value;
-        again.setSelectionRange(typing.caret, typing.caret);
-      }
-    }
+    return box;
   }
 
   control(c) {

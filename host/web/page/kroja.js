@@ -14,7 +14,9 @@ let state = {kind: 'command', prompt: '', selected: [], view: null, dialog: null
 let lastHostView = '';
 let updates = 0;  // messages that changed the drawing, for tests that wait for one
 
-const timing = {sent: 0, applied: 0};  // performance.now() of the last message sent and the last change applied
+// performance.now() of the last message sent and of the last change applied; how long the drawing's last
+// full load took to parse.
+const timing = {sent: 0, applied: 0, parsed: 0};
 
 function send(message) {
   if (socket && socket.readyState === WebSocket.OPEN) {
@@ -30,17 +32,22 @@ const menus = new Menus(document.getElementById('menubar'), document.getElementB
 
 // ---- messages from the editor
 function onMessage(text) {
+  const received = performance.now();
   const m = JSON.parse(text);
+  if (m.type === 'drawing') timing.parsed = performance.now() - received, timing.received = received;
   switch (m.type) {
     case 'drawing': view.load(m); showLayers(); ++updates; break;
+    case 'more': view.add(m.entities); break;  // the rest of a drawing sent in parts
     case 'changes': view.apply(m); if (m.layers) showLayers(); ++updates; timing.applied = performance.now(); break;
     case 'output': commandLine.output(m.text, m.reset); break;
     case 'state': onState(m); break;
     case 'menus': menus.show(m.groups); break;
+    case 'snap': view.setSnap(m.x === undefined ? null : [m.x, m.y]); break;
   }
 }
 
 function onState(m) {
+  if (m.kind !== 'point') view.setSnap(null);
   state = m;
   commandLine.setPrompt(m.prompt, m.kind);
   view.setSelected(m.selected);
@@ -50,6 +57,7 @@ function onState(m) {
     view.setHostView(m.view);
   }
   dialogs.show(m.dialog);
+  dialogs.showModeless(document.getElementById('modeless'), m.modeless);
   if (!m.dialog && document.activeElement === document.body) commandLine.input.focus();
   updateBand();
 }
@@ -80,7 +88,7 @@ function showLayers() {
 function connect() {
   const banner = document.getElementById('connection');
   socket = new WebSocket(`ws://${location.host}/socket?token=${encodeURIComponent(token)}`);
-  socket.onopen = () => { banner.hidden = true; lastHostView = ''; };
+  socket.onopen = () => { banner.hidden = true; lastHostView = ''; timing.opened = performance.now(); };
   socket.onmessage = e => onMessage(e.data);
   socket.onclose = () => {
     banner.hidden = false;
@@ -109,7 +117,8 @@ let pointer = null; // the last pointer position in world units
 
 function updateBand() {
   if (state.kind === 'point' && state.base && pointer) {
-    view.setOverlay({kind: 'band', x1: state.base[0], y1: state.base[1], x2: pointer[0], y2: pointer[1]});
+    const end = view.snap || pointer;
+    view.setOverlay({kind: 'band', x1: state.base[0], y1: state.base[1], x2: end[0], y2: end[1]});
   } else if (!press || !press.dragging || press.pan) {
     view.setOverlay(null);
   }
@@ -122,8 +131,12 @@ canvas.addEventListener('pointerdown', e => {
   e.preventDefault();
 });
 
+const coordinates = document.getElementById('coordinates');
+
 canvas.addEventListener('pointermove', e => {
   pointer = view.screenToWorld(e.clientX, e.clientY);
+  const [cx, cy] = view.round(...pointer);
+  coordinates.textContent = `${cx}, ${cy}`;
   if (press) {
     const dx = e.clientX - press.x, dy = e.clientY - press.y;
     if (!press.dragging && Math.hypot(dx, dy) > DRAG_PIXELS) {
@@ -145,6 +158,8 @@ canvas.addEventListener('pointermove', e => {
   if (state.kind === 'tracking') {
     const [x, y] = view.round(...pointer);
     send({type: 'move', x, y});
+  } else if (state.kind === 'point') {
+    send({type: 'hover', x: pointer[0], y: pointer[1]});  // the editor answers where a click would snap
   }
   updateBand();
 });
@@ -181,11 +196,20 @@ window.kroja = {
   state: () => state,
   updates: () => updates,
   timing: () => ({...timing}),
+  snap: () => view.snap,  // where a click at a point prompt would snap to, or null
   entityCount: () => view.entities.size,
   entities: () => [...view.entities.values()],
   connected: () => !!socket && socket.readyState === WebSocket.OPEN,
   // The mean time of `n` full repaints, in milliseconds (for the page's benchmark).
-  paintTime: n => { const t = performance.now(); for (let i = 0; i < n; ++i) view.paint(); return (performance.now() - t) / n; },
+  zoomAt: (px, py, factor) => { view.zoomAt(px, py, factor); viewChanged(); },
+  paintTime: n => {
+    const t = performance.now();
+    for (let i = 0; i < n; ++i) {
+      view.paint();
+      view.ctx.getImageData(0, 0, 1, 1);  // the canvas draws lazily: reading a pixel makes it finish
+    }
+    return (performance.now() - t) / n;
+  },
   send,
 };
 

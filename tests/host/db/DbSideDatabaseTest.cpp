@@ -112,6 +112,19 @@ TEST_F(SideDatabase, PreviewBitmapsAndMissingFiles) {
   EXPECT_EQ(side.database(), nullptr);
 }
 
+// Names beyond ASCII are file names in UTF-8 whatever the locale; a name no file can have is a missing file.
+TEST_F(SideDatabase, NamesBeyondAsciiAreReadAndUnencodableNamesAreMissing) {
+  fs::copy_file(fs::path(path), dir / "sp\xc3\xb3" "dnica.dxf");
+  const std::wstring polish = dir.wstring() + L"/sp\u00f3dnica.dwg";
+  ZcDbSideDatabase side;
+  EXPECT_EQ(side.read(polish.c_str()), Zcad::eOk);
+  std::vector<uint8_t> bmp;
+  EXPECT_EQ(zcdbGetPreviewBitmapFromDwg(polish.c_str(), bmp), Zcad::eOk);
+  const std::wstring surrogate = dir.wstring() + L"/model\xd800.dxf";
+  EXPECT_EQ(zcdbGetPreviewBitmapFromDwg(surrogate.c_str(), bmp), Zcad::eFileNotFound);
+  EXPECT_NE(side.read(surrogate.c_str()), Zcad::eOk);
+}
+
 TEST_F(SideDatabase, LayerStatesTravelWithTheFile) {
   ZcDbDatabase drawing;
   ZcDbObjectId cut = drawing.getOrCreateLayer(L"38'");

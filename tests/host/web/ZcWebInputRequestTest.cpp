@@ -1,9 +1,10 @@
 // ZcWebInputRequestTest.cpp: what the editor says it is asking for at each read — the request a pointing
 // device's input source turns a click, a drag or a move into answers by.
 #include "host/ed/ZcEdInputRequest.h"
-
 #include "host/ed/ZcEdTracking.h"
 #include "host/gui/ZcGuiMessageBox.h"
+#include "host/web/ZcWebServer.h"
+#include "host/web/ZcWebSession.h"
 #include "tests/host/ed/DrawingFixture.h"
 
 namespace {
@@ -95,4 +96,20 @@ TEST_F(ZcWebInputRequestTest, PicksCommandsAndMessageBoxes) {
   EXPECT_EQ(input.reads[0].kind, ZcEdInputKind::kEntity);
   EXPECT_EQ(input.reads[1].kind, ZcEdInputKind::kCommand);
   EXPECT_EQ(input.reads[2].kind, ZcEdInputKind::kText);
+}
+
+TEST_F(ZcWebInputRequestTest, AClickAtAPointPromptTakesTheRunningObjectSnap) {
+  line(0, 0, 100, 0);
+  ZcWebServer server;  // not started: the session's messages go nowhere
+  ZcWebSession session(server, nullptr);
+  std::wstring answer;
+  ZcEdInputRequestScope asking(ZcEdInputKind::kPoint);
+  zcedSetVarValue(L"OSMODE", short{1});  // endpoints
+  session.take(1, R"({"type":"point","x":99.2,"y":0.4})");
+  ASSERT_TRUE(session.readLine(L"Point: ", answer));
+  EXPECT_EQ(answer, L"100,0");
+  zcedSetVarValue(L"OSMODE", short{0});
+  session.take(1, R"({"type":"point","x":99.2,"y":0.4})");
+  ASSERT_TRUE(session.readLine(L"Point: ", answer));
+  EXPECT_EQ(answer, L"99.2,0.4");
 }

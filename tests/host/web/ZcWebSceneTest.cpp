@@ -1,11 +1,11 @@
 // ZcWebSceneTest.cpp: the drawing as the page gets it, and the change sets that follow commands: only what
 // was added, modified or erased travels; a layer change brings the layers.
-#include "host/web/ZcWebScene.h"
-
 #include <nlohmann/json.hpp>
 
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbLayerTableRecord.h"
+#include "host/db/ZcDbText.h"
+#include "host/web/ZcWebScene.h"
 #include "host/win/CString.h"
 #include "tests/host/ed/DrawingFixture.h"
 
@@ -28,6 +28,7 @@ TEST_F(ZcWebSceneTest, TheWholeDrawingCarriesLayersAndPrimitives) {
   auto* circle = new ZcDbCircle(ZcGePoint3d(50, 50, 0), ZcGeVector3d(0, 0, 1), 5);
   const ZcDbObjectId c = zced_kit::addToModelSpace(circle);
   change<ZcDbEntity>(c, [](ZcDbEntity* e) { e->setColorIndex(1); });
+  zced_kit::addToModelSpace(new ZcDbText(ZcGePoint3d(20, 30, 0), L"Front", ZcDbObjectId(), 2.5, 0));
   ZcWebScene scene;
   scene.follow(db());
   const json m = json::parse(scene.drawingMessage());
@@ -35,7 +36,7 @@ TEST_F(ZcWebSceneTest, TheWholeDrawingCarriesLayersAndPrimitives) {
   std::map<std::string, json> layers;
   for (const auto& l : m["layers"]) layers[l["name"]] = l;
   EXPECT_TRUE(layers.count("0") && layers.count("Cut"));
-  ASSERT_EQ(m["entities"].size(), 2u);
+  ASSERT_EQ(m["entities"].size(), 3u);
   const json& l = m["entities"][0];
   EXPECT_EQ(l["h"], hex(a));
   EXPECT_EQ(l["l"], "Cut");
@@ -46,6 +47,12 @@ TEST_F(ZcWebSceneTest, TheWholeDrawingCarriesLayersAndPrimitives) {
   EXPECT_EQ(k["c"], "#ff0000");
   EXPECT_NEAR(k["b"][0].get<double>(), 45, 1e-9);
   EXPECT_NEAR(k["b"][3].get<double>(), 55, 1e-9);
+  EXPECT_EQ(k["g"], json::parse(R"([["C",null,50,50,5]])"));
+  const json& t = m["entities"][2];  // a text: one primitive; its box holds the letters
+  EXPECT_EQ(t["g"], json::parse(R"([["T",null,20,30,2.5,0,1,0,0,"Front"]])"));
+  EXPECT_EQ(t["b"][1], 30);
+  EXPECT_GT(t["b"][2].get<double>(), 25);
+  EXPECT_EQ(t["b"][3], 32.5);
 }
 
 TEST_F(ZcWebSceneTest, ChangesCarryOnlyWhatChanged) {
@@ -80,7 +87,9 @@ TEST_F(ZcWebSceneTest, ChangesCarryOnlyWhatChanged) {
   ASSERT_TRUE(m.contains("layers"));
   EXPECT_EQ(m["upsert"].size(), 0u);
   for (const auto& l : m["layers"]) {
-    if (l["name"] == "0") EXPECT_FALSE(l["on"].get<bool>());
+    if (l["name"] == "0") {
+      EXPECT_FALSE(l["on"].get<bool>());
+    }
   }
 }
 

@@ -20,7 +20,8 @@ class ConfigFileTest : public SettingsFixture {
 };
 
 TEST_F(ConfigFileTest, LoadKeepsOnlyLinesOfOneKeyAndOneValue) {
-  writeFile(shippedIni(), "a = 1\nb=\nc=x=y\n;d=2\ne\t=\tT\n\nno separator\n=value\n");
+  // A key or value of blanks is as empty as none: "f= " is "f=", which is how an empty value is written back.
+  writeFile(shippedIni(), "a = 1\nb=\nc=x=y\n;d=2\ne\t=\tT\n\nno separator\n=value\nf= \n \t=g\n");
   Kroja_Settings settings;
   EXPECT_EQ(Lines(settings), (std::vector<std::wstring>{L";d=2", L"a=1", L"e=T"}));
   EXPECT_TRUE(settings.GetBool(L"e"));

@@ -165,9 +165,18 @@ TEST_F(LayoutFileTest, UnreadableModelsAndUnsavableNamesAreNamed) {
   Layout_KRM loaded;
   ASSERT_EQ(loaded.Load(path("gone.krm").c_str()), 0);
   ASSERT_EQ(loaded.Count(), 1);
-  EXPECT_EQ(loaded.At(0).piece.name, L"");  // listed without a piece name
+  EXPECT_EQ(loaded.At(0).piece.name, L"BACK");  // the name as the file gives it
   EXPECT_NE(transcript().find(L"The model drawing " + path("gone.dxf") + L" named in the layout file"),
             std::wstring::npos);
+  // Saved again (the repository dialog saves after every change), the entry reads back whole.
+  loaded.path = path("again.krm").c_str();
+  ASSERT_TRUE(loaded.Save());
+  Layout_KRM again;
+  ASSERT_EQ(again.Load(path("again.krm").c_str()), 0);
+  ASSERT_EQ(again.Count(), 1);
+  EXPECT_EQ(again.At(0).piece.name, L"BACK");
+  EXPECT_EQ(again.At(0).sizeName, L"40");
+  EXPECT_EQ(again.At(0).quantity, 2);
 
   Layout_KRM unsavable;
   unsavable.path = path("semi.krm").c_str();

@@ -182,6 +182,30 @@ TEST_F(LayoutTest, RememberedSearchesPlaceEveryPieceWhereFreshSearchesDo) {
   EXPECT_EQ(remembered, fresh);
 }
 
+// The border and the closing line are found by their tags each time, whatever became of them in between.
+TEST_F(LayoutTest, TaggedEntitiesAreFoundAsTheDrawingIsNow) {
+  border(100, 200);
+  const ZcDbObjectId first = Layout_drawer::FindTagged(LayoutTag::kBorder);
+  ASSERT_TRUE(first.isValid());
+  EXPECT_TRUE(Layout_drawer::FindTagged(LayoutTag::kClosingLine).isNull());
+  auto polyline = [&](double width) {
+    auto* outline = new ZcDbPolyline;
+    for (unsigned i = 0; i < 4; ++i) outline->addVertexAt(i, ZcGePoint2d(i == 1 || i == 2 ? 50 : 0, i >= 2 ? width : 0));
+    outline->setClosed(true);
+    return add(outline);
+  };
+  const ZcDbObjectId second = polyline(30), plain = polyline(40);
+  ASSERT_EQ(Tagged(second).AddTag(LayoutTag::kBorder), 0);
+  EXPECT_EQ(Layout_drawer::FindTagged(LayoutTag::kBorder), first);  // the first in the drawing stays the border
+  ASSERT_EQ(EraseEntity(first), 0);
+  EXPECT_EQ(Layout_drawer::FindTagged(LayoutTag::kBorder), second);
+  EXPECT_DOUBLE_EQ(Layout_calc_Width().Value(), 30);
+  ASSERT_EQ(Tagged(plain).AddTag(LayoutTag::kClosingLine), 0);
+  EXPECT_EQ(Layout_drawer::FindTagged(LayoutTag::kClosingLine), plain);
+  ASSERT_EQ(EraseEntity(plain), 0);
+  EXPECT_TRUE(Layout_drawer::FindTagged(LayoutTag::kClosingLine).isNull());
+}
+
 TEST_F(LayoutTest, PlacementByDragEndsWhereTheUserPutsIt) {
   border(100, 200);
   Layout_draw_form_ByUser dragged(block(L"B"), 0);

@@ -10,7 +10,8 @@ bool parseKrojaCadOptions(const std::vector<std::string>& args, KrojaCadOptions&
   struct Valued {
     const char* name;
     std::string* value;
-  } valued[] = {{"--script", &o.script}, {"--save", &o.save}, {"--render", &o.render}, {"--lang", &o.lang}, {"--port", &o.port}};
+  } valued[] = {{"--script", &o.script}, {"--save", &o.save}, {"--render", &o.render}, {"--lang", &o.lang},
+                {"--port", &o.port}};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "-h" || a == "--help") {

@@ -2,8 +2,6 @@
 // address printed, and the command loop run with the page as its input source.
 #include "app/KrojaCadServe.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -51,7 +49,9 @@ bool runServedCommandLine(const KrojaCadOptions& o) {
   ZcWebServer::Handlers handlers;
   handlers.opened = [&](int client) { session.greet(client); };
   handlers.message = [&](int client, const std::string& text) { session.take(client, text); };
-  handlers.log = [](const std::string& line) { std::fprintf(stderr, "krojacad --serve: %s\n", line.c_str()); };
+  handlers.log = [](const std::string& line) {
+    std::fprintf(stderr, "krojacad --serve: %s\n", line.c_str());
+  };
   ZcWebServer::Options options;
   options.port = o.port.empty() ? 0 : std::stoi(o.port);
   options.root = pageFolder();

@@ -18,7 +18,8 @@ inline double FastestRepetition(const std::vector<double>& times) {
 }
 
 // For benchmarks with one size argument, repeated (Repetitions) with the statistic "min" added
-// (ComputeStatistics("min", FastestRepetition)).
+// (ComputeStatistics("min", FastestRepetition)). Asked for another format (--benchmark_format=json), the
+// benchmarks report as usual instead, every repetition included.
 class GrowthReporter : public benchmark::ConsoleReporter {
  public:
   GrowthReporter() : ConsoleReporter(OO_None) {}
@@ -26,8 +27,12 @@ class GrowthReporter : public benchmark::ConsoleReporter {
     loadAtStart_ = LoadAverage();
     return ConsoleReporter::ReportContext(context);
   }
+  // Repeated benchmarks show their statistics only (each repetition stays in the machine formats).
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Aggregate) shown.push_back(run);
+    ConsoleReporter::ReportRuns(shown.empty() ? runs : shown);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Aggregate || run.error_occurred) continue;
       if (run.aggregate_name != "min" && run.aggregate_name != "median") continue;
@@ -71,11 +76,16 @@ inline int RunWithGrowthReport(int argc, char** argv) {
     return std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
   });
   if (!chosen) args.insert(args.begin() + 1, interleave);
+  const bool console = std::none_of(args.begin(), args.end(), [](const char* a) {
+    const std::string arg(a);
+    return arg.rfind("--benchmark_format=", 0) == 0 && arg != "--benchmark_format=console";
+  });
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   GrowthReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (console) benchmark::RunSpecifiedBenchmarks(&reporter);
+  else benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }

@@ -73,7 +73,7 @@ def main(build):
         f"{preview['kept_later_B']:.0f} B after", "nothing but boxes", preview["kept_later_B"] < 100000)
 
     sel = bench(build, "bench_ed_selection", "SelectAll|CrossingHalf|InsertThenCrossing", repetitions=5)
-    for kind in ("SelectAll", "CrossingHalf"):
+    for kind in ("SelectAll", "CrossingHalf", "SelectAllCold", "CrossingHalfCold"):
         for n in (50000, 100000, 200000):
             ratio = seconds(sel[f"{kind}/{2 * n}"]) / seconds(sel[f"{kind}/{n}"])
             row(f"{kind} {n // 1000}k -> {2 * n // 1000}k", f"time(2N)/time(N) = {ratio:.2f}", "<= 2.2", ratio <= 2.2)

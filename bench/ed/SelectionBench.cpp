@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "bench/GrowthReporter.h"
 #include "host/db/ZcDbBlockTableRecord.h"
@@ -62,11 +63,21 @@ void CrossingSelection(benchmark::State& state) {
 
 BENCHMARK(CrossingSelection)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// Writes over more memory than the caches hold, so that the next selection finds none of the drawing there.
+void evictCaches() {
+  static std::vector<char> spill(256u << 20);
+  static char round = 0;
+  ++round;
+  for (size_t i = 0; i < spill.size(); i += 64) spill[i] = round;
+}
+
 // Selections that find a share of the drawing: every entity ("X"), and a crossing window over its left half.
 // They should cost what they find: twice the drawing, twice the time. The machine is shared, so each size is
 // measured seven times, interleaved with the others, and the growth is read from the fastest of them (printed
-// at the end, with the median's beside it and the load average).
-void selectMany(benchmark::State& state, const wchar_t* mode, bool leftHalf) {
+// at the end, with the median's beside it and the load average). Selected again and again, a small drawing
+// stays in the processor's caches and a big one cannot; the cold variants evict the caches before each
+// selection (not timed), as a selection after other work finds them.
+void selectMany(benchmark::State& state, const wchar_t* mode, bool leftHalf, bool cold = false) {
   int count = static_cast<int>(state.range(0));
   fillDrawing(count);
   double side = 10.0 * std::sqrt(static_cast<double>(count));
@@ -75,6 +86,11 @@ void selectMany(benchmark::State& state, const wchar_t* mode, bool leftHalf) {
   if (zcedSSGet(L"C", a, b, nullptr, warm) == RTNORM) zcedSSFree(warm);
   int32_t found = 0;
   for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      evictCaches();
+      state.ResumeTiming();
+    }
     ads_name ss;
     if (zcedSSGet(mode, a, b, nullptr, ss) == RTNORM) {
       zcedSSLength(ss, &found);
@@ -88,14 +104,18 @@ void selectMany(benchmark::State& state, const wchar_t* mode, bool leftHalf) {
 
 void SelectAll(benchmark::State& state) { selectMany(state, L"X", false); }
 void CrossingHalf(benchmark::State& state) { selectMany(state, L"C", true); }
+void SelectAllCold(benchmark::State& state) { selectMany(state, L"X", false, /*cold=*/true); }
+void CrossingHalfCold(benchmark::State& state) { selectMany(state, L"C", true, /*cold=*/true); }
 
 void GrowingDrawings(benchmark::internal::Benchmark* b) {
   b->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond)->Repetitions(7);
-  b->ComputeStatistics("min", FastestRepetition)->ReportAggregatesOnly(true);
+  b->ComputeStatistics("min", FastestRepetition);
 }
 
 BENCHMARK(SelectAll)->Apply(GrowingDrawings);
 BENCHMARK(CrossingHalf)->Apply(GrowingDrawings);
+BENCHMARK(SelectAllCold)->Apply(GrowingDrawings);
+BENCHMARK(CrossingHalfCold)->Apply(GrowingDrawings);
 
 }  // namespace
 

@@ -124,10 +124,10 @@ void BM_AutomaticPlacement(benchmark::State& state) {
 BENCHMARK(BM_AutomaticPlacement)
     ->Arg(100)
     ->Arg(200)
+    ->Arg(400)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ComputeStatistics("min", FastestRepetition)
-    ->ReportAggregatesOnly(true);
+    ->ComputeStatistics("min", FastestRepetition);
 
 // Pieces 30 x 10 in rows 11 apart, each overlapping its right neighbour by 2.
 void BM_OverlapCheck(benchmark::State& state) {
@@ -164,8 +164,7 @@ BENCHMARK(BM_OverlapCheck)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ComputeStatistics("min", FastestRepetition)
-    ->ReportAggregatesOnly(true);
+    ->ComputeStatistics("min", FastestRepetition);
 
 void BM_BuildPieceBlock(benchmark::State& state) {
   Install();

@@ -69,9 +69,11 @@ struct Fixture {
       return state.SkipWithError(failure.c_str()), false;
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
     char text[256] = {};
-    socket = mg_connect_websocket_client("127.0.0.1", server.port(), 0, text, sizeof text, ("/socket?token=" + token).c_str(),
-                                         origin.c_str(), Receiver::onData, nullptr, &receiver);
-    for (int i = 0; i < 500 && server.clientCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    socket = mg_connect_websocket_client("127.0.0.1", server.port(), 0, text, sizeof text,
+                                         ("/socket?token=" + token).c_str(), origin.c_str(), Receiver::onData,
+                                         nullptr, &receiver);
+    for (int i = 0; i < 500 && server.clientCount() == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     if (!socket || server.clientCount() == 0) return state.SkipWithError("no socket"), false;
     return true;
   }

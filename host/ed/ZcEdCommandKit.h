@@ -34,5 +34,6 @@ void registerModifyCommands(ZcEdCommandStack* stack);
 void registerDrawCommands(ZcEdCommandStack* stack);
 void registerFileCommands(ZcEdCommandStack* stack);
 void registerInsertCommand(ZcEdCommandStack* stack);
+void registerVarCommands(ZcEdCommandStack* stack);
 
 }  // namespace zced_kit

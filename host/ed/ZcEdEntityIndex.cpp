@@ -75,14 +75,14 @@ double segmentDistance(const ZcGePoint3d& a, const ZcGePoint3d& b, double x, dou
 
 // Least significant digit first, eleven bits a pass, as many passes as the largest order needs: a window that
 // finds twice as much costs twice as much to put in order. Few items are sorted by comparison.
-void sortByOrder(std::vector<ZcEdSpatialIndex::Hit>& items) {
-  using Hit = ZcEdSpatialIndex::Hit;
+void sortByOrder(std::vector<ZcEdIndexed>& items) {
+  using Hit = ZcEdIndexed;
   if (items.size() < 256) {
     std::sort(items.begin(), items.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
     return;
   }
   uint64_t largest = 0;
-  for (const auto& it : items) largest = std::max(largest, it.order);
+  for (const auto& it : items) largest = std::max<uint64_t>(largest, it.order);
   std::vector<Hit> spare(items.size());
   constexpr int kBits = 11;
   constexpr size_t kDigits = size_t(1) << kBits;
@@ -108,11 +108,9 @@ bool zcedEntityBox(const ZcDbEntity* ent, ZcEdBox& box) {
   return true;
 }
 
-bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window, const ZcEdBox* known) {
+bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window) {
   ZcEdBox box;
-  if (known) box = *known;
-  else if (!zcedEntityBox(ent, box)) return false;
-  if (!ent || !box.meets(window)) return false;
+  if (!zcedEntityBox(ent, box) || !box.meets(window)) return false;
   if (box.inside(window)) return true;
   if (const auto* line = ZcDbLine::cast(ent)) return segmentMeets(line->startPoint(), line->endPoint(), window);
   std::vector<ZcGePoint3d> pts;

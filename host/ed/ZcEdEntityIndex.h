@@ -12,9 +12,10 @@
 
 class ZcDbEntity;
 
-// An entity that a window query found, with its box as the index holds it: the entity's box now, and
-// marked when it has persistent reactors now (it may be a member of a group). Its key is the id's stub.
-using ZcEdIndexed = ZcEdSpatialIndex::Hit;
+// An entity that a window query found: inside when its box (as the index holds it, the entity's box now) lies
+// in the window, marked when it has persistent reactors now (it may be a member of a group). Its key is the
+// id's stub.
+using ZcEdIndexed = ZcEdSpatialIndex::Found;
 inline ZcDbObjectId zcedIndexedId(const ZcEdIndexed& found) {
   return ZcDbObjectId::fromStub(reinterpret_cast<ZcDbStub*>(found.key));
 }
@@ -28,7 +29,7 @@ class ZcEdEntityIndex : public ZcDbDatabaseReactor {
   ~ZcEdEntityIndex() override;
   // Model-space entities (not erased) whose boxes meet the window, in drawing order.
   std::vector<ZcDbObjectId> candidates(const ZcEdBox& window);
-  // The same with their boxes, found without looking at the entities themselves (transient graphics left out).
+  // The same, found without looking at the entities themselves (transient graphics left out).
   std::vector<ZcEdIndexed> boxesIn(const ZcEdBox& window);
   // Every model-space entity, not erased, in drawing order.
   std::vector<ZcDbObjectId> all() const;
@@ -60,8 +61,8 @@ class ZcEdEntityIndex : public ZcDbDatabaseReactor {
 void zcedNoteDrawingChanged();
 
 bool zcedEntityBox(const ZcDbEntity* ent, ZcEdBox& box);
-// The entity passes through the window (a part of it lies inside). `box`: the entity's box when known.
-bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window, const ZcEdBox* box = nullptr);
+// The entity passes through the window (a part of it lies inside).
+bool zcedEntityCrosses(const ZcDbEntity* ent, const ZcEdBox& window);
 // The whole entity lies inside the window.
 bool zcedEntityInside(const ZcDbEntity* ent, const ZcEdBox& window);
 // Distance in the XY plane from the point to the entity (curves: to the curve; others: to their box).

@@ -96,4 +96,5 @@ void zcedRegisterHostCommands() {
   zced_kit::registerDrawCommands(stack);
   zced_kit::registerFileCommands(stack);
   zced_kit::registerInsertCommand(stack);
+  zced_kit::registerVarCommands(stack);
 }

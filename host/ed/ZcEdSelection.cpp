@@ -206,17 +206,17 @@ class Builder {
 };
 
 // The filter is asked before the geometry: what it refuses (often a large outline around everything, when
-// the filter wants block references) costs no curve sampling. The boxes come from the index: an entity
-// whose box lies inside the window is taken without a look at its geometry, and with an empty filter
-// without a look at the entity at all.
+// the filter wants block references) costs no curve sampling. The index tells which boxes lie inside the
+// window: such an entity is taken without a look at its geometry, and with an empty filter without a look at
+// the entity at all.
 std::vector<ZcEdIndexed> crossing(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
   const bool all = filter.acceptsAll();
   found.erase(std::remove_if(found.begin(), found.end(),
                              [&](const ZcEdIndexed& f) {
-                               if (all && f.box.inside(w)) return false;
+                               if (all && f.inside) return false;
                                const ZcDbEntity* ent = entityOf(zcedIndexedId(f));
-                               return !filter.accepts(ent) || !zcedEntityCrosses(ent, w, &f.box);
+                               return !filter.accepts(ent) || (!f.inside && !zcedEntityCrosses(ent, w));
                              }),
               found.end());
   return found;
@@ -227,7 +227,7 @@ std::vector<ZcEdIndexed> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   const bool all = filter.acceptsAll();
   found.erase(std::remove_if(found.begin(), found.end(),
                              [&](const ZcEdIndexed& f) {
-                               return !f.box.inside(w) || (!all && !filter.accepts(entityOf(zcedIndexedId(f))));
+                               return !f.inside || (!all && !filter.accepts(entityOf(zcedIndexedId(f))));
                              }),
               found.end());
   return found;

@@ -91,6 +91,7 @@ void ZcEdSpatialIndex::rebuild() {
 }
 
 void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool marked) {
+  ZC_ED_ASSERT(order < kOrderLimit);
   const Hit hit{key, order, box, marked};
   auto found = slotOf_.find(key);
   if (found != slotOf_.end()) {
@@ -137,19 +138,27 @@ void ZcEdSpatialIndex::clear() {
   nextRebuild_ = 64;
 }
 
+namespace {
+
+ZcEdSpatialIndex::Found answer(const ZcEdSpatialIndex::Hit& h, const ZcEdBox& window) {
+  return ZcEdSpatialIndex::Found{h.key, h.order, h.box.inside(window) ? 1u : 0u, h.marked ? 1u : 0u};
+}
+
+}  // namespace
+
 void ZcEdSpatialIndex::collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0,
-                               std::vector<Hit>& out) const {
+                               std::vector<Found>& out) const {
   for (const Hit& h : cell.hits) {
     if (!h.box.meets(window)) continue;
     if (std::max(cellOf(h.box.minX), x0) != cell.cx || std::max(cellOf(h.box.minY), y0) != cell.cy) continue;
-    out.push_back(h);
+    out.push_back(answer(h, window));
   }
 }
 
-void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Hit>& out) const {
+void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Found>& out) const {
   if (slotOf_.empty() || cell_ == 0.0) return;
   for (const Hit& h : large_)
-    if (h.box.meets(window)) out.push_back(h);
+    if (h.box.meets(window)) out.push_back(answer(h, window));
   int64_t x0 = cellOf(window.minX), x1 = cellOf(window.maxX), y0 = cellOf(window.minY), y1 = cellOf(window.maxY);
   double covered = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
   // Room for about what the covered cells hold, so the answer is not copied as it grows.
@@ -169,8 +178,8 @@ void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Hit>& out) const
 }
 
 void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Key>& out) const {
-  std::vector<Hit> hits;
-  query(window, hits);
-  out.reserve(out.size() + hits.size());
-  for (const Hit& h : hits) out.push_back(h.key);
+  std::vector<Found> found;
+  query(window, found);
+  out.reserve(out.size() + found.size());
+  for (const Found& f : found) out.push_back(f.key);
 }

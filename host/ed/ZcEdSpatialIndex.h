@@ -1,7 +1,7 @@
 // ZcEdSpatialIndex.h: a uniform grid over 2D boxes, so that a window query costs what it finds.
 // The cell size follows the items: it is chosen again from their typical size as the index grows.
 // A cell holds copies of its items' keys, orders and boxes, so a query reads the cells it covers and nothing
-// else; an item spanning cells is answered from one of them only, so a query writes nothing either.
+// else; an item spanning cells is answered from one of them only, so a query writes nothing but its answer.
 #pragma once
 
 #include <cstddef>
@@ -19,15 +19,24 @@ struct ZcEdBox {
 class ZcEdSpatialIndex {
  public:
   using Key = uint64_t;
-  // An item as a query answers it: its key, the order and mark it was given, and its box.
+  // An item as the cells hold it: its key, the order and mark it was given, its box and its first cell.
   struct Hit {
     Key key;
     uint64_t order;
     ZcEdBox box;
     bool marked;
   };
+  // An item as a query answers it: its key, its order, its mark and whether its box lies inside the window.
+  struct Found {
+    Key key;
+    uint64_t order : 62;
+    uint64_t inside : 1;
+    uint64_t marked : 1;
+  };
+  static constexpr uint64_t kOrderLimit = uint64_t(1) << 62;
 
-  // Adds an item or moves it to a new box; `order` and `marked` are the caller's, answered with the item.
+  // Adds an item or moves it to a new box; `order` (below kOrderLimit) and `marked` are the caller's, answered
+  // with the item.
   void insert(Key key, const ZcEdBox& box, uint64_t order = 0, bool marked = false);
   void remove(Key key);
   bool contains(Key key) const { return slotOf_.count(key) != 0; }
@@ -35,8 +44,8 @@ class ZcEdSpatialIndex {
   void clear();
   // Keys whose boxes meet the window, each once, in no particular order.
   void query(const ZcEdBox& window, std::vector<Key>& out) const;
-  // The same items with their orders and boxes.
-  void query(const ZcEdBox& window, std::vector<Hit>& out) const;
+  // The same items with their orders and marks, each told whether it lies inside the window.
+  void query(const ZcEdBox& window, std::vector<Found>& out) const;
   double cellSize() const { return cell_; }
 
  private:
@@ -57,7 +66,7 @@ class ZcEdSpatialIndex {
   void rebuild();
   // Hits of the cell that meet the window and are answered from this cell: the first cell, in both
   // directions, that the item and the window (starting at cell x0, y0) share.
-  void collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0, std::vector<Hit>& out) const;
+  void collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0, std::vector<Found>& out) const;
 
   double cell_ = 0.0;  // 0: not chosen yet
   std::vector<Item> items_;

@@ -21,7 +21,8 @@ void zcwebAppendCoordinate(std::string& out, double value) {
   if (ec != std::errc()) return zcwebAppendNumber(out, value);
   while (end > buffer && end[-1] == '0') --end;  // 12.5000 -> 12.5, 3.0000 -> 3
   if (end > buffer && end[-1] == '.') --end;
-  if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') buffer[0] = '0', end = buffer + 1;  // no "-0"
+  if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0')
+    buffer[0] = '0', end = buffer + 1;  // no "-0"
   out.append(buffer, end);
 }
 
@@ -43,4 +44,6 @@ void zcwebAppendString(std::string& out, std::string_view utf8) {
   out += '"';
 }
 
-void zcwebAppendString(std::string& out, std::wstring_view text) { zcwebAppendString(out, zcwinToUtf8(text)); }
+void zcwebAppendString(std::string& out, std::wstring_view text) {
+  zcwebAppendString(out, zcwinToUtf8(text));
+}

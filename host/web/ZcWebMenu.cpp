@@ -44,9 +44,12 @@ std::vector<std::wstring> arguments(const std::wstring& call) {
   std::wstring current;
   bool quoted = false;
   for (wchar_t c : call.substr(open + 1, close - open - 1)) {
-    if (c == L'"') quoted = !quoted;
-    else if (c == L',' && !quoted) out.push_back(trim(current)), current.clear();
-    else current += c;
+    if (c == L'"')
+      quoted = !quoted;
+    else if (c == L',' && !quoted)
+      out.push_back(trim(current)), current.clear();
+    else
+      current += c;
   }
   out.push_back(trim(current));
   return out;
@@ -118,7 +121,9 @@ MenuFile readMenuFile(const std::wstring& path) {
     if (line.empty() || line.starts_with(L"//")) continue;
     if (line.starts_with(L"***")) {
       const std::wstring name = line.substr(3);
-      section = name.size() > 3 && sameName(name.substr(0, 3), L"POP") ? kPop : sameName(name, L"TOOLBARS") ? kToolbars : kNone;
+      section = name.size() > 3 && sameName(name.substr(0, 3), L"POP") ? kPop
+                : sameName(name, L"TOOLBARS")                          ? kToolbars
+                                                                       : kNone;
       if (section == kPop) file.menus.emplace_back();
       continue;
     }
@@ -180,7 +185,8 @@ std::string zcwebMenusMessage() {
       zcwebAppendString(out, std::wstring_view(t.name));
       out += ",\"place\":";
       zcwebAppendString(out, std::wstring_view(t.place));
-      const bool shown = std::any_of(group.shown.begin(), group.shown.end(), [&](const std::wstring& s) { return sameName(s, t.name); });
+      const bool shown = std::any_of(group.shown.begin(), group.shown.end(),
+                                     [&](const std::wstring& s) { return sameName(s, t.name); });
       out += shown ? ",\"shown\":true" : ",\"shown\":false";
       out += ",\"buttons\":[";
       for (size_t i = 0; i < t.buttons.size(); ++i) {
@@ -213,7 +219,8 @@ bool zcwebMenuMacro(const std::wstring& id, std::vector<std::wstring>& lines) {
   size_t from = 0;
   while (from <= macro.size()) {
     const size_t semicolon = macro.find(L';', from);
-    const std::wstring part = macro.substr(from, semicolon == std::wstring::npos ? std::wstring::npos : semicolon - from);
+    const std::wstring part =
+        macro.substr(from, semicolon == std::wstring::npos ? std::wstring::npos : semicolon - from);
     if (!part.empty() || semicolon != std::wstring::npos) lines.push_back(part);
     if (semicolon == std::wstring::npos) break;
     from = semicolon + 1;

@@ -11,9 +11,10 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr size_t kMaxText = 2000;           // characters of one typed line or dialog action
-constexpr double kMaxCoordinate = 1e12;     // drawing units
-const char* const kDialogVerbs[] = {"click", "dblclick", "edit", "cell", "key", "check", "select", "prop", "close", "show"};
+constexpr size_t kMaxText = 2000;        // characters of one typed line or dialog action
+constexpr double kMaxCoordinate = 1e12;  // drawing units
+const char* const kDialogVerbs[] = {"click", "dblclick", "edit", "cell",  "key",
+                                    "check", "select",   "prop", "close", "show"};
 const char* const kKeys[] = {"enter", "escape", "space", "backspace"};
 
 struct Checker {
@@ -27,9 +28,11 @@ struct Checker {
 
   bool number(const char* name, double& value) {
     auto it = message.find(name);
-    if (it == message.end() || !it->is_number()) return fail(std::string("\"") + name + "\" must be a number");
+    if (it == message.end() || !it->is_number())
+      return fail(std::string("\"") + name + "\" must be a number");
     value = it->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > kMaxCoordinate) return fail(std::string("\"") + name + "\" is out of range");
+    if (!std::isfinite(value) || std::fabs(value) > kMaxCoordinate)
+      return fail(std::string("\"") + name + "\" is out of range");
     return true;
   }
 
@@ -65,7 +68,8 @@ std::wstring pointText(double x, double y) {
 std::vector<std::wstring> keyLines(const std::wstring& key, ZcEdInputKind kind) {
   if (kind == ZcEdInputKind::kTracking) return {key == L"escape" ? L"esc" : key};
   if (key == L"escape") return {L"^C"};
-  if (key == L"enter" || key == L"space") return kind == ZcEdInputKind::kDialog ? std::vector<std::wstring>{} : std::vector<std::wstring>{L""};
+  if (key == L"enter" || key == L"space")
+    return kind == ZcEdInputKind::kDialog ? std::vector<std::wstring>{} : std::vector<std::wstring>{L""};
   return {};
 }
 
@@ -76,9 +80,12 @@ std::vector<std::wstring> clickLines(const ZcWebEvent& e, ZcEdInputKind kind, co
       if (snap) snap(x, y);
       return {pointText(x, y)};
     case ZcEdInputKind::kEntity:
-    case ZcEdInputKind::kSelection: return {pointText(x, y)};
-    case ZcEdInputKind::kTracking: return {L"pick " + pointText(x, y)};
-    default: return {};
+    case ZcEdInputKind::kSelection:
+      return {pointText(x, y)};
+    case ZcEdInputKind::kTracking:
+      return {L"pick " + pointText(x, y)};
+    default:
+      return {};
   }
 }
 
@@ -94,8 +101,10 @@ bool zcwebParseMessage(std::string_view text, ZcWebEvent& event, std::string& er
   event = ZcWebEvent();
   if (type == L"hello") return event.kind = ZcWebEvent::Kind::kHello, true;
   if (type == L"line") return event.kind = ZcWebEvent::Kind::kLine, check.text("text", event.text);
-  if (type == L"point" || type == L"move") {
-    event.kind = type == L"point" ? ZcWebEvent::Kind::kPoint : ZcWebEvent::Kind::kMove;
+  if (type == L"point" || type == L"move" || type == L"hover") {
+    event.kind = type == L"point"  ? ZcWebEvent::Kind::kPoint
+                 : type == L"move" ? ZcWebEvent::Kind::kMove
+                                   : ZcWebEvent::Kind::kHover;
     return check.number("x", event.x1) && check.number("y", event.y1);
   }
   if (type == L"box") {
@@ -105,7 +114,8 @@ bool zcwebParseMessage(std::string_view text, ZcWebEvent& event, std::string& er
   }
   if (type == L"view") {
     event.kind = ZcWebEvent::Kind::kView;
-    if (!check.number("x", event.x1) || !check.number("y", event.y1) || !check.number("height", event.x2)) return false;
+    if (!check.number("x", event.x1) || !check.number("y", event.y1) || !check.number("height", event.x2))
+      return false;
     return event.x2 > 0 || check.fail("\"height\" must be positive");
   }
   if (type == L"key") {
@@ -115,13 +125,16 @@ bool zcwebParseMessage(std::string_view text, ZcWebEvent& event, std::string& er
   if (type == L"dialog") {
     event.kind = ZcWebEvent::Kind::kDialog;
     if (!check.text("action", event.text)) return false;
-    return check.oneOf(event.text.substr(0, event.text.find(L' ')), kDialogVerbs, std::size(kDialogVerbs), "dialog action");
+    return check.oneOf(event.text.substr(0, event.text.find(L' ')), kDialogVerbs, std::size(kDialogVerbs),
+                       "dialog action");
   }
   if (type == L"menu") {
     event.kind = ZcWebEvent::Kind::kMenu;
     if (!check.text("id", event.text)) return false;
-    const bool plain = !event.text.empty() && event.text.size() <= 100 &&
-                       event.text.find_first_not_of(L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::wstring::npos;
+    const bool plain =
+        !event.text.empty() && event.text.size() <= 100 &&
+        event.text.find_first_not_of(L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+            std::wstring::npos;
     return plain || check.fail("\"id\" is not a menu item's id");
   }
   return check.fail("unknown message type \"" + zcwinToUtf8(type) + "\"");
@@ -134,17 +147,20 @@ std::vector<std::wstring> zcwebAnswerLines(const ZcWebEvent& e, ZcEdInputKind ki
       if (kind != ZcEdInputKind::kTracking) return {e.text};
       if (e.text.empty()) return {L"enter"};
       return {L"type " + e.text, L"enter"};  // a length typed during a drag, then its Enter
-    case K::kPoint: return clickLines(e, kind, snap);
+    case K::kPoint:
+      return clickLines(e, kind, snap);
     case K::kBox:
       if (kind != ZcEdInputKind::kSelection) return {};
       return {(e.x2 >= e.x1 ? L"W " : L"C ") + pointText(e.x1, e.y1) + L" " + pointText(e.x2, e.y2)};
     case K::kMove:
       if (kind != ZcEdInputKind::kTracking) return {};
       return {L"move " + pointText(e.x1, e.y1)};
-    case K::kKey: return keyLines(e.text, kind);
+    case K::kKey:
+      return keyLines(e.text, kind);
     case K::kDialog:
       if (kind != ZcEdInputKind::kDialog) return {};
       return {e.text};
-    default: return {};
+    default:
+      return {};
   }
 }

@@ -15,6 +15,7 @@ struct ZcWebEvent {
     kPoint,   // {"type":"point","x":X,"y":Y}: a click in the drawing
     kBox,     // {"type":"box","x1":..,"y1":..,"x2":..,"y2":..}: a drag; left to right is a window
     kMove,    // {"type":"move","x":X,"y":Y}: the pointer over the drawing
+    kHover,   // {"type":"hover","x":X,"y":Y}: the pointer at a point prompt, asking where a click would snap
     kKey,     // {"type":"key","key":"enter"|"escape"|"space"|"backspace"}
     kDialog,  // {"type":"dialog","action":"click 1"}: a dialog action (its verb one of the driver's)
     kView,    // {"type":"view","x":CX,"y":CY,"height":H}: the page's view, for pick boxes and ZOOM
@@ -23,7 +24,7 @@ struct ZcWebEvent {
   };
   Kind kind = Kind::kHello;
   std::wstring text;  // kLine, kKey (the key's name), kDialog (the action line), kMenu (the item's id)
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // kPoint, kMove, kView (x1, y1 and x2 the height), kBox
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // kPoint, kMove, kHover, kView (x1, y1 and x2 the height), kBox
 };
 
 // False with the reason for anything that is not exactly one of the messages above: not JSON, an unknown
@@ -34,4 +35,5 @@ bool zcwebParseMessage(std::string_view json, ZcWebEvent& event, std::string& er
 // The answer lines an event gives while the editor asks for `kind` (none: the event means nothing there,
 // as a click while a dialog is open). `snap` turns a clicked point into the point a point prompt takes.
 using ZcWebSnap = std::function<void(double& x, double& y)>;
-std::vector<std::wstring> zcwebAnswerLines(const ZcWebEvent& event, ZcEdInputKind kind, const ZcWebSnap& snap = {});
+std::vector<std::wstring> zcwebAnswerLines(const ZcWebEvent& event, ZcEdInputKind kind,
+                                           const ZcWebSnap& snap = {});

@@ -41,8 +41,9 @@ std::string zcwebBitmapDataUrl(const CBitmap& bitmap) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, bitmap.Width());
   if (stride != bitmap.Width() * 4) return {};
   std::vector<std::uint32_t> pixels = bitmap.Pixels();
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                 CAIRO_FORMAT_RGB24, bitmap.Width(), bitmap.Height(), stride);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24,
+                                          bitmap.Width(), bitmap.Height(), stride);
   std::vector<unsigned char> png;
   cairo_surface_write_to_png_stream(surface, appendBytes, &png);
   cairo_surface_destroy(surface);

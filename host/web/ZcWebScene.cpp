@@ -55,10 +55,12 @@ class Layers {
     auto it = looks_.find(name);
     if (it != looks_.end()) return it->second;
     LayerLook look{true, zcwebPaletteColour(7)};
-    if (auto* layer = ZcDbLayerTableRecord::cast(db_ ? ZcDbDatabase::objectOf(db_->layerId(name.c_str())) : nullptr)) {
+    if (auto* layer =
+            ZcDbLayerTableRecord::cast(db_ ? ZcDbDatabase::objectOf(db_->layerId(name.c_str())) : nullptr)) {
       look.shown = !layer->isOff() && !layer->isFrozen();
       const ZcCmColor c = layer->color();
-      look.colour = c.isByColor() ? hexColour(c.red(), c.green(), c.blue()) : zcwebPaletteColour(c.colorIndex());
+      look.colour =
+          c.isByColor() ? hexColour(c.red(), c.green(), c.blue()) : zcwebPaletteColour(c.colorIndex());
     }
     return looks_.emplace(name, look).first->second;
   }
@@ -132,8 +134,10 @@ class PrimitiveWriter {
     out_ += count_++ ? ",[\"" : "[\"";
     out_ += kind;
     out_ += "\",";
-    if (colour.empty()) out_ += "null";
-    else zcwebAppendString(out_, std::string_view(colour));
+    if (colour.empty())
+      out_ += "null";
+    else
+      zcwebAppendString(out_, std::string_view(colour));
   }
   void point(double x, double y) {
     out_ += ",";
@@ -169,7 +173,8 @@ class PrimitiveWriter {
     }
     out_ += "]";
     if (curved) {
-      for (const ZcGePoint3d& p : zcrenderPolylinePoints(pl, kArcStep)) grow(p.x, p.y);  // the arcs' bulge out
+      for (const ZcGePoint3d& p : zcrenderPolylinePoints(pl, kArcStep))
+        grow(p.x, p.y);  // the arcs' bulge out
     }
   }
 
@@ -217,12 +222,13 @@ class PrimitiveWriter {
 
   // ["T", colour, x, y, height, rotation, widthFactor, alignX, vertical, text]; vertical: 0 base,
   // 1 bottom, 2 middle, 3 top.
-  void textAt(const std::wstring& s, const ZcGePoint3d& at, double height, double rotation, double widthFactor,
-              double alignX, int vertical, const std::string& colour) {
+  void textAt(const std::wstring& s, const ZcGePoint3d& at, double height, double rotation,
+              double widthFactor, double alignX, int vertical, const std::string& colour) {
     if (s.empty() || height <= 0) return;
     open('T', colour);
     point(at.x, at.y);
-    for (double v : {height, rotation, widthFactor > 0 ? widthFactor : 1.0, alignX, double(vertical)}) number(v);
+    for (double v : {height, rotation, widthFactor > 0 ? widthFactor : 1.0, alignX, double(vertical)})
+      number(v);
     out_ += ",";
     zcwebAppendString(out_, std::wstring_view(s));
     out_ += "]";
@@ -236,9 +242,14 @@ class PrimitiveWriter {
     const ZcDb::TextHorzMode h = t->horizontalMode();
     const ZcDb::TextVertMode v = t->verticalMode();
     const bool atPosition = h == ZcDb::kTextLeft && v == ZcDb::kTextBase;
-    const double alignX = h == ZcDb::kTextCenter || h == ZcDb::kTextMid ? 0.5 : h == ZcDb::kTextRight ? 1.0 : 0.0;
-    const int vertical = h == ZcDb::kTextMid ? 2 : v == ZcDb::kTextTop ? 3 : v == ZcDb::kTextVertMid ? 2
-                       : v == ZcDb::kTextBottom ? 1 : 0;
+    const double alignX = h == ZcDb::kTextCenter || h == ZcDb::kTextMid ? 0.5
+                          : h == ZcDb::kTextRight                       ? 1.0
+                                                                        : 0.0;
+    const int vertical = h == ZcDb::kTextMid       ? 2
+                         : v == ZcDb::kTextTop     ? 3
+                         : v == ZcDb::kTextVertMid ? 2
+                         : v == ZcDb::kTextBottom  ? 1
+                                                   : 0;
     textAt(t->textString(), atPosition ? t->position() : t->alignmentPoint(), t->height(), t->rotation(),
            t->widthFactor(), alignX, vertical, colour);
   }
@@ -252,8 +263,8 @@ class PrimitiveWriter {
       const size_t eol = contents.find(L'\n', from);
       const ZcGePoint3d at{m->location().x + std::sin(m->rotation()) * step * line,
                            m->location().y - std::cos(m->rotation()) * step * line, 0};
-      textAt(contents.substr(from, eol == std::wstring::npos ? std::wstring::npos : eol - from), at, m->textHeight(),
-             m->rotation(), 1.0, 0.0, 3, colour);
+      textAt(contents.substr(from, eol == std::wstring::npos ? std::wstring::npos : eol - from), at,
+             m->textHeight(), m->rotation(), 1.0, 0.0, 3, colour);
       if (eol == std::wstring::npos) break;
       from = eol + 1;
     }
@@ -264,7 +275,8 @@ class PrimitiveWriter {
     std::vector<ZcDbObjectId> attributes;  // the reference's own attributes, which explode does not give
     ref->subEntityIds(attributes);
     for (const ZcDbObjectId& id : attributes) {
-      if (const auto* a = ZcDbEntity::cast(ZcDbDatabase::objectOf(id))) entity(a, partColour(a, colour), depth + 1);
+      if (const auto* a = ZcDbEntity::cast(ZcDbDatabase::objectOf(id)))
+        entity(a, partColour(a, colour), depth + 1);
     }
   }
 
@@ -317,7 +329,8 @@ class PrimitiveWriter {
     if (const auto* line = ZcDbLine::cast(curve)) return {line->startPoint(), line->endPoint()};
     if (const auto* polyline = ZcDbPolyline::cast(curve)) return zcrenderPolylinePoints(polyline, kArcStep);
     double start = 0, end = 0;
-    if (curve->getStartParam(start) != Zcad::eOk || curve->getEndParam(end) != Zcad::eOk || end <= start) return {};
+    if (curve->getStartParam(start) != Zcad::eOk || curve->getEndParam(end) != Zcad::eOk || end <= start)
+      return {};
     int n = kCurveSamples;
     if (const auto* spline = ZcDbSpline::cast(curve)) {
       const int spans = std::max(spline->numFitPoints(), spline->numControlPoints()) - 1;
@@ -427,7 +440,8 @@ void ZcWebScene::appendLayers(std::string& out) const {
       first = false;
       zcwebAppendString(out, std::wstring_view(layer->getName()));
       out += ",\"colour\":";
-      zcwebAppendString(out, c.isByColor() ? hexColour(c.red(), c.green(), c.blue()) : zcwebPaletteColour(c.colorIndex()));
+      zcwebAppendString(
+          out, c.isByColor() ? hexColour(c.red(), c.green(), c.blue()) : zcwebPaletteColour(c.colorIndex()));
       out += !layer->isOff() && !layer->isFrozen() ? ",\"on\":true}" : ",\"on\":false}";
     }
   }

@@ -41,7 +41,8 @@ class ZcWebScene : public ZcDbDatabaseReactor {
   // The next change set is the whole drawing (a new database, contents exchanged).
   bool wholeDrawingPending() const { return everything_; }
 
-  // One entity's record, as both messages carry it: {"h":HANDLE,"l":LAYER,"c":COLOUR,"t":1,"b":BOX,"g":[...]}.
+  // One entity's record, as both messages carry it:
+  // {"h":HANDLE,"l":LAYER,"c":COLOUR,"t":1,"b":BOX,"g":[...]}.
   static void appendEntity(std::string& out, ZcDbDatabase* db, const ZcDbEntity* entity);
 
   void objectModified(const ZcDbDatabase* db, const ZcDbObject* obj) override;

@@ -17,7 +17,8 @@ bool decodePercent(std::string_view in, std::string& out) {
       continue;
     }
     if (i + 2 >= in.size()) return false;
-    if (!std::isxdigit(static_cast<unsigned char>(in[i + 1])) || !std::isxdigit(static_cast<unsigned char>(in[i + 2])))
+    if (!std::isxdigit(static_cast<unsigned char>(in[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(in[i + 2])))
       return false;
     out += static_cast<char>(std::stoi(std::string(in.substr(i + 1, 2)), nullptr, 16));
     i += 2;
@@ -80,8 +81,10 @@ std::string zcwebRequestToken(std::string_view query, std::string_view cookieHea
 
 bool zcwebHostAllowed(std::string_view host, int port) {
   const std::string suffix = ":" + std::to_string(port);
-  if (host.ends_with(suffix)) host.remove_suffix(suffix.size());
-  else if (host.find(':') != std::string_view::npos) return false;  // another port
+  if (host.ends_with(suffix))
+    host.remove_suffix(suffix.size());
+  else if (host.find(':') != std::string_view::npos)
+    return false;  // another port
   return host == "127.0.0.1" || host == "localhost";
 }
 

@@ -35,9 +35,21 @@ bool ZcWebServer::start(const Options& options, Handlers handlers, std::string& 
   handlers_ = std::move(handlers);
   mg_init_library(0);
   const std::string ports = "127.0.0.1:" + std::to_string(options.port);
-  const char* config[] = {"listening_ports", ports.c_str(), "num_threads", "6", "enable_directory_listing", "no",
-                          "websocket_timeout_ms", "3600000", "static_file_cache_control", "no-store",
-                          "tcp_nodelay", "1", "enable_websocket_ping_pong", "yes", nullptr};
+  const char* config[] = {"listening_ports",
+                          ports.c_str(),
+                          "num_threads",
+                          "6",
+                          "enable_directory_listing",
+                          "no",
+                          "websocket_timeout_ms",
+                          "3600000",
+                          "static_file_cache_control",
+                          "no-store",
+                          "tcp_nodelay",
+                          "1",
+                          "enable_websocket_ping_pong",
+                          "yes",
+                          nullptr};
   mg_callbacks callbacks{};
   context_ = mg_start(&callbacks, this, config);
   if (!context_) {
@@ -47,7 +59,8 @@ bool ZcWebServer::start(const Options& options, Handlers handlers, std::string& 
   mg_server_port bound[4]{};
   port_ = mg_get_server_ports(context_, 4, bound) > 0 ? bound[0].port : options.port;
   mg_set_request_handler(context_, "/", onRequest, this);
-  mg_set_websocket_handler(context_, "/socket", onSocketConnect, onSocketReady, onSocketData, onSocketClose, this);
+  mg_set_websocket_handler(context_, "/socket", onSocketConnect, onSocketReady, onSocketData, onSocketClose,
+                           this);
   return true;
 }
 
@@ -81,7 +94,8 @@ bool ZcWebServer::admitted(const mg_connection* conn, bool socket) const {
     return false;
   }
   const char* cookie = header(conn, "Cookie");
-  const std::string token = zcwebRequestToken(info && info->query_string ? info->query_string : "", cookie ? cookie : "");
+  const std::string token =
+      zcwebRequestToken(info && info->query_string ? info->query_string : "", cookie ? cookie : "");
   if (!zcwebTokenMatches(options_.token, token)) {
     log("refused " + describe(conn) + ": " + (token.empty() ? "no token" : "wrong token"));
     return false;
@@ -111,13 +125,14 @@ int ZcWebServer::onRequest(mg_connection* conn, void* self) {
     return 404;
   }
   // The page's own requests carry the token in a cookie that only this origin's pages send.
-  const std::string headers = "Set-Cookie: kroja_token=" + server->options_.token +
-                              "; HttpOnly; SameSite=Strict; Path=/\r\n"
-                              "X-Content-Type-Options: nosniff\r\n"
-                              "X-Frame-Options: DENY\r\n"
-                              "Content-Security-Policy: default-src 'self'; img-src 'self' data:; connect-src 'self' "
-                              "ws://127.0.0.1:" + std::to_string(server->port_) + " ws://localhost:" +
-                              std::to_string(server->port_) + "\r\n";
+  const std::string headers =
+      "Set-Cookie: kroja_token=" + server->options_.token +
+      "; HttpOnly; SameSite=Strict; Path=/\r\n"
+      "X-Content-Type-Options: nosniff\r\n"
+      "X-Frame-Options: DENY\r\n"
+      "Content-Security-Policy: default-src 'self'; img-src 'self' data:; connect-src 'self' "
+      "ws://127.0.0.1:" +
+      std::to_string(server->port_) + " ws://localhost:" + std::to_string(server->port_) + "\r\n";
   mg_send_mime_file2(conn, file.c_str(), nullptr, headers.c_str());
   return 200;
 }

@@ -13,9 +13,9 @@ struct mg_connection;
 class ZcWebServer {
  public:
   struct Options {
-    int port = 0;          // 0: a free port chosen by the system
-    std::string root;      // the folder of the page's files
-    std::string token;     // required on every request and socket
+    int port = 0;       // 0: a free port chosen by the system
+    std::string root;   // the folder of the page's files
+    std::string token;  // required on every request and socket
   };
   // Called on the server's threads: a socket opened (after its checks), a text message came, it closed.
   struct Handlers {

@@ -23,13 +23,20 @@ constexpr size_t kTranscriptKept = 64 * 1024;  // bytes of command-line text a n
 
 const char* kindName(ZcEdInputKind kind) {
   switch (kind) {
-    case ZcEdInputKind::kCommand: return "command";
-    case ZcEdInputKind::kPoint: return "point";
-    case ZcEdInputKind::kEntity: return "entity";
-    case ZcEdInputKind::kSelection: return "selection";
-    case ZcEdInputKind::kTracking: return "tracking";
-    case ZcEdInputKind::kDialog: return "dialog";
-    default: return "text";
+    case ZcEdInputKind::kCommand:
+      return "command";
+    case ZcEdInputKind::kPoint:
+      return "point";
+    case ZcEdInputKind::kEntity:
+      return "entity";
+    case ZcEdInputKind::kSelection:
+      return "selection";
+    case ZcEdInputKind::kTracking:
+      return "tracking";
+    case ZcEdInputKind::kDialog:
+      return "dialog";
+    default:
+      return "text";
   }
 }
 
@@ -56,7 +63,9 @@ ZcWebSession::ZcWebSession(ZcWebServer& server, ZcEdOutputSink* echo) : server_(
 
 ZcWebSession::~ZcWebSession() = default;
 
-void ZcWebSession::log(const std::string& line) { std::fprintf(stderr, "krojacad --serve: %s\n", line.c_str()); }
+void ZcWebSession::log(const std::string& line) {
+  std::fprintf(stderr, "krojacad --serve: %s\n", line.c_str());
+}
 
 void ZcWebSession::take(int client, const std::string& text) {
   Queued queued{client, {}};
@@ -67,10 +76,13 @@ void ZcWebSession::take(int client, const std::string& text) {
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    // Pointer moves that the editor has not read yet are replaced by the newest one.
-    const bool move = queued.event.kind == ZcWebEvent::Kind::kMove;
-    if (move && !queue_.empty() && queue_.back().event.kind == ZcWebEvent::Kind::kMove) queue_.back() = queued;
-    else queue_.push_back(std::move(queued));
+    // Pointer moves (and hovers) that the editor has not read yet are replaced by the newest one.
+    const auto kind = queued.event.kind;
+    const bool move = kind == ZcWebEvent::Kind::kMove || kind == ZcWebEvent::Kind::kHover;
+    if (move && !queue_.empty() && queue_.back().event.kind == kind)
+      queue_.back() = queued;
+    else
+      queue_.push_back(std::move(queued));
   }
   arrived_.notify_one();
 }
@@ -118,13 +130,19 @@ bool ZcWebSession::readLine(std::wstring_view prompt, std::wstring& line) {
       applyView(e);
       continue;
     }
+    if (e.kind == ZcWebEvent::Kind::kHover) {
+      answerHover(queued.client, e, kind);
+      continue;
+    }
     std::vector<std::wstring> answers;
     if (e.kind == ZcWebEvent::Kind::kMenu && !zcwebMenuMacro(e.text, answers))
-      log("refused a menu item from page " + std::to_string(queued.client) + ": no item " + zcwinToUtf8(e.text));
+      log("refused a menu item from page " + std::to_string(queued.client) + ": no item " +
+          zcwinToUtf8(e.text));
     if (e.kind != ZcWebEvent::Kind::kMenu) answers = zcwebAnswerLines(e, kind, runningSnap);
     if (answers.empty()) continue;
     line = std::move(answers.front());
-    lines_.insert(lines_.end(), std::make_move_iterator(answers.begin() + 1), std::make_move_iterator(answers.end()));
+    lines_.insert(lines_.end(), std::make_move_iterator(answers.begin() + 1),
+                  std::make_move_iterator(answers.end()));
     if (e.kind == ZcWebEvent::Kind::kMove) unechoed_ = line;
     return true;
   }
@@ -155,6 +173,21 @@ void ZcWebSession::flushOutput() {
     transcript_.erase(0, cut);
   }
   output_.clear();
+}
+
+// Where a click at the pointer would land at a point prompt: {"type":"snap","x":..,"y":..}, or
+// {"type":"snap"} when it would land where it is.
+void ZcWebSession::answerHover(int client, const ZcWebEvent& e, ZcEdInputKind kind) {
+  double x = e.x1, y = e.y1;
+  if (kind == ZcEdInputKind::kPoint) runningSnap(x, y);
+  std::string message = "{\"type\":\"snap\"";
+  if (x != e.x1 || y != e.y1) {
+    message += ",\"x\":";
+    zcwebAppendNumber(message, x);
+    message += ",\"y\":";
+    zcwebAppendNumber(message, y);
+  }
+  server_.send(client, message + "}");
 }
 
 std::string ZcWebSession::viewText() const {
@@ -207,7 +240,8 @@ std::string ZcWebSession::stateMessage() {
   CDialog* dialog = CDialog::InnermostModal();
   if (dialog && dialog->IsWindowVisible()) {
     std::string json = zcwebDialogJson(*dialog);
-    json.insert(json.size() - 1, request.kind == ZcEdInputKind::kDialog ? ",\"active\":true" : ",\"active\":false");
+    json.insert(json.size() - 1,
+                request.kind == ZcEdInputKind::kDialog ? ",\"active\":true" : ",\"active\":false");
     out += json;
   } else {
     out += "null";

@@ -46,6 +46,7 @@ class ZcWebSession : public ZcEdInputSource, public ZcEdOutputSink {
   std::string stateMessage();
   std::string viewText() const;
   void applyView(const ZcWebEvent& e);
+  void answerHover(int client, const ZcWebEvent& e, ZcEdInputKind kind);
   void log(const std::string& line);
 
   ZcWebServer& server_;

@@ -1,5 +1,6 @@
-// drawing.test.js: drawing by hand in the browser — two lines by clicks, saved and read back by an outside
-// reader; a second tab sharing the session; a closed tab leaving the editor at its prompt.
+// drawing.test.js: drawing by hand in the browser — two lines by clicks, a click taken by the object snap,
+// saved and read back by an outside reader; a second tab sharing the session; a closed tab leaving the
+// editor at its prompt.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -38,6 +39,22 @@ test('two lines drawn by clicks are saved as two lines', {timeout: 90000}, async
   });
   assert.ok(ink > 0, 'no ink where the line was drawn');
   await h.screenshot(page, 'two-lines');
+
+  // With endpoint snap on, the pointer near an end shows the snap, and a click there starts at the end.
+  await h.command(page, 'SETVAR');
+  await h.command(page, 'OSMODE');
+  await h.command(page, '1');
+  await h.waitKind(page, 'command');
+  await h.command(page, 'LINE');
+  await h.waitKind(page, 'point');
+  const [sx, sy] = await h.screenPoint(page, 161.5, 198.5);
+  await page.mouse.move(sx, sy, {steps: 2});
+  await page.waitForFunction(() => JSON.stringify(window.kroja.snap()) === '[160,200]');
+  await page.mouse.click(sx, sy);
+  await h.waitPrompt(page, /next point/);
+  assert.match(await page.textContent('#transcript'), /Specify first point: 160,200\n/);
+  await page.keyboard.press('Escape');
+  await h.waitKind(page, 'command');
 
   // The second tab closes: the editor waits at its prompt; a reopened page picks the session up.
   await second.context().close();

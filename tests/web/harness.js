@@ -19,6 +19,10 @@ function chromiumPath() {
   throw new Error('chromium is not on PATH');
 }
 
+// The krojacad processes still running: ended with the test's process, however it ends.
+const running = new Set();
+process.on('exit', () => { for (const p of running) p.kill('SIGKILL'); });
+
 // Starts krojacad --serve on the drawing (copied into a fresh folder) and waits for its address.
 async function startKroja({drawing, lang = 'en', args = []} = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kroja-web-'));
@@ -33,6 +37,8 @@ async function startKroja({drawing, lang = 'en', args = []} = {}) {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   const kroja = {dir, proc, stdout: '', stderr: '', exited: null};
+  running.add(proc);
+  proc.on('exit', () => running.delete(proc));
   proc.stdout.on('data', d => { kroja.stdout += d; });
   proc.stderr.on('data', d => { kroja.stderr += d; });
   proc.on('exit', code => { kroja.exited = code; });

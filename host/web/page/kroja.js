@@ -42,10 +42,12 @@ function onMessage(text) {
     case 'output': commandLine.output(m.text, m.reset); break;
     case 'state': onState(m); break;
     case 'menus': menus.show(m.groups); break;
+    case 'snap': view.setSnap(m.x === undefined ? null : [m.x, m.y]); break;
   }
 }
 
 function onState(m) {
+  if (m.kind !== 'point') view.setSnap(null);
   state = m;
   commandLine.setPrompt(m.prompt, m.kind);
   view.setSelected(m.selected);
@@ -115,7 +117,8 @@ let pointer = null; // the last pointer position in world units
 
 function updateBand() {
   if (state.kind === 'point' && state.base && pointer) {
-    view.setOverlay({kind: 'band', x1: state.base[0], y1: state.base[1], x2: pointer[0], y2: pointer[1]});
+    const end = view.snap || pointer;
+    view.setOverlay({kind: 'band', x1: state.base[0], y1: state.base[1], x2: end[0], y2: end[1]});
   } else if (!press || !press.dragging || press.pan) {
     view.setOverlay(null);
   }
@@ -128,8 +131,12 @@ canvas.addEventListener('pointerdown', e => {
   e.preventDefault();
 });
 
+const coordinates = document.getElementById('coordinates');
+
 canvas.addEventListener('pointermove', e => {
   pointer = view.screenToWorld(e.clientX, e.clientY);
+  const [cx, cy] = view.round(...pointer);
+  coordinates.textContent = `${cx}, ${cy}`;
   if (press) {
     const dx = e.clientX - press.x, dy = e.clientY - press.y;
     if (!press.dragging && Math.hypot(dx, dy) > DRAG_PIXELS) {
@@ -151,6 +158,8 @@ canvas.addEventListener('pointermove', e => {
   if (state.kind === 'tracking') {
     const [x, y] = view.round(...pointer);
     send({type: 'move', x, y});
+  } else if (state.kind === 'point') {
+    send({type: 'hover', x: pointer[0], y: pointer[1]});  // the editor answers where a click would snap
   }
   updateBand();
 });
@@ -187,6 +196,7 @@ window.kroja = {
   state: () => state,
   updates: () => updates,
   timing: () => ({...timing}),
+  snap: () => view.snap,  // where a click at a point prompt would snap to, or null
   entityCount: () => view.entities.size,
   entities: () => [...view.entities.values()],
   connected: () => !!socket && socket.readyState === WebSocket.OPEN,

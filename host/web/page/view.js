@@ -13,6 +13,7 @@ export class DrawingView {
     this.selected = new Set();
     this.cx = 105; this.cy = 148.5; this.scale = 1;  // the world point at the centre, CSS pixels per unit
     this.overlay = null;            // {kind: 'band'|'box', ...} drawn over the entities
+    this.snap = null;               // [x, y] of the object snap under the pointer
     this.pending = false;
     this.onResize = null;           // told when the canvas changed its size (the visible height did)
     this.resize();
@@ -106,6 +107,14 @@ export class DrawingView {
   }
   setSelected(handles) {
     this.selected = new Set(handles);
+    this.redraw();
+  }
+  // The object snap's point under the pointer, marked as CAD hosts mark it (null: none).
+  setSnap(point) {
+    const same = (point === null && this.snap === null) ||
+                 (point && this.snap && point[0] === this.snap[0] && point[1] === this.snap[1]);
+    if (same) return;
+    this.snap = point;
     this.redraw();
   }
   setOverlay(overlay) {
@@ -255,6 +264,12 @@ export class DrawingView {
 
   paintOverlay(ox, oy, s) {
     const o = this.overlay, ctx = this.ctx;
+    if (this.snap) {
+      ctx.save();
+      ctx.strokeStyle = '#e07000'; ctx.lineWidth = 2;
+      ctx.strokeRect(ox + this.snap[0] * s - 5, oy - this.snap[1] * s - 5, 10, 10);
+      ctx.restore();
+    }
     if (!o) return;
     ctx.save();
     if (o.kind === 'band') {

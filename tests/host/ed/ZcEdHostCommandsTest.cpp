@@ -263,3 +263,19 @@ TEST_F(HostCommandTest, DocumentManagerFilesLocksAndResources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostCommandTest, SetvarGivesAVariableATypedValue) {
+  ASSERT_EQ(zcedCommand(RTSTR, L"SETVAR", RTSTR, L"OSMODE", RTSTR, L"513", 0), RTNORM);
+  EXPECT_EQ(zcedVarShort(L"OSMODE"), 513);
+  ASSERT_EQ(zcedCommand(RTSTR, L"SETVAR", RTSTR, L"OSMODE", RTSTR, L"", 0), RTNORM);  // Enter keeps it
+  EXPECT_EQ(zcedVarShort(L"OSMODE"), 513);
+  EXPECT_NE(zcedCommand(RTSTR, L"SETVAR", RTSTR, L"OSMODE", RTSTR, L"many", 0), RTNORM);
+  EXPECT_NE(zcedCommand(RTSTR, L"SETVAR", RTSTR, L"NOSUCHVAR", 0), RTNORM);
+  EXPECT_EQ(zcedVarShort(L"OSMODE"), 513);
+  EXPECT_NE(transcript().find(L"Invalid value for OSMODE."), std::wstring::npos);
+  EXPECT_NE(transcript().find(L"Unknown variable name."), std::wstring::npos);
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 // ZcWebInputRequestTest.cpp: what the editor says it is asking for at each read — the request a pointing
 // device's input source turns a click, a drag or a move into answers by.
 #include "host/ed/ZcEdInputRequest.h"
-
 #include "host/ed/ZcEdTracking.h"
 #include "host/gui/ZcGuiMessageBox.h"
 #include "host/web/ZcWebServer.h"

@@ -1,9 +1,8 @@
 // ZcWebMessageTest.cpp: the page's messages — what is refused, and the answer lines each becomes for what
 // the editor asks; a refused message never reaches the editor.
-#include "host/web/ZcWebMessage.h"
-
 #include <gtest/gtest.h>
 
+#include "host/web/ZcWebMessage.h"
 #include "host/web/ZcWebServer.h"
 #include "host/web/ZcWebSession.h"
 

@@ -1,12 +1,11 @@
 // ZcWebSceneTest.cpp: the drawing as the page gets it, and the change sets that follow commands: only what
 // was added, modified or erased travels; a layer change brings the layers.
-#include "host/web/ZcWebScene.h"
-
 #include <nlohmann/json.hpp>
 
 #include "host/db/ZcDbCircle.h"
 #include "host/db/ZcDbLayerTableRecord.h"
 #include "host/db/ZcDbText.h"
+#include "host/web/ZcWebScene.h"
 #include "host/win/CString.h"
 #include "tests/host/ed/DrawingFixture.h"
 

@@ -1,11 +1,11 @@
 // ZcWebSecurityTest.cpp: the token, the Host and Origin headers, and static paths kept inside their folder.
-#include "host/web/ZcWebSecurity.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "host/web/ZcWebSecurity.h"
 
 namespace fs = std::filesystem;
 
@@ -37,8 +37,8 @@ TEST(ZcWebSecurity, OnlyThisMachinesPageAtThisPortIsAdmitted) {
   } cases[] = {
       {"127.0.0.1:8080", "http://127.0.0.1:8080", true, true, true},
       {"localhost:8080", "http://localhost:8080", true, true, true},
-      {"127.0.0.1:8080", nullptr, false, true, true},   // a typed address sends no Origin
-      {"127.0.0.1:8080", nullptr, true, true, false},   // a socket always has one from a browser
+      {"127.0.0.1:8080", nullptr, false, true, true},  // a typed address sends no Origin
+      {"127.0.0.1:8080", nullptr, true, true, false},  // a socket always has one from a browser
       {"evil.example:8080", "http://evil.example:8080", true, false, false},  // DNS rebinding
       {"127.0.0.1:9090", "http://127.0.0.1:9090", true, false, false},        // another port
       {"127.0.0.1", "https://127.0.0.1:8080", true, true, false},
@@ -65,9 +65,9 @@ TEST(ZcWebSecurity, StaticFilesStayInsideTheirFolder) {
   EXPECT_EQ(zcwebStaticFile(root, "/"), (dir / "page" / "index.html").string());
   EXPECT_EQ(zcwebStaticFile(root, "/sub/a.js"), (dir / "page" / "sub" / "a.js").string());
   EXPECT_EQ(zcwebStaticFile(root, "/sub%2Fa.js"), (dir / "page" / "sub" / "a.js").string());
-  for (const char* bad : {"/../secret.txt", "/sub/../../secret.txt", "/%2e%2e/secret.txt", "/%2E%2E%2Fsecret.txt",
-                          "/sub/..%5c..%5csecret.txt", "//etc/passwd", "/leak.txt", "/missing.js", "/sub", "/a%00.js",
-                          "/%zz", "/sub/%", "relative.js", ""}) {
+  for (const char* bad : {"/../secret.txt", "/sub/../../secret.txt", "/%2e%2e/secret.txt",
+                          "/%2E%2E%2Fsecret.txt", "/sub/..%5c..%5csecret.txt", "//etc/passwd", "/leak.txt",
+                          "/missing.js", "/sub", "/a%00.js", "/%zz", "/sub/%", "relative.js", ""}) {
     EXPECT_EQ(zcwebStaticFile(root, bad), "") << bad;
   }
   fs::remove_all(dir);

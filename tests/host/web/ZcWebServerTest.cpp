@@ -1,7 +1,6 @@
 // ZcWebServerTest.cpp: the server over real sockets — the page's files only with the token, from this
-// machine's page, inside their folder; sockets only with the token and this page's Origin; every refusal logged.
-#include "host/web/ZcWebServer.h"
-
+// machine's page, inside their folder; sockets only with the token and this page's Origin; every refusal
+// logged.
 #include <arpa/inet.h>
 #include <civetweb.h>
 #include <gtest/gtest.h>
@@ -12,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include "host/web/ZcWebServer.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,9 @@ class ZcWebServerTest : public ::testing::Test {
       messages_.push_back(text);
     };
     std::string error;
-    ASSERT_TRUE(server_.start({0, (dir_ / "page").string(), "0123456789abcdef0123456789abcdef"}, handlers, error)) << error;
+    ASSERT_TRUE(
+        server_.start({0, (dir_ / "page").string(), "0123456789abcdef0123456789abcdef"}, handlers, error))
+        << error;
     host_ = "127.0.0.1:" + std::to_string(server_.port());
   }
   void TearDown() override {
@@ -52,14 +55,18 @@ class ZcWebServerTest : public ::testing::Test {
     ::send(fd, text.data(), text.size(), 0);
     std::string answer;
     char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+      answer.append(buffer, static_cast<size_t>(n));
     ::close(fd);
     return answer;
   }
   std::string get(const std::string& target, const std::string& host, const std::string& extra = "") {
-    return request("GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n" + extra + "Connection: close\r\n\r\n");
+    return request("GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n" + extra +
+                   "Connection: close\r\n\r\n");
   }
-  static int status(const std::string& answer) { return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0; }
+  static int status(const std::string& answer) {
+    return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0;
+  }
   std::string log() {
     std::lock_guard<std::mutex> lock(mutex_);
     return log_;
@@ -103,7 +110,8 @@ TEST_F(ZcWebServerTest, NothingOutsideThePageFolderIsServed) {
     EXPECT_EQ(answer.find("secret"), std::string::npos) << path;
   }
   EXPECT_EQ(status(request("POST /?token=" + token_ + " HTTP/1.1\r\nHost: " + host_ +
-                           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")), 405);
+                           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")),
+            405);
 }
 
 namespace {
@@ -112,8 +120,8 @@ int ignoreData(mg_connection*, int, char*, size_t, void*) { return 1; }
 
 mg_connection* openSocket(int port, const std::string& path, const char* origin) {
   char error[256] = {};
-  return mg_connect_websocket_client("127.0.0.1", port, 0, error, sizeof error, path.c_str(), origin, ignoreData,
-                                     nullptr, nullptr);
+  return mg_connect_websocket_client("127.0.0.1", port, 0, error, sizeof error, path.c_str(), origin,
+                                     ignoreData, nullptr, nullptr);
 }
 
 }  // namespace

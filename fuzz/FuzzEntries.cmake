@@ -1,6 +1,6 @@
 # FuzzEntries.cmake: the fuzz entries beside the DXF reader's — each one's source and the library holding
 # its reader — for the fuzz targets (fuzz/) and for the replays of their kept inputs (tests/fuzz/).
-set(KROJA_FUZZ_ENTRIES garment_dxf rul_file nest_instance size_file layout_file settings_file web_message)
+set(KROJA_FUZZ_ENTRIES garment_dxf rul_file nest_instance size_file layout_file settings_file model_drawing web_message)
 set(KROJA_FUZZ_garment_dxf_SOURCE ${CMAKE_SOURCE_DIR}/fuzz/GarmentDxfFuzz.cpp)
 set(KROJA_FUZZ_garment_dxf_LIB krojaexchange)
 set(KROJA_FUZZ_rul_file_SOURCE ${CMAKE_SOURCE_DIR}/fuzz/RulFileFuzz.cpp)
@@ -13,5 +13,7 @@ set(KROJA_FUZZ_layout_file_SOURCE ${CMAKE_SOURCE_DIR}/fuzz/LayoutFileFuzz.cpp)
 set(KROJA_FUZZ_layout_file_LIB kroja_module_testlib)
 set(KROJA_FUZZ_settings_file_SOURCE ${CMAKE_SOURCE_DIR}/fuzz/SettingsFileFuzz.cpp)
 set(KROJA_FUZZ_settings_file_LIB kroja_module_testlib)
+set(KROJA_FUZZ_model_drawing_SOURCE ${CMAKE_SOURCE_DIR}/fuzz/ModelDrawingFuzz.cpp)
+set(KROJA_FUZZ_model_drawing_LIB kroja_module_testlib)
 set(KROJA_FUZZ_web_message_SOURCE ${CMAKE_SOURCE_DIR}/fuzz/WebMessageFuzz.cpp)
 set(KROJA_FUZZ_web_message_LIB krojaweb)

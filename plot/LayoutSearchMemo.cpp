@@ -109,13 +109,15 @@ bool LayoutSearchMemo::Resume(const LayoutSearchKey& key, const ZcDbObjectId& me
   std::vector<ZcDbExtents> boxes;
   for (const ZcDbObjectId& id : made)
     if (const ZcDbExtents box = EntityExtents(id); box.isValid()) boxes.push_back(box);
-  const std::vector<LayoutSearchStep>& steps = walk->steps;
-  size_t first = steps.size() - 1;  // the free box at the end is always tested again
+  // The search takes the walk over and gives it back, longer, when it finds room.
+  held = std::move(walk->steps);
+  walks_.erase(std::next(walk).base());
+  size_t first = held.size() - 1;  // the free box at the end is always tested again
   for (size_t i = 0; i < first; ++i)
-    if (std::any_of(boxes.begin(), boxes.end(), [&](const ZcDbExtents& b) { return Meets(b, steps[i].tested, key.size); }))
+    if (std::any_of(boxes.begin(), boxes.end(), [&](const ZcDbExtents& b) { return Meets(b, held[i].tested, key.size); }))
       first = i;
-  held.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(first));
-  cursor = steps[first].cursor;
+  cursor = held[first].cursor;
+  held.resize(first);
   return true;
 }
 

@@ -43,6 +43,7 @@ class LayoutSearchMemo : public ZcDbDatabaseReactor {
 
   // The steps of an earlier walk for the key that still hold, and the cursor the search goes on from (false:
   // nothing known, start afresh). `measuring` is the search's own temporary reference, never an obstacle.
+  // The walk is handed over: the search remembers it again, longer, once it found room.
   bool Resume(const LayoutSearchKey& key, const ZcDbObjectId& measuring, std::vector<LayoutSearchStep>& held,
               ZcGePoint3d& cursor);
   // The walk of a search that found room, from its start to the free box (the last step).

@@ -124,6 +124,7 @@ void BM_AutomaticPlacement(benchmark::State& state) {
 BENCHMARK(BM_AutomaticPlacement)
     ->Arg(100)
     ->Arg(200)
+    ->Arg(400)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", FastestRepetition);

@@ -138,6 +138,41 @@ TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
   EXPECT_EQ(drawing(), before);
 }
 
+// Refused corners leave the drawing as it was and say why once, on a line of their own.
+TEST_F(CornerJoinTest, CornerCommandRefusalsSayWhyOnce) {
+  line(0, -10, 90, -10);
+  line(0, -30, 90, -30);
+  line(110, 5, 110, 100);
+  line(100, 0, 100, 100);
+  line(0, 0, 100, 0);
+  const struct {
+    const char* name;
+    std::initializer_list<std::wstring> input;
+    const wchar_t* line;
+  } cases[] = {
+      {"same cut line twice", {L"1", L"45,-10", L"45,-10"}, L"The same curve was picked twice"},
+      {"parallel cut lines", {L"1", L"45,-10", L"45,-30"}, L"The curves do not meet, even when extended"},
+      {"parallel to the outline", {L"2", L"50,0", L"45,-10", L"110,50"}, L"The curves do not meet, even when extended"},
+      {"outline picked again as B", {L"4", L"100,50", L"45,-10", L"100,50"}, L"The same curve was picked twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = drawing();
+    output_.clear();
+    run<Corner_Cmd>(c.input);
+    EXPECT_EQ(drawing(), before);
+    const std::wstring said = transcript(), line = std::wstring(L"\n") + c.line;
+    const size_t at = said.find(line);
+    EXPECT_NE(at, std::wstring::npos) << zcwinToUtf8(said.c_str());
+    if (at != std::wstring::npos) {
+      EXPECT_EQ(said.find(line, at + 1), std::wstring::npos);
+    }
+    EXPECT_EQ(said.find(L" es: "), std::wstring::npos) << zcwinToUtf8(said.c_str());
+    std::wstring rest;
+    while (!input_.empty()) input_.readLine(L"", rest);
+  }
+}
+
 // A hem corner whose side leans in (from (100, 0) to (90, 100)), allowances 10: the outline is the hem, A the
 // side's cut line, B the hem's, stopping short. A runs on to the hem line at P; B ends where it meets A
 // mirrored about the hem line (choice 0, the nearer to the hem's far end) or that image mirrored square to

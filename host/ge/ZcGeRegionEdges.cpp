@@ -212,7 +212,7 @@ Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool sha
   if (!shared && fuzzy == 0.0 && dropHoleFillers) {
     std::vector<TopoDS_Face> clean;
     if (facesOfCleanPolygons(edges, clean)) {  // nothing to cut: the general split would find the same loops
-      for (const TopoDS_Face& f : clean) faces.push_back(facingUp(f));
+      faces.insert(faces.end(), clean.begin(), clean.end());  // made on the XY plane facing +Z
       return clean.empty() ? Zcad::eInvalidInput : Zcad::eOk;
     }
   }

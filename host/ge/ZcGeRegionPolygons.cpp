@@ -217,7 +217,8 @@ bool facesOfCleanPolygons(const std::vector<TopoDS_Edge>& edges, std::vector<Top
   std::vector<TopoDS_Face> made;
   for (size_t a = 0; a < n; ++a) {
     if (depth[a] % 2 != 0) continue;
-    BRepBuilderAPI_MakeFace make(plane, wireOf(loops[a], /*counterclockwise=*/true), Standard_True);
+    // The wires are turned here (outer counterclockwise about +Z, holes clockwise): no classifying needed.
+    BRepBuilderAPI_MakeFace make(plane, wireOf(loops[a], /*counterclockwise=*/true), /*Inside=*/Standard_False);
     for (size_t h = 0; h < n; ++h)
       if (parent[h] == static_cast<int>(a) && depth[h] % 2 != 0) make.Add(wireOf(loops[h], false));
     if (!make.IsDone()) return false;

@@ -31,6 +31,7 @@ struct Console {
   bool lineOpen = false;
   // After the terminal's own line break (an answer typed and Enter), one opening "\n" is already shown.
   bool terminalBroke = false;
+  bool lastAnswerShown = true;
 };
 
 Console& console() {
@@ -68,7 +69,9 @@ bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
   } else if (!source) {
     return false;
   } else if (source->isInteractive()) {
-    return source->readLine(prompt, line);
+    const bool read = source->readLine(prompt, line);
+    c.lastAnswerShown = !read || source->lastAnswerShown();
+    return read;
   } else {
     zcedWrite(prompt);
     if (!source->readLine(prompt, line)) {
@@ -78,8 +81,11 @@ bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
   }
   zcedWrite(line);
   c.lineOpen = true;
+  c.lastAnswerShown = true;
   return true;
 }
+
+bool zcedLastAnswerShown() { return console().lastAnswerShown; }
 
 void zcedUnreadLine(std::wstring line) { console().pending.push_front(std::move(line)); }
 

@@ -45,6 +45,7 @@ int Run(const KrojaNestOptions& options) {
   nest.timeLimit = options.time;
   nest.threads = options.threads;
   nest.seed = options.seed;
+  nest.rounds = options.rounds;
   nest.cancel = &interrupted;
   nest.onProgress = PrintProgress;
   std::signal(SIGINT, OnInterrupt);

@@ -40,6 +40,8 @@ bool parseKrojaNestOptions(const std::vector<std::string>& args, KrojaNestOption
     else if (arg == "--gap") ok = ParseDouble(value, options.gap);
     else if (arg == "--threads") ok = ParseWhole(value, whole) && whole >= 1 && whole <= 256, options.threads = int(whole);
     else if (arg == "--seed") ok = ParseWhole(value, options.seed);
+    else if (arg == "--rounds")
+      ok = ParseWhole(value, whole) && whole >= 1 && whole <= 100000000, options.rounds = int(whole);
     else if (arg == "--out") options.out = value;
     else if (arg == "--svg") options.svg = value;
     else return error = "unknown option " + arg, false;
@@ -50,9 +52,11 @@ bool parseKrojaNestOptions(const std::vector<std::string>& args, KrojaNestOption
 }
 
 const char* krojaNestUsage() {
-  return "usage: kroja-nest INSTANCE.json [--time S] [--threads N] [--seed K] [--gap G] [--out SOLUTION.json]"
-         " [--svg FILE]\n"
+  return "usage: kroja-nest INSTANCE.json [--time S] [--threads N] [--seed K] [--rounds R] [--gap G]"
+         " [--out SOLUTION.json] [--svg FILE]\n"
          "  Nests the instance's items in the shortest strip it finds within S seconds (default 60; 0: the first\n"
-         "  solution), on N threads (default 2). Progress goes to standard error; Ctrl-C stops with the best\n"
-         "  solution so far. The solution goes to SOLUTION.json, or to standard output.\n";
+         "  solution), on N threads (default 2). With R, each thread also stops after R rounds of shortening the\n"
+         "  strip, and the same seed and N give the same solution on every run and machine. Progress goes to\n"
+         "  standard error; Ctrl-C stops with the best solution so far. The solution goes to SOLUTION.json, or\n"
+         "  to standard output.\n";
 }

@@ -2,6 +2,7 @@
 #include "construction/Corner_Cmd.h"
 
 #include "construction/Kroja_Corner_Factory.h"
+#include "construction/Kroja_Corner_Join_ExtendBothCut.h"
 #include "construction/Kroja_Corner_Join_Cmd.h"
 #include "module/LoadText.h"
 #include "toolkit/ErrorHandler.h"
@@ -13,6 +14,19 @@ namespace {
 
 constexpr int kKindPrompt = 40212;
 constexpr int kUnknownKind = -101;
+constexpr int kSameCurveTwiceText = 44606;
+constexpr int kCurvesDoNotMeetText = 44607;
+constexpr int kNoCornerText = 44608;
+
+int CornerFailureText(int rc) {
+  switch (rc) {
+    case Kroja_Corner::kSameCurves:
+    case Kroja_Corner_Join_ExtendBothCut::kSameCutLine: return kSameCurveTwiceText;
+    case Kroja_Corner::kCurvesDoNotMeet: return kCurvesDoNotMeetText;
+    case Kroja_Corner::kNoCorner: return kNoCornerText;
+    default: return 0;
+  }
+}
 
 }  // namespace
 
@@ -30,6 +44,11 @@ int AskCornerKind(int& kind) {
   return 0;
 }
 
+void ReportCornerFailure(int rc) {
+  if (const int text = CornerFailureText(rc); text != 0) PrintText(LoadText(text), /*newLineFirst=*/true);
+  else PrintStatus(rc);
+}
+
 void Corner_Cmd::Execute() {
   int kind = 0;
   if (AskCornerKind(kind) != 0) return;
@@ -39,6 +58,6 @@ void Corner_Cmd::Execute() {
   UndoMark();
   const int rc = corner->Run();
   UndoEnd();
-  if (rc != 0) PrintStatus(rc);
+  if (rc != 0) ReportCornerFailure(rc);
   RegenDrawing();
 }

@@ -13,3 +13,7 @@ class Corner_Cmd : public cmd {
 // Asks for the corner kind (keywords "1" to "6"): 0 with the kind 0 to 5; -5002 on Escape; an answer of
 // another kind shows the unknown-kind message and answers -5001.
 int AskCornerKind(int& kind);
+
+// The line for a corner that was not closed: the module's own for the refusals it knows (one curve picked
+// twice, curves that do not meet, curves of no piece's corner), the status's text for any other.
+void ReportCornerFailure(int rc);

@@ -25,6 +25,12 @@ void ZoomToPiece(const CString& piece, const Kroja_Sizes_ZW& sizes) {
   ZoomWindowWorld(box.minPoint(), box.maxPoint());
 }
 
+// One curve picked for two roles: said before any size is searched for the corner's curves.
+bool OneCurvePickedTwice(const Kroja_Corner& join) {
+  if (join.first == join.second) return true;
+  return !join.outline.isNull() && join.Validate() == Kroja_Corner::kSameCurves;
+}
+
 }  // namespace
 
 int Kroja_Corner_MultiJoin_Cmd::Pick() {
@@ -33,6 +39,7 @@ int Kroja_Corner_MultiJoin_Cmd::Pick() {
 }
 
 int Kroja_Corner_MultiJoin_Cmd::TakeCorner() {
+  if (OneCurvePickedTwice(*single->join)) return Kroja_Corner::kSameCurves;
   CornerGradePoints numbers;
   if (const int rc = single->join->CornerNumbers(numbers); rc != 0) return rc;
   Kroja_Form form;

@@ -25,6 +25,7 @@ constexpr double kEdgeHalfSize = 1.0;
 constexpr double kNeighbourHalfSize = 25.0;
 constexpr int kSeveralEdgeCurvesText = 42106;
 constexpr int kNoEdgeCurveText = 42107;
+constexpr int kNoOffsetText = 44605;
 
 ZcGePoint3d Centre(const ZcDbExtents& box) { return box.minPoint() + (box.maxPoint() - box.minPoint()) / 2; }
 
@@ -96,8 +97,9 @@ int Kroja_Cut::ApplyToAllSizes() {
   }
   for (const Kroja_Size& size : sizes.sizes) {
     const int rc = ApplyToSize(size);
-    if (rc == kNoEdgeCurve) PrintText(LoadText(kNoEdgeCurveText) + size.name + L" !");
-    else if (rc == kSeveralEdgeCurves) PrintText(LoadText(kSeveralEdgeCurvesText) + size.name + L" !");
+    if (rc == kNoEdgeCurve) PrintText(LoadText(kNoEdgeCurveText) + size.name + L" !", /*newLineFirst=*/true);
+    else if (rc == kSeveralEdgeCurves) PrintText(LoadText(kSeveralEdgeCurvesText) + size.name + L" !", /*newLineFirst=*/true);
+    else if (rc == kNoOffset) PrintText(LoadText(kNoOffsetText) + size.name + L" !", /*newLineFirst=*/true);
   }
   Finish();
   return 0;
@@ -146,8 +148,12 @@ int Kroja_Cut::Offset(const Kroja_Size& size, ZcDbObjectIdArray& cuts) {
   if (edges.length() > 1) return kSeveralEdgeCurves;
   const ZcGePoint3d side = sidePoint ? *sidePoint : AutomaticSidePoint(size, edges[0]);
   ZcDbObjectIdArray made;
-  if (const int rc = UI_Curve(edges[0]).Offset(width, side, made); rc != 0) return rc;
-  if (made.isEmpty()) return Zcad::eInvalidOffset;
+  // Whatever kept the host from an offset on that side (an edge curved tighter than the width), the
+  // allowance cannot be drawn at this width.
+  if (UI_Curve(edges[0]).Offset(width, side, made) != 0 || made.isEmpty()) {
+    for (const ZcDbObjectId& id : made) UI_Curve(id).Erase();
+    return kNoOffset;
+  }
   Kroja_Form(pieceName, size.name).AddEntities(made);
   PutOnLayer(made, size.CutLayerName());
   cuts.append(made);

@@ -17,6 +17,7 @@ class Kroja_Cut {
   static constexpr int kNoSizes = 24;         // the drawing has no size table
   static constexpr int kNoEdgeCurve = 16;     // no curve of the size runs between the two grade points
   static constexpr int kSeveralEdgeCurves = 5;
+  static constexpr int kNoOffset = Zcad::eInvalidOffset;  // the edge has no offset at the width on that side
   static constexpr double kSmallestWidth = 0.01;
 
   Kroja_Cut();

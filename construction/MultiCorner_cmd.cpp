@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kCancelled = -11;
 
-// The message of a failed corner: a box for the searches' failures (with the size they failed in), the
-// status on the command line for any other.
+// The message of a failed corner: a box for the searches' failures (with the size they failed in), a line
+// on the command line for any other.
 void Report(int rc, const CString& size) {
   int code = 0;
   switch (rc) {
@@ -21,7 +21,7 @@ void Report(int rc, const CString& size) {
     case Kroja_Corner_MultiJoin::kNumberOutOfRange: code = -102; break;
     case Kroja_Corner_MultiJoin::kNoCurveNear: code = -104; break;
     case Kroja_Corner_MultiJoin::kNoOutlineBetween: code = -105; break;
-    default: PrintStatus(rc); return;
+    default: ReportCornerFailure(rc); return;
   }
   Kroja_ErrorHandler(code, size).showMessage();
 }

@@ -1,6 +1,8 @@
 // How search threads share their best layouts at fixed points of their own progress rather than by the clock.
-// Each thread's n-th round sees the others' best as it stood at their round n - lag, so a fixed seed gives the same searches however the threads are scheduled.
+// A round sees the others' best as of a round fixed by its number: the searches do not depend on thread scheduling.
 #include "nest/Exchange.h"
+
+#include <algorithm>
 
 namespace kroja::nest {
 
@@ -12,7 +14,9 @@ bool Exchange::Share(int t, int round, double& length, std::vector<Pose>& poses)
   else mine.push_back({length, std::make_shared<const std::vector<Pose>>(poses)});
   changed_.notify_all();
 
-  int seen = round - lag_;
+  // Early rounds are short and alike: a short lag shares their progress soon; later ones vary more in length,
+  // and a longer lag keeps a quick thread from waiting on a slow one.
+  int seen = round - std::min(lag_, 2 + round / 4);
   if (seen < 1) return false;
   Offer best;  // a copy: the lists may grow while this thread waits
   for (size_t u = 0; u < offers_.size(); ++u) {

@@ -1,5 +1,5 @@
 // How search threads share their best layouts at fixed points of their own progress rather than by the clock.
-// Each thread's n-th round sees the others' best as it stood at their round n - lag, so a fixed seed gives the same searches however the threads are scheduled.
+// A round sees the others' best as of a round fixed by its number: the searches do not depend on thread scheduling.
 #pragma once
 
 #include "nest/Layout.h"
@@ -15,8 +15,8 @@ class Exchange {
   Exchange(int threads, int lag) : lag_(lag), offers_(size_t(threads)), left_(size_t(threads), false) {}
 
   // Thread t starts its round `round` (1, 2, ...) with this best layout. Returns in `length`/`poses` the shortest
-  // layout of the other threads as at their round `round - lag` (ties to the lower thread) when it is shorter than
-  // `length`, and false when none is. Waits for threads that have not got that far yet.
+  // layout of the other threads as at their round `round` - min(lag, 2 + round / 4) (ties to the lower thread)
+  // when it is shorter than `length`, and false when none is. Waits for threads that have not got that far yet.
   bool Share(int t, int round, double& length, std::vector<Pose>& poses);
   // Thread t has stopped: nobody waits for it any more, and its last offer stands for its later rounds.
   void Leave(int t);

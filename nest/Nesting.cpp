@@ -105,7 +105,7 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
   std::vector<std::thread> workers;
   StripSearchOptions search;
   search.rounds = std::max(0, options.rounds);
-  Exchange exchange(threads, 4);  // a thread sees the others' best four rounds late, and so seldom waits
+  Exchange exchange(threads, 8);  // a thread sees the others' best up to eight rounds late, and so seldom waits
   search.confirm = [&](double length, const std::vector<Pose>& poses) {
     return FeasibilityFaults(request, ResultOf(problem, length, poses)).empty();
   };

@@ -1,5 +1,5 @@
 // A ring's edges sorted into horizontal bands, so that point tests against a placed outline look at a few edges.
-// The search asks "is this vertex inside, and how deep" millions of times a second; a band holds every edge that reaches it.
+// The search asks "is this vertex inside, and how deep" millions of times a second; a band holds each edge reaching it.
 #include "nest/Slabs.h"
 
 namespace kroja::nest {

@@ -2,6 +2,7 @@
 #include "plot/Kroja_Plot_ErrorHandler.h"
 
 #include "module/LoadText.h"
+#include "module/Product.h"
 #include "toolkit/Printer.h"
 
 namespace {
@@ -25,5 +26,7 @@ CString Kroja_Plot_ErrorHandler::getMessage() const {
   }
   return CString();
 }
+
+void Kroja_Plot_ErrorHandler::showMessage() const { showBox(kProductWord); }
 
 void Kroja_Plot_ErrorHandler::printMessage() const { PrintText(getMessage()); }

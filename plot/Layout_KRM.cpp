@@ -34,6 +34,12 @@ bool FitsInField(const CString& text) {
 
 }  // namespace
 
+const Layout_saver::Messages& Layout_KRM::RepositoryTexts() {
+  static constexpr Messages texts{kTextRepositoryUnreadable, kTextRepositoryRefusedAt, kTextRepositoryTooLarge,
+                                  kTextRepositoryNotWritten, kTextRepositoryNotSaved, kTextRepositoryModelUnreadable};
+  return texts;
+}
+
 void Layout_KRM::SetUp() {
   Layout_saver::SetUp();
   extension = GetPlotSetting(L"WarehouseFileExtension");
@@ -50,7 +56,7 @@ bool Layout_KRM::Save() {
   for (const Layout_entry& entry : entries) {
     for (const CString* field : {&entry.modelPath, &entry.piece.name, &entry.sizeName}) {
       if (FitsInField(*field)) continue;
-      PlotMessage(kTextLayoutNotSaved, path.GetString(), field->GetString());
+      PlotMessage(Texts().notSaved, path.GetString(), field->GetString());
       return false;
     }
   }
@@ -92,7 +98,7 @@ int Layout_KRM::Load(const CString& filePath) {
     Layout_entry entry;
     if (read[i].IsEmpty()) continue;
     if (!ParseEntry(read[i], entry)) {
-      PlotMessage(kTextLayoutRefused, filePath.GetString(), static_cast<int>(i + 1));
+      PlotMessage(Texts().refused, filePath.GetString(), static_cast<int>(i + 1));
       return kRefused;
     }
     loaded.push_back(entry);
@@ -105,7 +111,7 @@ int Layout_KRM::Load(const CString& filePath) {
     // be saved as an empty field, which shifts the fields after it when the file is read again.
     entry.piece = Kroja_Part(name, Kroja_Part::kSingle, 1);
     if (unreadable.insert(entry.modelPath).second)
-      PlotMessage(kTextLayoutModelUnreadable, entry.modelPath.GetString(), filePath.GetString());
+      PlotMessage(Texts().modelUnreadable, entry.modelPath.GetString(), filePath.GetString());
   }
   lines.Copy(read);
   width = newWidth;

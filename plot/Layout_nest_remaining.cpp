@@ -90,8 +90,8 @@ int Layout_nest_remaining::Run(const std::vector<Layout_wanted>& wanted) {
     const Layout_wanted& w = *pieceOf[size_t(p.piece)];
     ZcDbObjectId reference;
     const ZcGePoint3d at(corner.x + p.x, corner.y + p.y, corner.z);
-    if (const int status = InsertBlock(w.blockName, at, ZcGeVector3d::kZAxis, 1.0, p.rotation / 180.0 * M_PI, reference))
-      return status;
+    const double radians = p.rotation / 180.0 * M_PI;
+    if (const int status = InsertBlock(w.blockName, at, ZcGeVector3d::kZAxis, 1.0, radians, reference)) return status;
     placed.append(reference);
     Layout_drawer::MarkForm(reference);
   }

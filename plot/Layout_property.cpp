@@ -11,6 +11,12 @@
 
 namespace {
 
+// The header of a repository file, read as a layout size file is read, its messages naming the repository.
+class RepositoryHeader : public Layout_KRL {
+ public:
+  const Messages& Texts() const override { return Layout_KRM::RepositoryTexts(); }
+};
+
 CString FilterText(const CString& extension, const CString& filter) {
   CString text;
   text.Format(L"%s (%s)|%s||", extension.GetString(), filter.GetString(), filter.GetString());
@@ -106,7 +112,7 @@ bool Layout_property::TakeSizeFrom(const CString& path) {
     PlotMessage(kTextNotARepositoryFile, path.GetString());
     return false;
   }
-  Layout_KRL size;  // the header both kinds begin with
+  RepositoryHeader size;  // the header both kinds begin with
   if (size.Load(path) != 0) return false;
   SetWidth(size.width);
   SetLength(size.length);

@@ -35,6 +35,12 @@ bool ParseSize(const CString& text, double& value) {
 
 }  // namespace
 
+const Layout_saver::Messages& Layout_saver::Texts() const {
+  static constexpr Messages texts{kTextLayoutUnreadable, kTextLayoutRefused, kTextLayoutTooLarge,
+                                  kTextLayoutNotWritten, kTextLayoutNotSaved, kTextLayoutModelUnreadable};
+  return texts;
+}
+
 void Layout_saver::SetUp() {
   path.Empty();
   extension.Empty();
@@ -65,27 +71,27 @@ void Layout_saver::AppendHeader() {
 
 bool Layout_saver::WriteFile() {
   if (WriteLines(lines, path) == 1) return true;
-  PlotMessage(kTextLayoutNotWritten, path.GetString());
+  PlotMessage(Texts().notWritten, path.GetString());
   return false;
 }
 
 int Layout_saver::ReadFile(const CString& filePath, CStringArray& read) const {
   const long bytes = FileBytes(filePath);
   if (bytes < 0) {
-    PlotMessage(kTextLayoutUnreadable, filePath.GetString());
+    PlotMessage(Texts().unreadable, filePath.GetString());
     return kUnreadable;
   }
   if (bytes > kMaxFileBytes) {
-    PlotMessage(kTextLayoutTooLarge, filePath.GetString());
+    PlotMessage(Texts().tooLarge, filePath.GetString());
     return kUnreadable;
   }
   if (!ReadLines(filePath, read)) {
-    PlotMessage(kTextLayoutUnreadable, filePath.GetString());
+    PlotMessage(Texts().unreadable, filePath.GetString());
     return kUnreadable;
   }
   for (INT_PTR i = 0; i < read.GetSize(); ++i) {
     if (read[i].GetLength() > kMaxLineLength) {
-      PlotMessage(kTextLayoutRefused, filePath.GetString(), static_cast<int>(i + 1));
+      PlotMessage(Texts().refused, filePath.GetString(), static_cast<int>(i + 1));
       return kRefused;
     }
   }
@@ -96,7 +102,7 @@ int Layout_saver::ParseHeader(const CStringArray& read, double& newWidth, double
   for (int line = 0; line < 2; ++line) {
     double& value = line == 0 ? newWidth : newLength;
     if (read.GetSize() <= line || !ParseSize(read[line], value)) {
-      PlotMessage(kTextLayoutRefused, path.GetString(), line + 1);
+      PlotMessage(Texts().refused, path.GetString(), line + 1);
       return kRefused;
     }
   }

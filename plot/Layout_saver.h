@@ -29,6 +29,13 @@ class Layout_saver : public Layout {
   virtual int Open();
   const CString& Path() const { return path; }
 
+  // The numbers of the messages about a file of this kind; each message names the kind.
+  struct Messages {
+    unsigned unreadable, refused, tooLarge, notWritten, notSaved, modelUnreadable;
+  };
+  // A layout file's; the repository file has messages of its own.
+  virtual const Messages& Texts() const;
+
   CString path;
   CStringArray lines;
   CString extension;
@@ -52,6 +59,8 @@ class Layout_KRM : public Layout_saver {
   void SetUp() override;
   bool Save() override;
   int Load(const CString& filePath) override;
+  const Messages& Texts() const override { return RepositoryTexts(); }
+  static const Messages& RepositoryTexts();
 
   // The line of one entry: path;piece;size;quantity;rotation with two decimals.
   static CString EntryLine(const Layout_entry& entry);

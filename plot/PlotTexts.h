@@ -25,6 +25,14 @@ inline constexpr unsigned kTextNotARepositoryFile = 44703;  // %s the file
 inline constexpr unsigned kTextRepositoryRefused = 44704;   // %s the file
 inline constexpr unsigned kTextDragCancelled = 44705;       // %s the layout piece block
 inline constexpr unsigned kTextNoFreeColumn = 44706;        // %s the size
+inline constexpr unsigned kTextNothingLeft = 44707;         // %s the piece, %s the size
+// The repository file's own messages, as those of the layout file above.
+inline constexpr unsigned kTextRepositoryUnreadable = 44708;       // %s the file
+inline constexpr unsigned kTextRepositoryRefusedAt = 44709;        // %s the file, %d the line
+inline constexpr unsigned kTextRepositoryNotSaved = 44710;         // %s the file, %s the text that cannot be kept
+inline constexpr unsigned kTextRepositoryModelUnreadable = 44711;  // %s the model drawing, %s the file
+inline constexpr unsigned kTextRepositoryTooLarge = 44712;         // %s the file
+inline constexpr unsigned kTextRepositoryNotWritten = 44713;       // %s the file
 inline constexpr unsigned kTextNestRemaining = 44920;       // the button
 inline constexpr unsigned kTextNestProgress = 44921;        // %s seconds, %s used length, %s efficiency
 inline constexpr unsigned kTextNothingToNest = 44922;

@@ -337,6 +337,11 @@ void Warehouse_dlg::PlaceCell(int row, int column) {
   Kroja_Form_To_Plot piece(list_.ModelPath(row), list_.PieceName(row), list_.HeaderText(column),
                            list_.NextDirection(row, column), list_.LinesCode(), list_.Rotation(row, column));
   if (piece.modelPath.IsEmpty() || piece.pieceName.IsEmpty() || piece.sizeName.IsEmpty()) return;
+  // The side chosen is the one with the most left to place: none left there, none left at all.
+  if (list_.Quantity(row, column) <= BlockReferenceCounts().Of(piece.BlockName())) {
+    PlotMessage(kTextNothingLeft, piece.pieceName.GetString(), piece.sizeName.GetString());
+    return;
+  }
   // A piece the model cannot give has been reported by the loader; nothing is laid out.
   if (piece.LoadPart(piece.pieceName) != 0) return;
   const CString blockName = piece.BlockName();

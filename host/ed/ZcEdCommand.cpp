@@ -50,13 +50,16 @@ class ListInput : public ZcEdInputSource {
   bool readLine(std::wstring_view prompt, std::wstring& line) override {
     if (answers_.empty() || answers_.front() == L"\\") {
       if (!answers_.empty()) answers_.pop_front();
+      shown_ = true;
       return readFromUser(prompt, line);
     }
     line = std::move(answers_.front());
     answers_.pop_front();
-    if (zcedVarShort(L"CMDECHO") != 0) zcedEcho(prompt, line);
+    shown_ = zcedVarShort(L"CMDECHO") != 0;
+    if (shown_) zcedEcho(prompt, line);
     return true;
   }
+  bool lastAnswerShown() const override { return shown_; }
   bool hasAnswers() const { return !answers_.empty(); }
   std::wstring takeAnswer() {
     std::wstring a = std::move(answers_.front());
@@ -76,6 +79,7 @@ class ListInput : public ZcEdInputSource {
 
   std::deque<std::wstring> answers_;
   ZcEdInputSource* user_;
+  bool shown_ = true;
 };
 
 // Commands that work on the undo journal itself or replace the drawing run outside an undo group.

@@ -31,6 +31,9 @@ struct Console {
   bool lineOpen = false;
   // After the terminal's own line break (an answer typed and Enter), one opening "\n" is already shown.
   bool terminalBroke = false;
+  bool lastAnswerShown = true;
+  // The text written last did not end its line.
+  bool midLine = false;
 };
 
 Console& console() {
@@ -68,7 +71,9 @@ bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
   } else if (!source) {
     return false;
   } else if (source->isInteractive()) {
-    return source->readLine(prompt, line);
+    const bool read = source->readLine(prompt, line);
+    c.lastAnswerShown = !read || source->lastAnswerShown();
+    return read;
   } else {
     zcedWrite(prompt);
     if (!source->readLine(prompt, line)) {
@@ -78,8 +83,11 @@ bool zcedReadLine(std::wstring_view prompt, std::wstring& line) {
   }
   zcedWrite(line);
   c.lineOpen = true;
+  c.lastAnswerShown = true;
   return true;
 }
+
+bool zcedLastAnswerShown() { return console().lastAnswerShown; }
 
 void zcedUnreadLine(std::wstring line) { console().pending.push_front(std::move(line)); }
 
@@ -87,6 +95,7 @@ void zcedClearPendingInput() { console().pending.clear(); }
 
 void zcedNoteLineBroken() {
   console().lineOpen = false;
+  console().midLine = false;
   console().terminalBroke = true;
 }
 
@@ -96,7 +105,10 @@ void zcedEcho(std::wstring_view prompt, std::wstring_view answer) {
   console().lineOpen = true;
 }
 
-void zcedSetOutputSink(ZcEdOutputSink* sink) { console().sink = sink; }
+void zcedSetOutputSink(ZcEdOutputSink* sink) {
+  console().sink = sink;
+  console().midLine = false;  // a new sink starts on a line of its own
+}
 
 ZcEdOutputSink* zcedOutputSink() { return console().sink; }
 
@@ -108,7 +120,13 @@ void zcedWrite(std::wstring_view text) {
   c.terminalBroke = false;
   if (c.lineOpen && text.front() != L'\n') sink->write(L"\n");
   c.lineOpen = false;
-  if (!text.empty()) sink->write(text);
+  if (text.empty()) return;
+  sink->write(text);
+  c.midLine = text.back() != L'\n';
+}
+
+void zcedStartLine() {
+  if (console().midLine) zcedWrite(L"\n");
 }
 
 int zcutPrintf(const wchar_t* format, ...) {

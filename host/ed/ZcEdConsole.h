@@ -15,6 +15,9 @@ class ZcEdInputSource {
   virtual bool readLine(std::wstring_view prompt, std::wstring& line) = 0;
   // A terminal answers true: it shows prompts itself and can wait for the user.
   virtual bool isInteractive() const { return false; }
+  // False when the last answer came from a program and was not shown (a command list while CMDECHO is 0):
+  // what the host says about that answer is then not shown either.
+  virtual bool lastAnswerShown() const { return true; }
 };
 
 class ZcEdOutputSink {
@@ -57,6 +60,8 @@ ZcEdInputSource* zcedCurrentInputSource();  // null when no source is pushed
 // or it is exhausted. Non-interactive sources have the prompt and the answer echoed to the output; the
 // line stays open after the answer, and the next text that does not start a line itself starts one.
 bool zcedReadLine(std::wstring_view prompt, std::wstring& line);
+// Whether the answer zcedReadLine gave last was shown (typed, or echoed), so that the host's reply to it is shown.
+bool zcedLastAnswerShown();
 // Puts an answer back to be read next, before the source (the rest of a line that held several answers).
 void zcedUnreadLine(std::wstring line);
 void zcedClearPendingInput();  // after a cancel, answers typed ahead are dropped
@@ -70,6 +75,8 @@ void zcedEcho(std::wstring_view prompt, std::wstring_view answer);
 void zcedSetOutputSink(ZcEdOutputSink* sink);  // null restores standard output (UTF-8)
 ZcEdOutputSink* zcedOutputSink();
 void zcedWrite(std::wstring_view text);
+// Ends the line that the text written last left open, so that what comes next starts a line of its own.
+void zcedStartLine();
 
 // printf-style output to the command line, as wide text; answers the number of characters written.
 int zcutPrintf(const wchar_t* format, ...);

@@ -34,3 +34,13 @@ ZcEdInputRequestScope::ZcEdInputRequestScope(ZcEdInputKind kind,
 }
 
 ZcEdInputRequestScope::~ZcEdInputRequestScope() { current() = std::move(previous_); }
+
+ZcEdInputRequestScope::ZcEdInputRequestScope(std::wstring caption, std::wstring text,
+                                             std::vector<std::wstring> answers)
+    : previous_(current()) {
+  ZcEdInputRequest next;
+  next.boxCaption = std::move(caption);
+  next.boxText = std::move(text);
+  next.boxAnswers = std::move(answers);
+  current() = std::move(next);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "host/db/ZcDbObjectId.h"
@@ -23,6 +24,9 @@ struct ZcEdInputRequest {
   double base[3] = {0, 0, 0};
   // The members of the selection being built (only for kSelection); called on demand.
   std::function<void(std::vector<ZcDbObjectId>&)> selected;
+  // A message box being answered (kText): its caption, text and the words of its buttons.
+  std::wstring boxCaption, boxText;
+  std::vector<std::wstring> boxAnswers;
 };
 
 // The request in force: the innermost scope's, or kText outside every scope.
@@ -33,6 +37,8 @@ class ZcEdInputRequestScope {
  public:
   explicit ZcEdInputRequestScope(ZcEdInputKind kind, const double* base = nullptr);
   ZcEdInputRequestScope(ZcEdInputKind kind, std::function<void(std::vector<ZcDbObjectId>&)> selected);
+  // A message box: typed answers, one of `answers`.
+  ZcEdInputRequestScope(std::wstring caption, std::wstring text, std::vector<std::wstring> answers);
   ~ZcEdInputRequestScope();
   ZcEdInputRequestScope(const ZcEdInputRequestScope&) = delete;
   ZcEdInputRequestScope& operator=(const ZcEdInputRequestScope&) = delete;

@@ -313,6 +313,8 @@ int interactive(Builder& b, bool single) {
       zcedClearPendingInput();
       return RTCAN;
     }
+    // A program's answer given without an echo gets no count either.
+    const bool shown = zcedLastAnswerShown();
     std::wstring_view answer = zcedTrim(line);
     if (answer.empty()) return RTNORM;
     int n = selectionAction(b, answer);
@@ -322,8 +324,8 @@ int interactive(Builder& b, bool single) {
       continue;
     }
     total += n;
-    if (total > 0 && n >= 0) zcutPrintf(L"\n%d found, %d total", n, total);
-    else zcutPrintf(L"\n%d found", n);
+    if (shown && total > 0 && n >= 0) zcutPrintf(L"\n%d found, %d total", n, total);
+    else if (shown) zcutPrintf(L"\n%d found", n);
     if (single && total > 0) return RTNORM;
   }
 }

@@ -365,16 +365,8 @@ Zcad::ErrorStatus ZcGeCurve::getOffsetCurves(double dist, std::vector<ZcGeCurveD
         return Zcad::eOk;
       }
       case ZcGeSeg::kEllipse:
-      case ZcGeSeg::kSpline: {
-        Handle(Geom2d_OffsetCurve) off =
-            new Geom2d_OffsetCurve(sg.curve, dist, /*isNotCheckC0=*/Standard_True);
-        // Room for a few cubic pieces per span of the source, so that long splines fit too.
-        const int spans = std::max(1, static_cast<int>(sg.u.size()) / 8);
-        Geom2dConvert_ApproxCurve approx(off, 1e-5, GeomAbs_C1, std::max(200, 8 * spans), 3);
-        if (!approx.HasResult() || approx.MaxError() > 1e-4) return Zcad::eInvalidOffset;
-        pieces.push_back(zcge::splineData(approx.Curve(), im.z));
-        return Zcad::eOk;
-      }
+      case ZcGeSeg::kSpline:
+        return zcge::offsetTrimmed(im, dist, pieces);
     }
   } catch (const Standard_Failure&) {
     return Zcad::eInvalidOffset;

@@ -103,5 +103,7 @@ ZcGeCurveData ellipsePiece(const ZcGeSeg& sg, double u0, double u1, double z);
 ZcGeSplineData splineData(const Handle(Geom2d_BSplineCurve) & c, double z);
 // Appends the vertex that starts the part [u0, u1] of a line or arc piece, with its bulge.
 void appendPolyPiece(const ZcGeSeg& sg, double u0, double u1, ZcGePolylineData& out);
+// Offset of a single ellipse or spline piece with the loops of the raw offset cut out.
+Zcad::ErrorStatus offsetTrimmed(const ZcGeCurve::Impl& im, double dist, std::vector<ZcGeCurveData>& pieces);
 Zcad::ErrorStatus offsetPolyline(const ZcGeCurve::Impl& im, double dist, std::vector<ZcGeCurveData>& pieces);
 }  // namespace zcge

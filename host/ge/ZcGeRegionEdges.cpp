@@ -209,6 +209,13 @@ static std::vector<TopoDS_Face> evenDepthFaces(const std::vector<TopoDS_Face>& a
 Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool shared,
                                  std::vector<TopoDS_Face>& faces, bool dropHoleFillers, double fuzzy) {
   if (edges.empty()) return Zcad::eInvalidInput;
+  if (!shared && fuzzy == 0.0 && dropHoleFillers) {
+    std::vector<TopoDS_Face> clean;
+    if (facesOfCleanPolygons(edges, clean)) {  // nothing to cut: the general split would find the same loops
+      faces.insert(faces.end(), clean.begin(), clean.end());  // made on the XY plane facing +Z
+      return clean.empty() ? Zcad::eInvalidInput : Zcad::eOk;
+    }
+  }
   BRep_Builder b;
   TopoDS_Compound all;
   b.MakeCompound(all);

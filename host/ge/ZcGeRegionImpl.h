@@ -28,6 +28,9 @@ void loopsOfFace(const TopoDS_Face& face, double z, std::vector<ZcGeRegionLoop>&
 // A fuzzy value above 0 joins ends and crossings that miss each other by up to that gap.
 Zcad::ErrorStatus facesFromEdges(const std::vector<TopoDS_Edge>& edges, bool shared,
                                  std::vector<TopoDS_Face>& faces, bool dropHoleFillers, double fuzzy = 0.0);
+// The faces of line edges that already form loops apart from each other (ends met in pairs, nothing
+// crossing or touching), islands in holes included; false, with nothing added, for any other edges.
+bool facesOfCleanPolygons(const std::vector<TopoDS_Edge>& edges, std::vector<TopoDS_Face>& faces);
 bool faceHolds(const TopoDS_Face& face, double x, double y);
 // Half the integral of x dy - y dx along the curve in its direction of travel (a closed loop's signed area
 // is the sum over its curves; counterclockwise is positive).

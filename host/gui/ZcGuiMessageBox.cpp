@@ -62,7 +62,10 @@ int ZcGuiMessageBox(LPCTSTR text, LPCTSTR caption, UINT type) {
   std::wstring prompt = L"Answer (";
   for (size_t i = 0; i < buttons.size(); ++i) prompt += (i ? L", " : L"") + std::wstring(buttons[i].word);
   prompt += L"): ";
-  ZcEdInputRequestScope asking(ZcEdInputKind::kText);  // typed, also over a dialog
+  std::vector<std::wstring> answers;
+  for (const Button& b : buttons) answers.emplace_back(b.word);
+  // Typed, also over a dialog; a page shows the box with a button for each answer.
+  ZcEdInputRequestScope asking(caption ? caption : L"", text ? text : L"", answers);
   for (;;) {
     std::wstring line;
     switch (ZcGuiReadAnswer(prompt, line)) {

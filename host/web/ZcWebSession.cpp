@@ -233,7 +233,20 @@ std::string ZcWebSession::stateMessage() {
       out += handle;
     }
   }
-  out += "],\"view\":" + viewText();
+  out += "]";
+  if (!request.boxAnswers.empty()) {
+    out += ",\"box\":{\"caption\":";
+    zcwebAppendString(out, std::wstring_view(request.boxCaption));
+    out += ",\"text\":";
+    zcwebAppendString(out, std::wstring_view(request.boxText));
+    out += ",\"answers\":[";
+    for (size_t i = 0; i < request.boxAnswers.size(); ++i) {
+      if (i) out += ",";
+      zcwebAppendString(out, std::wstring_view(request.boxAnswers[i]));
+    }
+    out += "]}";
+  }
+  out += ",\"view\":" + viewText();
   out += ",\"dialog\":";
   // The dialog stays on the page under a message box of its own; it steps aside while it is hidden for a
   // pick in the drawing.

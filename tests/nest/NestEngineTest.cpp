@@ -103,7 +103,7 @@ TEST(NestEngine, BadRequestsNameThePiece) {
 TEST(NestEngine, CountedRoundsOnTwoThreadsGiveTheSameLayoutEveryRun) {
   NestRequest request = Load("jakobs2").request;
   NestOptions options = Quick(300);
-  options.rounds = 12;  // from the fifth round on, each thread takes over the other's layout when it is shorter
+  options.rounds = 12;  // from the third round on, each thread takes over the other's layout when it is shorter
   NestResult first = Nest(request, options);
   ExpectFeasible(request, first);
   for (int run = 0; run < 2; ++run) {

@@ -75,6 +75,18 @@ TEST_F(NestProgram, WritesAFeasibleSolutionAndItsPicture) {
   EXPECT_TRUE(fs::file_size(Path("s.svg")) > 0);
 }
 
+TEST_F(NestProgram, CountedRoundsWriteTheSameSolutionEveryRun) {
+  std::string instance = std::string(std::getenv("KROJA_SOURCE_DIR")) + "/tests/nest/data/jakobs2.json";
+  auto solution = [&](const std::string& name) {
+    EXPECT_EQ(Run(instance + " --time 300 --threads 2 --seed 7 --rounds 12 --out " + Path(name)), 0) << Stderr();
+    std::ifstream file(Path(name));
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  const std::string first = solution("a.json");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(solution("b.json"), first);
+}
+
 TEST_F(NestProgram, BadInputExitsWithTwoAndWritesNothing) {
   struct Case {
     std::string text;

@@ -52,8 +52,11 @@ test('a piece from a window drag, graded in the grades dialog', {timeout: 120000
   await page.waitForSelector('[data-dialog="8004"]');
   for (const action of ['click 8015', 'cell 8013 0 0 38', 'select 8013 0', 'click 1000', 'click 8015',
                         'cell 8013 1 0 40', 'click 8017']) await h.line(page, action);
-  await h.waitKind(page, 'text');  // the message box that the sizes are installed
-  await h.line(page, 'ok');
+  // The message box that the sizes are installed, over the dialog, answered by its button.
+  await page.waitForSelector('#message-box [data-answer="ok"]');
+  assert.match(await page.textContent('#message-box'), /2/);
+  await page.click('#message-box [data-answer="ok"]');
+  await page.waitForSelector('#message-box [data-answer]', {state: 'detached'});
   await page.click('[data-dialog="8004"] button[data-control="8014"]');
   await h.waitKind(page, 'command');
 

@@ -58,8 +58,42 @@ function onState(m) {
   }
   dialogs.show(m.dialog);
   dialogs.showModeless(document.getElementById('modeless'), m.modeless);
+  showMessageBox(m.box);
   if (!m.dialog && document.activeElement === document.body) commandLine.input.focus();
   updateBand();
+}
+
+// A message box the editor is waiting on: its text and a button for each answer it takes.
+let shownBox = '';
+function showMessageBox(box) {
+  const json = box ? JSON.stringify(box) : '';
+  if (json === shownBox) return;
+  shownBox = json;
+  const root = document.getElementById('message-box');
+  root.textContent = '';
+  if (!box) return;
+  const frame = document.createElement('div');
+  frame.className = 'box';
+  frame.setAttribute('role', 'alertdialog');
+  const caption = document.createElement('div');
+  caption.className = 'caption';
+  caption.textContent = box.caption;
+  const text = document.createElement('div');
+  text.className = 'text';
+  text.textContent = box.text;
+  const buttons = document.createElement('div');
+  buttons.className = 'buttons';
+  for (const answer of box.answers) {
+    const b = document.createElement('button');
+    b.type = 'button';
+    b.dataset.answer = answer;
+    b.textContent = answer.charAt(0).toUpperCase() + answer.slice(1);
+    b.addEventListener('click', () => send({type: 'line', text: answer}));
+    buttons.append(b);
+  }
+  frame.append(caption, text, buttons);
+  root.append(frame);
+  buttons.firstChild.focus();
 }
 
 function showLayers() {

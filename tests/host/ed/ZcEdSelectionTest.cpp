@@ -9,6 +9,7 @@
 #include "host/ed/ZcEdEntityIndex.h"
 #include "host/ed/ZcEdSpatialIndex.h"
 #include "host/ed/ZcEdWcMatch.h"
+#include "host/win/CString.h"
 #include "tests/host/ed/DrawingFixture.h"
 
 namespace {
@@ -136,6 +137,33 @@ TEST_F(SelectionTest, InteractiveSelectionAndPickPoints) {
   EXPECT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTCAN);
   answer({L"200,200", L"300,300"});  // a pick on nothing opens a window: empty
   EXPECT_EQ(zcedSSGet(L":S", nullptr, nullptr, nullptr, ss), RTCAN);  // the input ran out meanwhile
+}
+
+// The count after an answer at "Select objects:" goes with the answer: the user's and an echoed program's
+// answer get it, a program's unechoed answer (a module's command list) gets none.
+TEST_F(SelectionTest, FoundCountsFollowTheAnswersEcho) {
+  Scene s = makeScene(*this);
+  ads_name inside;
+  zcdbGetAdsName(inside, s.inside);
+  const auto move = [&] {
+    output_.clear();
+    return zcedCommand(RTSTR, L"_MOVE", RTENAME, inside, RTSTR, L"", RTSTR, L"_D", RTSTR, L"1,0", 0);
+  };
+  zcedSetVarValue(L"CMDECHO", short{0});
+  ASSERT_EQ(move(), RTNORM);
+  EXPECT_EQ(transcript(), L"");
+  zcedSetVarValue(L"CMDECHO", short{1});
+  ASSERT_EQ(move(), RTNORM);
+  EXPECT_NE(transcript().find(L"1 found, 1 total"), std::wstring::npos) << zcwinToUtf8(transcript());
+  // Quiet, but the selection handed to the user at a pause: the user's picks are counted.
+  zcedSetVarValue(L"CMDECHO", short{0});
+  output_.clear();
+  answer({L"#" + handleOf(s.away).substr(1)});
+  ASSERT_EQ(zcedCommand(RTSTR, L"_MOVE", RTSTR, L"\\", RTSTR, L"", RTSTR, L"_D", RTSTR, L"1,0", 0), RTNORM);
+  EXPECT_NE(transcript().find(L"1 found, 1 total"), std::wstring::npos) << zcwinToUtf8(transcript());
+  zcedSetVarValue(L"CMDECHO", short{1});
+  EXPECT_DOUBLE_EQ(startOf(s.inside).x, 4);
+  EXPECT_DOUBLE_EQ(startOf(s.away).x, 101);
 }
 
 TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {

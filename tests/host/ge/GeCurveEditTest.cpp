@@ -358,4 +358,82 @@ TEST(GeCurveTransform, MirrorScaleAndMove) {
   EXPECT_EQ(std::get<ZcGeArcData>(out).normal.z, 1.0);  // a mirror keeps arcs about +Z
 }
 
+// Points along a curve, as a chain of chords.
+std::vector<ZcGePoint3d> chordPoints(const ZcGeCurve& c, int n) {
+  std::vector<ZcGePoint3d> pts;
+  for (int i = 0; i <= n; ++i) {
+    ZcGePoint3d p;
+    c.getPointAtDist(c.length() * i / n, p);
+    pts.push_back(p);
+  }
+  return pts;
+}
+
+bool chordsCross(const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcGePoint3d& c, const ZcGePoint3d& d) {
+  auto side = [](const ZcGePoint3d& p, const ZcGePoint3d& q, const ZcGePoint3d& r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+bool crossesItself(const ZcGeCurve& c) {
+  const std::vector<ZcGePoint3d> pts = chordPoints(c, 600);
+  for (size_t i = 0; i + 1 < pts.size(); ++i)
+    for (size_t j = i + 2; j + 1 < pts.size(); ++j)
+      if (chordsCross(pts[i], pts[i + 1], pts[j], pts[j + 1])) return true;
+  return false;
+}
+
+TEST(GeCurveOffset, LoopsOfTightCurvesAreCutOut) {
+  // A straight edge from (100,100) to (0,100) with a dip of the given depth and half width, offset by 10 to
+  // the outside (up): where the dip is tighter than 10 the raw offset turns back and loops over itself.
+  struct Case {
+    const char* name;
+    double halfWidth, bottom;
+  };
+  const Case cases[] = {
+      {"gentle dip", 30, 95},       // radius well over 10: nothing to cut
+      {"radius 6.9", 15, 90},       // the two sides of the dip cross once
+      {"radius 4.4", 10, 92},       // a swallowtail loop
+      {"radius 0.7", 6, 85},        // a narrow deep notch
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ZcGeCurve src(fitSpline(
+        {{100, 100, 0}, {50 + c.halfWidth, 100, 0}, {50, c.bottom, 0}, {50 - c.halfWidth, 100, 0}, {0, 100, 0}}));
+    std::vector<ZcGeCurveData> out;
+    ASSERT_EQ(src.getOffsetCurves(10.0, out), Zcad::eOk);
+    ASSERT_EQ(out.size(), 1u);
+    const ZcGeCurve off(out.front());
+    EXPECT_NEAR(off.startPoint().distanceTo(src.startPoint()), 10.0, 1e-4);
+    EXPECT_NEAR(off.endPoint().distanceTo(src.endPoint()), 10.0, 1e-4);
+    for (const ZcGePoint3d& p : chordPoints(off, 400)) {
+      ZcGePoint3d foot;
+      src.getClosestPointTo(p, foot);
+      EXPECT_NEAR(p.distanceTo(foot), 10.0, 1e-3) << p.x << "," << p.y;
+    }
+    EXPECT_FALSE(crossesItself(off));
+  }
+}
+
+// Inside a whole ellipse of 10 by 3 (radius 0.9 at the ends of its major axis) by 2: the raw offset loops
+// at both ends; what is left is one closed curve 2 from the ellipse everywhere.
+TEST(GeCurveOffset, LoopsAtTheEndsOfANarrowEllipseAreCutOut) {
+  ZcGeEllipseData ellipse;
+  ellipse.majorAxis = {10, 0, 0};
+  ellipse.radiusRatio = 0.3;
+  const ZcGeCurve src(ellipse);
+  std::vector<ZcGeCurveData> out;
+  ASSERT_EQ(src.getOffsetCurves(-2.0, out), Zcad::eOk);
+  ASSERT_EQ(out.size(), 1u);
+  const ZcGeCurve off(out.front());
+  expectNear(off.startPoint(), off.endPoint(), 1e-4);
+  for (const ZcGePoint3d& p : chordPoints(off, 400)) {
+    ZcGePoint3d foot;
+    src.getClosestPointTo(p, foot);
+    EXPECT_NEAR(p.distanceTo(foot), 2.0, 1e-3) << p.x << "," << p.y;
+  }
+  EXPECT_FALSE(crossesItself(off));
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // around a seed point among curves, with islands and dangling edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GeCurveFixtures.h"
 #include "host/ge/ZcGeRegion.h"
 
@@ -79,6 +81,80 @@ TEST(GeRegion, FromClosedLoopsWithHolesFound) {
   EXPECT_NEAR(areaOf(taker), 1.0, 1e-12);
   EXPECT_TRUE(
       ZcGeRegion(moved).isNull());  // NOLINT(bugprone-use-after-move): a moved-from region copies empty
+}
+
+// Outlines of lines alone: loops that stay apart from each other, and lines that cross, touch or branch.
+TEST(GeRegion, LineLoopsApartAndLinesThatMeet) {
+  auto lines = [](std::vector<ZcGePoint2d> v, bool close) {
+    std::vector<ZcGeCurveData> out;
+    for (size_t i = 0; i + 1 < v.size() + (close ? 1 : 0); ++i) {
+      const ZcGePoint2d a = v[i], b = v[(i + 1) % v.size()];
+      out.push_back(line(a.x, a.y, b.x, b.y));
+    }
+    return out;
+  };
+  auto join = [](std::vector<std::vector<ZcGeCurveData>> parts) {
+    std::vector<ZcGeCurveData> out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  auto square = [&](double x0, double y0, double x1, double y1, bool ccw) {
+    std::vector<ZcGePoint2d> v{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    if (!ccw) std::reverse(v.begin(), v.end());
+    return lines(v, true);
+  };
+  struct Case {
+    const char* name;
+    std::vector<ZcGeCurveData> curves;
+    size_t regions;
+    double area;
+    std::vector<ZcGePoint3d> in, out;
+  };
+  const Case cases[] = {
+      {"a hole drawn either way, an island in it",
+       join({square(0, 0, 10, 10, true), square(2, 2, 8, 8, true), square(4, 4, 6, 6, false)}),
+       2,
+       100 - 36 + 4,
+       {{1, 1, 0}, {5, 5, 0}},
+       {{3, 3, 0}, {11, 5, 0}}},
+      {"clockwise lines with a chain that closes nothing",
+       join({square(0, 0, 4, 3, false), lines({{6, 0}, {7, 1}, {6, 2}}, false)}),
+       1,
+       12,
+       {{2, 1, 0}},
+       {{6.5, 1, 0}}},
+      {"two loops side by side", join({square(0, 0, 1, 1, true), square(2, 0, 4, 2, false)}), 2, 5, {}, {}},
+      {"lines crossing in a bow tie", lines({{0, 0}, {2, 2}, {2, 0}, {0, 2}}, true), 2, 2, {{1.8, 1, 0}},
+       {{1, 1.8, 0}}},
+      {"a line across the square ends on its sides",
+       join({square(0, 0, 2, 2, true), {line(1, 0, 1, 2)}}),
+       2,
+       4,
+       {{0.5, 1, 0}, {1.5, 1, 0}},
+       {}},
+      {"a line out of a corner", join({square(0, 0, 1, 1, true), {line(1, 1, 3, 3)}}), 1, 1, {{0.5, 0.5, 0}}, {}},
+      {"a loop touching another at a corner", join({square(0, 0, 1, 1, true), square(1, 1, 2, 2, true)}), 2, 2,
+       {{0.5, 0.5, 0}, {1.5, 1.5, 0}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ZcGeRegion> regions;
+    ASSERT_EQ(ZcGeRegion::createFromCurves(c.curves, regions), Zcad::eOk);
+    EXPECT_EQ(regions.size(), c.regions);
+    double area = 0;
+    for (const ZcGeRegion& r : regions) {
+      area += areaOf(r);
+      EXPECT_NEAR(areaOf(ZcGeRegion(r.data())), areaOf(r), 1e-9);
+    }
+    EXPECT_NEAR(area, c.area, 1e-9);
+    auto held = [&](const ZcGePoint3d& p) {
+      return std::any_of(regions.begin(), regions.end(), [&](const ZcGeRegion& r) { return r.contains(p); });
+    };
+    for (const ZcGePoint3d& p : c.in) EXPECT_TRUE(held(p)) << p.x << "," << p.y;
+    for (const ZcGePoint3d& p : c.out) EXPECT_FALSE(held(p)) << p.x << "," << p.y;
+  }
+  std::vector<ZcGeRegion> none;  // an open chain of lines closes nothing
+  EXPECT_EQ(ZcGeRegion::createFromCurves(lines({{0, 0}, {1, 0}, {1, 1}}, false), none), Zcad::eInvalidInput);
 }
 
 TEST(GeRegion, AreaInsideASplineMatchesAFinePolygon) {

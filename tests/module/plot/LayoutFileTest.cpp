@@ -147,7 +147,7 @@ TEST_F(LayoutFileTest, DamagedOrHostileFilesAreRefusedByNameAndChangeNothing) {
     EXPECT_EQ(layout.width, 7) << c.file;
     EXPECT_EQ(layout.length, 8) << c.file;
     EXPECT_EQ(layout.Count(), 0) << c.file;
-    EXPECT_NE(transcript().find(L"The layout file " + file + L" is refused"), std::wstring::npos) << c.file;
+    EXPECT_NE(transcript().find(L"The repository file " + file + L" is refused"), std::wstring::npos) << c.file;
   }
   // A file of 100 MB is not read at all.
   const std::filesystem::path big = root_ / "big.krm";
@@ -166,7 +166,7 @@ TEST_F(LayoutFileTest, UnreadableModelsAndUnsavableNamesAreNamed) {
   ASSERT_EQ(loaded.Load(path("gone.krm").c_str()), 0);
   ASSERT_EQ(loaded.Count(), 1);
   EXPECT_EQ(loaded.At(0).piece.name, L"BACK");  // the name as the file gives it
-  EXPECT_NE(transcript().find(L"The model drawing " + path("gone.dxf") + L" named in the layout file"),
+  EXPECT_NE(transcript().find(L"The model drawing " + path("gone.dxf") + L" named in the repository file"),
             std::wstring::npos);
   // Saved again (the repository dialog saves after every change), the entry reads back whole.
   loaded.path = path("again.krm").c_str();

@@ -174,5 +174,11 @@ class PlotFixture : public PiecesFixture {
       "44305\tThe layout file %s was not written: \"%s\" holds a field separator or a line break.\n"
       "44306\tThe model drawing %s named in the layout file %s cannot be read: its entries have no piece name.\n"
       "44307\tThe layout file %s is refused: it is far larger than a layout file can be. Nothing was changed.\n"
-      "44308\tThe layout file cannot be written:\\n%s\n";
+      "44308\tThe layout file cannot be written:\\n%s\n"
+      "44708\tThe repository file cannot be read:\\n%s\n"
+      "44709\tThe repository file %s is refused: line %d is not what such a file holds. Nothing was changed.\n"
+      "44710\tThe repository file %s was not written: \"%s\" holds a field separator or a line break.\n"
+      "44711\tThe model drawing %s named in the repository file %s cannot be read: its entries have no piece name.\n"
+      "44712\tThe repository file %s is refused: it is far larger than a repository file can be. Nothing was changed.\n"
+      "44713\tThe repository file cannot be written:\\n%s\n";
 };

@@ -219,10 +219,20 @@ TEST_F(RepositoryDialogTest, CountsGoDownPerCellAndPairsLayOutRightThenLeft) {
   EXPECT_EQ(placed(L"jacket|Sleeve|40|L|S"), 2);
   EXPECT_EQ(dialog_->List().GetItemText(sleeve, 2), L"2:2");  // the other size is untouched
   const std::wstring singleCell = L"dblclick 12000 " + std::to_wstring(single) + L" 2";
-  for (const wchar_t* expected : {L"1", L"0", L"-1"}) {
+  for (const wchar_t* expected : {L"1", L"0"}) {
     act(singleCell);
     EXPECT_EQ(dialog_->List().GetItemText(single, 2), expected);
   }
+  // Nothing left: more double-clicks, on the single piece and on the pair, place nothing and say so.
+  const int laidOut = references();
+  const size_t told = transcript().size();
+  act(singleCell);
+  act(sleeveCell);
+  EXPECT_EQ(references(), laidOut);
+  EXPECT_EQ(dialog_->List().GetItemText(single, 2), L"0");
+  EXPECT_EQ(dialog_->List().GetItemText(sleeve, 3), L"0:0");
+  EXPECT_NE(transcript().find(L"Every A of size 38 is laid out already", told), std::wstring::npos);
+  EXPECT_NE(transcript().find(L"Every Sleeve of size 40 is laid out already", told), std::wstring::npos);
   // The counts are of the lines chosen: none of these pieces has its cut lines laid out.
   act(L"select 1009 Cut lines only");
   EXPECT_EQ(dialog_->List().GetItemText(single, 2), L"2");
@@ -376,9 +386,9 @@ TEST_F(RepositoryDialogTest, BadInputIsRefusedAndTheListStaysAsItWas) {
       {"layout size file as the repository", {path("size.krl")}, {L"click 1001 Layout/Layout file"}, L"is a layout size file"},
       {"layout size file loaded", {path("size.krl")}, {L"click 12005"}, L"is a layout size file"},
       {"repository saved as a layout size", {path("jacket.krm"), L"yes"}, {L"click 12012"}, L"is a repository file"},
-      {"damaged repository", {path("damaged.krm")}, {L"click 12005"}, L"was not loaded"},
+      {"damaged repository", {path("damaged.krm")}, {L"click 12005"}, L"damaged.krm is refused: line 3"},
       {"repository of another version", {path("future.krm")}, {L"click 12005"}, L"was not loaded"},
-      {"model file missing", {path("gone.dxf"), L"ok"}, {L"click 1006"}, L"File not found"},
+      {"model file missing", {path("gone.dxf"), L"ok"}, {L"click 1006"}, L"[Kroja] (error)\nFile not found"},
   };
   open();
   collect();
@@ -397,6 +407,8 @@ TEST_F(RepositoryDialogTest, BadInputIsRefusedAndTheListStaysAsItWas) {
     EXPECT_EQ(dialog_->Properties().LayoutFilePath(), path("jacket.krm")) << c.what;
     EXPECT_NE(transcript().find(c.message, told), std::wstring::npos) << c.what;
   }
+  // Every message names the kind of file it read.
+  EXPECT_EQ(transcript().find(L"The layout file"), std::wstring::npos) << zcwinToUtf8(transcript());
 }
 
 }  // namespace

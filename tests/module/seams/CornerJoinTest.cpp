@@ -58,41 +58,63 @@ TEST_F(CornerJoinTest, SameOrParallelCutLinesAreRefusedUnchanged) {
   EXPECT_EQ(none.Join(), Kroja_Corner::kInvalidCurves);
 }
 
-// A right-angled corner of a square's hem and side, allowances 10: the hem's cut line A, the side's B, the
-// side as the outline. One seam: A to the side, a line to B's foot from the side's end; both seams: A to
-// the side, B to the hem (the second outline), a line between; square: a line
-// from A's end square to B; 45: that line turned by 45 degrees.
-TEST_F(CornerJoinTest, ClosingLinesOfTheSeamShapesOnARightAngle) {
+// The seam shapes on two corners, allowances 10, every cut line stopping short of the corner.
+// Right angle: the hem y = 0 up to (100, 0) and the side x = 100; A the hem's cut line, B the side's, the
+// side the outline (the hem the second outline). Acute angle (63.4 degrees): the same hem and a side leaning
+// in from (100, 0) to (50, 100); A the side's cut line, B the hem's, the hem the outline (the side the second
+// outline). The side's cut line, 10 out along n = (2, 1) / sqrt 5, meets the hem line at x = 100 + 5 sqrt 5
+// and the hem's cut line y = -10 at x = 100 + 5 sqrt 5 + 5 (the leaning side itself meets it at x = 105).
+// One seam: A to the outline at P, Q the foot on B from the outline's end at the corner; both seams: A to the
+// outline, B to the second outline; square: Q the foot on B from P; 45: the line P-Q turned by 45 degrees to
+// meet B as B then runs, so Q lies 10 (the distance P-Q) along B from the foot, back towards B's far end at
+// the acute corner (turned the other way the line would meet B only beyond the foot).
+TEST_F(CornerJoinTest, ClosingLinesOfTheSeamShapesOnARightAndAnAcuteAngle) {
+  const double root5 = std::sqrt(5.0);
+  const ZcGeVector3d out = ZcGeVector3d(2, 1, 0) / root5 * 10, along = ZcGeVector3d(-1, 2, 0) / root5;
+  const ZcGePoint3d sideCutStart = ZcGePoint3d(100, 0, 0) + out, sideCutEnd = ZcGePoint3d(50, 100, 0) + out;
+  const double px = 100 + 5 * root5;
+  struct Corner {
+    double outline[4], secondOutline[4], a[4], b[4];  // A from its far end, B to its far end
+  };
+  const Corner right{{100, 0, 100, 100}, {0, 0, 100, 0}, {0, -10, 90, -10}, {110, 5, 110, 100}};
+  const ZcGePoint3d aFrom = sideCutStart + along * 2;
+  const Corner acute{{0, 0, 100, 0}, {100, 0, 50, 100}, {sideCutEnd.x, sideCutEnd.y, aFrom.x, aFrom.y}, {90, -10, 0, -10}};
   const struct {
     const char* name;
+    const Corner& corner;
     int shape;  // 0 one seam, 1 both seams, else the angle
     ZcGePoint3d p, q;
   } cases[] = {
-      {"one seam", 0, {100, -10, 0}, {110, 0, 0}},
-      {"both seams", 1, {100, -10, 0}, {110, 0, 0}},
-      {"square", 90, {100, -10, 0}, {110, -10, 0}},
-      {"45", 45, {100, -10, 0}, {110, 0, 0}},
+      {"right, one seam", right, 0, {100, -10, 0}, {110, 0, 0}},
+      {"right, both seams", right, 1, {100, -10, 0}, {110, 0, 0}},
+      {"right, square", right, 90, {100, -10, 0}, {110, -10, 0}},
+      {"right, 45", right, 45, {100, -10, 0}, {110, 0, 0}},
+      {"acute, one seam", acute, 0, {px, 0, 0}, {100, -10, 0}},
+      {"acute, both seams", acute, 1, {px, 0, 0}, {105, -10, 0}},
+      {"acute, square", acute, 90, {px, 0, 0}, {px, -10, 0}},
+      {"acute, 45", acute, 45, {px, 0, 0}, {px - 10, -10, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const Corner& k = c.corner;
     std::unique_ptr<Kroja_Corner> join;
     if (c.shape == 0) {
       join = std::make_unique<Kroja_Corner_Join_ExtendOneSeam>();
     } else if (c.shape == 1) {
       auto both = std::make_unique<Kroja_Corner_Join_ExtendBothSeam>();
-      both->secondOutline = line(0, 0, 100, 0);
+      both->secondOutline = line(k.secondOutline[0], k.secondOutline[1], k.secondOutline[2], k.secondOutline[3]);
       join = std::move(both);
     } else {
       join = std::make_unique<Kroja_Corner_Join_Angle>(c.shape);
     }
-    join->outline = line(100, 0, 100, 100);
-    join->first = line(0, -10, 90, -10);
-    join->second = line(110, 5, 110, 100);
+    join->outline = line(k.outline[0], k.outline[1], k.outline[2], k.outline[3]);
+    join->first = line(k.a[0], k.a[1], k.a[2], k.a[3]);
+    join->second = line(k.b[0], k.b[1], k.b[2], k.b[3]);
     ASSERT_EQ(join->Join(), 0);
     ASSERT_EQ(join->made.ids.length(), 1);
     expectSegment(join->made.ids[0], c.p, c.q);
-    expectSegment(join->first, {0, -10, 0}, c.p);
-    expectSegment(join->second, c.q, {110, 100, 0});
+    expectSegment(join->first, {k.a[0], k.a[1], 0}, c.p);
+    expectSegment(join->second, c.q, {k.b[2], k.b[3], 0});
   }
 }
 
@@ -136,6 +158,41 @@ TEST_F(CornerJoinTest, CornerCommandJoinsThePickedCurvesAndUndoGivesThemBack) {
   expectSegment(b, {110, 0, 0}, {110, 100, 0});
   undo();
   EXPECT_EQ(drawing(), before);
+}
+
+// Refused corners leave the drawing as it was and say why once, on a line of their own.
+TEST_F(CornerJoinTest, CornerCommandRefusalsSayWhyOnce) {
+  line(0, -10, 90, -10);
+  line(0, -30, 90, -30);
+  line(110, 5, 110, 100);
+  line(100, 0, 100, 100);
+  line(0, 0, 100, 0);
+  const struct {
+    const char* name;
+    std::initializer_list<std::wstring> input;
+    const wchar_t* line;
+  } cases[] = {
+      {"same cut line twice", {L"1", L"45,-10", L"45,-10"}, L"The same curve was picked twice"},
+      {"parallel cut lines", {L"1", L"45,-10", L"45,-30"}, L"The curves do not meet, even when extended"},
+      {"parallel to the outline", {L"2", L"50,0", L"45,-10", L"110,50"}, L"The curves do not meet, even when extended"},
+      {"outline picked again as B", {L"4", L"100,50", L"45,-10", L"100,50"}, L"The same curve was picked twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = drawing();
+    output_.clear();
+    run<Corner_Cmd>(c.input);
+    EXPECT_EQ(drawing(), before);
+    const std::wstring said = transcript(), line = std::wstring(L"\n") + c.line;
+    const size_t at = said.find(line);
+    EXPECT_NE(at, std::wstring::npos) << zcwinToUtf8(said.c_str());
+    if (at != std::wstring::npos) {
+      EXPECT_EQ(said.find(line, at + 1), std::wstring::npos);
+    }
+    EXPECT_EQ(said.find(L" es: "), std::wstring::npos) << zcwinToUtf8(said.c_str());
+    std::wstring rest;
+    while (!input_.empty()) input_.readLine(L"", rest);
+  }
 }
 
 // A hem corner whose side leans in (from (100, 0) to (90, 100)), allowances 10: the outline is the hem, A the

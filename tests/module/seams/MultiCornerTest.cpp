@@ -83,7 +83,7 @@ TEST_F(MultiCornerTest, HemCornerIsClosedInEverySizeInEachShape) {
 }
 
 // Refused input changes nothing: Escape at each prompt (cancelled, said once the picking began), the same
-// cut line twice and a line of no piece (their statuses said).
+// cut line twice or three times and a line of no piece, each said once on a line of its own.
 TEST_F(MultiCornerTest, RefusedInputLeavesTheDrawingAsItWas) {
   line(300, 0, 400, 0);
   const struct {
@@ -96,8 +96,9 @@ TEST_F(MultiCornerTest, RefusedInputLeavesTheDrawingAsItWas) {
       {"escape at the first cut line", {L"4", L"50,0", L"^C"}, L"Cancelled by the user."},
       {"escape at the second cut line", {L"1", L"110,50", L"^C"}, L"Cancelled by the user."},
       {"escape at the mirror image", {L"6", L"50,0", L"110,50", L"^C"}, L"Cancelled by the user."},
-      {"same cut line twice", {L"1", L"110,50", L"110,50"}, L" es: "},
-      {"a line of no piece", {L"1", L"350,0", L"50,-10"}, L" es: "},
+      {"same cut line twice", {L"1", L"110,50", L"110,50"}, L"The same curve was picked twice"},
+      {"same curve three times", {L"4", L"110,50", L"110,50", L"110,50"}, L"The same curve was picked twice"},
+      {"a line of no piece", {L"1", L"350,0", L"50,-10"}, L"The picked curves are not cut lines of one piece"},
   };
   for (const auto& c : cases) {
     const auto before = drawing();
@@ -105,7 +106,13 @@ TEST_F(MultiCornerTest, RefusedInputLeavesTheDrawingAsItWas) {
     run<MultiCorner_cmd>(c.input);
     EXPECT_EQ(drawing(), before) << c.name << zcwinToUtf8(transcript().c_str());
     if (c.line) {
-      EXPECT_NE(transcript().find(c.line), std::wstring::npos) << c.name << zcwinToUtf8(transcript().c_str());
+      const std::wstring said = transcript(), line = std::wstring(L"\n") + c.line;
+      const size_t at = said.find(line);
+      EXPECT_NE(at, std::wstring::npos) << c.name << zcwinToUtf8(said.c_str());
+      if (at != std::wstring::npos) {
+        EXPECT_EQ(said.find(line, at + 1), std::wstring::npos) << c.name;
+      }
+      EXPECT_EQ(said.find(L" es: "), std::wstring::npos) << c.name;
     }
     clearInput();
   }

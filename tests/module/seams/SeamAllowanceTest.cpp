@@ -8,6 +8,7 @@
 #include "grading/Kroja_SizePoints.h"
 #include "tests/module/seams/SeamsFixture.h"
 #include "host/db/ZcDbSymbolTables.h"
+#include "host/db/ZcDbArc.h"
 #include "host/db/ZcDbPolyline.h"
 #include "toolkit/CurveFunctions.h"
 #include "toolkit/Extents.h"
@@ -19,6 +20,19 @@
 namespace {
 
 const wchar_t* const kSizes[] = {L"36", L"38", L"40"};
+
+// Whether two chords of a chain of points, not neighbours, cross.
+bool ChordsCross(const std::vector<ZcGePoint3d>& p) {
+  auto turn = [](const ZcGePoint3d& a, const ZcGePoint3d& b, const ZcGePoint3d& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  };
+  for (size_t i = 0; i + 1 < p.size(); ++i)
+    for (size_t j = i + 2; j + 1 < p.size(); ++j)
+      if (turn(p[i], p[i + 1], p[j]) * turn(p[i], p[i + 1], p[j + 1]) < 0 &&
+          turn(p[j], p[j + 1], p[i]) * turn(p[j], p[j + 1], p[i + 1]) < 0)
+        return true;
+  return false;
+}
 
 class SeamAllowanceTest : public SeamsFixture {
  protected:
@@ -41,6 +55,41 @@ class SeamAllowanceTest : public SeamsFixture {
     ASSERT_EQ(db()->getViewTable(views, ZcDb::kForRead), Zcad::eOk);
     EXPECT_FALSE(views->has(L"Kroja_Cut"));
     views->close();
+  }
+  // A square of 100 whose top edge, a fit-point spline, dips to (50, bottom) between x = 50 -+ halfWidth; its
+  // cut line must keep 10 from the outline everywhere and not cross itself.
+  void expectCutOverDip(double halfWidth, double bottom) {
+    ZcDbObjectIdArray curves;
+    curves.append(line(0, 0, 100, 0));
+    curves.append(line(100, 0, 100, 100));
+    ZcGePoint3dArray fit;
+    for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50 + halfWidth, 100, 0), ZcGePoint3d(50, bottom, 0),
+                          ZcGePoint3d(50 - halfWidth, 100, 0), ZcGePoint3d(0, 100, 0)})
+      fit.append(p);
+    curves.append(add(new ZcDbSpline(fit)));
+    curves.append(line(0, 100, 0, 0));
+    piece(L"Front", curves);
+    run<Kroja_Cut_Cmd>({std::to_wstring(50 + static_cast<int>(halfWidth)) + L",100", L"^C"});
+    for (const wchar_t* size : kSizes) {
+      SCOPED_TRACE(zcwinToUtf8(size));
+      const ZcDbObjectIdArray cuts = cutLines(size);
+      ASSERT_EQ(cuts.length(), 1) << zcwinToUtf8(transcript().c_str());
+      UI_Curve cut(cuts[0]);
+      std::vector<ZcGePoint3d> along;
+      for (int i = 0; i <= 300; ++i) {
+        ZcGePoint3d on;
+        ASSERT_EQ(cut.PointAtDist(cut.Length() * i / 300, on), 0);
+        along.push_back(on);
+        double nearest = 1e9;
+        for (const ZcDbObjectId& edge : curvesOf(std::wstring(L"Front|") + size)) {
+          ZcGePoint3d foot;
+          if (edge != cuts[0] && UI_Curve(edge).ClosestPoint(on, foot) == 0)
+            nearest = std::min(nearest, on.distanceTo(foot));
+        }
+        EXPECT_NEAR(nearest, 10, 1e-3) << on.x << "," << on.y;
+      }
+      EXPECT_FALSE(ChordsCross(along));
+    }
   }
   static void expectSegment(const ZcDbObjectId& id, const ZcGePoint3d& a, const ZcGePoint3d& b) {
     const ZcGePoint3d s = curveStart(id), e = curveEnd(id);
@@ -142,6 +191,12 @@ TEST_F(SeamAllowanceTest, CutLinesOfAStraightSeamSplitByAGradePointMeetEndToEnd)
     expectSegment(cuts[1], {50, -10, 0}, {100, -10, 0});
   }
 }
+
+// A top edge dipping in tighter than the width: the cut line goes over the dip without the loop of the plain
+// offset, 10 from the outline all along and never crossing itself, in every size.
+TEST_F(SeamAllowanceTest, CutLineOverASwallowtailDipKeepsTheWidthAndDoesNotCrossItself) { expectCutOverDip(10, 92); }
+
+TEST_F(SeamAllowanceTest, CutLineOverANarrowNotchKeepsTheWidthAndDoesNotCrossItself) { expectCutOverDip(6, 85); }
 
 // A piece drawn as one closed polyline (its start and end at one grade point), its top bulging out as an arc,
 // is one edge from its first vertex to its second: every size gets one closed cut line round it, 10 outside
@@ -265,6 +320,28 @@ TEST_F(SeamAllowanceTest, RefusedInputLeavesTheDrawingAsItWas) {
     }
     std::wstring rest;
     while (!input_.empty()) input_.readLine(L"", rest);
+  }
+}
+
+// A top edge curving in tighter than the width has no allowance outside it: a line says so in every size
+// and nothing is drawn.
+TEST_F(SeamAllowanceTest, EdgeTighterThanTheWidthSaysSoAndDrawsNothing) {
+  ZcDbObjectIdArray curves;
+  curves.append(line(0, 0, 100, 0));
+  curves.append(line(100, 0, 100, 100));
+  // Through (100, 100), (50, 80) and (0, 100): radius 72.5 about (50, 152.5).
+  const ZcGePoint3d centre(50, 152.5, 0);
+  curves.append(add(new ZcDbArc(centre, 72.5, std::atan2(-52.5, -50), std::atan2(-52.5, 50))));
+  curves.append(line(0, 100, 0, 0));
+  piece(L"Front", curves);
+  CutWidth() = 80;
+  const auto before = drawing();
+  run<Kroja_Cut_Cmd>({L"50,80", L"^C"});
+  EXPECT_EQ(drawing(), before);
+  for (const wchar_t* size : kSizes) {
+    const std::wstring said =
+        std::wstring(L"\nNo seam allowance of this width fits along the edge on that side in size ") + size + L" !";
+    EXPECT_NE(transcript().find(said), std::wstring::npos) << zcwinToUtf8(transcript().c_str());
   }
 }
 

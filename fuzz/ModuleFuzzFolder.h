@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,7 +45,7 @@ inline void ForgetSettings() {
 }
 
 // Once per process: the folders made afresh from the repository's shipped Config, the environment set, and
-// the current folder the scratch folder (so that relative paths in inputs stay inside it).
+// the current folder the scratch folder (so that relative paths in inputs stay inside it); gone at exit.
 inline void SetUp() {
   namespace fs = std::filesystem;
   static bool done = false;
@@ -56,6 +57,10 @@ inline void SetUp() {
   fs::copy(fs::path(KROJA_SOURCE_DIR) / "install" / "Config", Root() / "install" / "Config",
            fs::copy_options::recursive);
   fs::current_path(Root());
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(Root(), ec);
+  });
   zcedSetEnvFile(L"");
   zcedClearEnv();
   for (const wchar_t* name : {L"Kroja_Construction_Path", L"Kroja_Plot_Path"})

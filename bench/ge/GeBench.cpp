@@ -1,6 +1,6 @@
 // GeBench.cpp: queries per second on fit-point splines of 10 to 500 points (closest point, point at a
-// distance, intersection with a line) and boundary tracing time in grids of 100 to 10,000 cells with a local
-// seed.
+// distance, intersection with a line, offset) and boundary tracing time in grids of 100 to 10,000 cells with
+// a local seed.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -53,6 +53,17 @@ void BM_SplinePointAtDist(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Offset of a wavy spline by 1 and by 3 (wider than its tightest bends, so the loops are cut out).
+void BM_SplineOffset(benchmark::State& state) {
+  ZcGeCurve s(wave(static_cast<int>(state.range(0))));
+  const double dist = static_cast<double>(state.range(1));
+  for (auto _ : state) {
+    std::vector<ZcGeCurveData> pieces;
+    benchmark::DoNotOptimize(s.getOffsetCurves(dist, pieces));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_SplineIntersectLine(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   ZcGeCurve s(wave(n));
@@ -93,6 +104,7 @@ void BM_TraceBoundary(benchmark::State& state) {
 BENCHMARK(BM_SplineBuild)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_SplineClosestPoint)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_SplinePointAtDist)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
+BENCHMARK(BM_SplineOffset)->ArgsProduct({{10, 100, 500}, {1, 3}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplineIntersectLine)->Arg(10)->Arg(50)->Arg(100)->Arg(500);
 BENCHMARK(BM_TraceBoundary)
     ->Arg(100)

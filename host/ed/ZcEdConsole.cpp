@@ -32,6 +32,8 @@ struct Console {
   // After the terminal's own line break (an answer typed and Enter), one opening "\n" is already shown.
   bool terminalBroke = false;
   bool lastAnswerShown = true;
+  // The text written last did not end its line.
+  bool midLine = false;
 };
 
 Console& console() {
@@ -93,6 +95,7 @@ void zcedClearPendingInput() { console().pending.clear(); }
 
 void zcedNoteLineBroken() {
   console().lineOpen = false;
+  console().midLine = false;
   console().terminalBroke = true;
 }
 
@@ -102,7 +105,10 @@ void zcedEcho(std::wstring_view prompt, std::wstring_view answer) {
   console().lineOpen = true;
 }
 
-void zcedSetOutputSink(ZcEdOutputSink* sink) { console().sink = sink; }
+void zcedSetOutputSink(ZcEdOutputSink* sink) {
+  console().sink = sink;
+  console().midLine = false;  // a new sink starts on a line of its own
+}
 
 ZcEdOutputSink* zcedOutputSink() { return console().sink; }
 
@@ -114,7 +120,13 @@ void zcedWrite(std::wstring_view text) {
   c.terminalBroke = false;
   if (c.lineOpen && text.front() != L'\n') sink->write(L"\n");
   c.lineOpen = false;
-  if (!text.empty()) sink->write(text);
+  if (text.empty()) return;
+  sink->write(text);
+  c.midLine = text.back() != L'\n';
+}
+
+void zcedStartLine() {
+  if (console().midLine) zcedWrite(L"\n");
 }
 
 int zcutPrintf(const wchar_t* format, ...) {

@@ -75,6 +75,8 @@ void zcedEcho(std::wstring_view prompt, std::wstring_view answer);
 void zcedSetOutputSink(ZcEdOutputSink* sink);  // null restores standard output (UTF-8)
 ZcEdOutputSink* zcedOutputSink();
 void zcedWrite(std::wstring_view text);
+// Ends the line that the text written last left open, so that what comes next starts a line of its own.
+void zcedStartLine();
 
 // printf-style output to the command line, as wide text; answers the number of characters written.
 int zcutPrintf(const wchar_t* format, ...);

@@ -16,6 +16,8 @@ std::wstring Trim(const std::wstring& text) {
 
 ZcGuiAnswer ZcGuiReadAnswer(std::wstring_view prompt, std::wstring& line) {
   std::wstring raw;
+  // The host's own prompts follow a message on a line of their own, as the command prompt does.
+  if (!prompt.starts_with(L'\n')) zcedStartLine();
   if (!zcedReadLine(prompt, raw)) {
     line.clear();
     return ZcGuiAnswer::kNoInput;

@@ -416,4 +416,24 @@ TEST(GeCurveOffset, LoopsOfTightCurvesAreCutOut) {
   }
 }
 
+// Inside a whole ellipse of 10 by 3 (radius 0.9 at the ends of its major axis) by 2: the raw offset loops
+// at both ends; what is left is one closed curve 2 from the ellipse everywhere.
+TEST(GeCurveOffset, LoopsAtTheEndsOfANarrowEllipseAreCutOut) {
+  ZcGeEllipseData ellipse;
+  ellipse.majorAxis = {10, 0, 0};
+  ellipse.radiusRatio = 0.3;
+  const ZcGeCurve src(ellipse);
+  std::vector<ZcGeCurveData> out;
+  ASSERT_EQ(src.getOffsetCurves(-2.0, out), Zcad::eOk);
+  ASSERT_EQ(out.size(), 1u);
+  const ZcGeCurve off(out.front());
+  expectNear(off.startPoint(), off.endPoint(), 1e-4);
+  for (const ZcGePoint3d& p : chordPoints(off, 400)) {
+    ZcGePoint3d foot;
+    src.getClosestPointTo(p, foot);
+    EXPECT_NEAR(p.distanceTo(foot), 2.0, 1e-3) << p.x << "," << p.y;
+  }
+  EXPECT_FALSE(crossesItself(off));
+}
+
 }  // namespace

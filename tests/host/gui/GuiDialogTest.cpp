@@ -19,6 +19,7 @@
 #include "host/gui/CMFCPropertyGridCtrl.h"
 #include "host/gui/CZdUiDialog.h"
 #include "host/gui/ZcGuiPicture.h"
+#include "host/gui/ZcGuiPrompt.h"
 
 namespace {
 
@@ -231,6 +232,17 @@ TEST(GuiDialog, TheModalLoopEndsWithItsCode) {
     GridDialog dialog;
     EXPECT_EQ(dialog.DoModal(), c.code) << (c.script.empty() ? "(none)" : std::string(c.script[0].begin(), c.script[0].end()));
   }
+}
+
+// A dialog's prompt after a message that left its line open starts a line of its own; after an answer
+// there is no blank line.
+TEST(GuiDialog, ThePromptStartsALineOfItsOwn) {
+  ScriptedConsole console{L"a", L"b"};
+  std::wstring line;
+  zcedWrite(L"\nThe cell keeps 1.");
+  ASSERT_EQ(ZcGuiReadAnswer(L"Dialog 8100> ", line), ZcGuiAnswer::kLine);
+  ASSERT_EQ(ZcGuiReadAnswer(L"Dialog 8100> ", line), ZcGuiAnswer::kLine);
+  EXPECT_EQ(console.output.text(), L"\nThe cell keeps 1.\nDialog 8100> a\nDialog 8100> b");
 }
 
 TEST(GuiDialog, KeysNavigateAsInADialog) {

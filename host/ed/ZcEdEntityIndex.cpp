@@ -210,9 +210,9 @@ std::vector<ZcEdIndexed> ZcEdEntityIndex::boxesIn(const ZcEdBox& window) {
   // entities are looked at only then, in about the order they lie in memory. Erased ones have left the index.
   sortByOrder(found);
   found.erase(std::remove_if(found.begin(), found.end(),
-                             [](const ZcEdIndexed& f) {
-                               const ZcDbObjectId id = zcedIndexedId(f);
-                               return !id.isValid() || id.isTransient();
+                             [](const ZcEdIndexed& f) {  // what isValid and isTransient ask, inline
+                               const auto* stub = reinterpret_cast<const ZcDbStub*>(f.key);
+                               return !stub || !stub->object || stub->transient;
                              }),
               found.end());
   return found;

@@ -25,14 +25,17 @@ bool ZcEdSpatialIndex::isLarge(const ZcEdBox& b) const {
   return nx * ny > kMaxCellsPerItem;
 }
 
-void ZcEdSpatialIndex::place(const Hit& hit) {
-  const ZcEdBox& b = hit.box;
+void ZcEdSpatialIndex::place(const Hit& item) {
+  const ZcEdBox& b = item.box;
   if (isLarge(b)) {
-    large_.push_back(hit);
+    large_.push_back(item);
     return;
   }
-  for (int64_t x = cellOf(b.minX); x <= cellOf(b.maxX); ++x)
-    for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) {
+  Hit hit = item;
+  hit.firstX = static_cast<int32_t>(cellOf(b.minX));
+  hit.firstY = static_cast<int32_t>(cellOf(b.minY));
+  for (int64_t x = hit.firstX; x <= cellOf(b.maxX); ++x)
+    for (int64_t y = hit.firstY; y <= cellOf(b.maxY); ++y) {
       Cell& cell = cells_[cellKey(x, y)];
       cell.cx = x, cell.cy = y;
       cell.hits.push_back(hit);
@@ -92,7 +95,7 @@ void ZcEdSpatialIndex::rebuild() {
 
 void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool marked) {
   ZC_ED_ASSERT(order < kOrderLimit);
-  const Hit hit{key, order, box, marked};
+  const Hit hit{key, order, marked ? 1u : 0u, box};
   auto found = slotOf_.find(key);
   if (found != slotOf_.end()) {
     Item& item = items_[found->second];
@@ -141,7 +144,7 @@ void ZcEdSpatialIndex::clear() {
 namespace {
 
 ZcEdSpatialIndex::Found answer(const ZcEdSpatialIndex::Hit& h, const ZcEdBox& window) {
-  return ZcEdSpatialIndex::Found{h.key, h.order, h.box.inside(window) ? 1u : 0u, h.marked ? 1u : 0u};
+  return ZcEdSpatialIndex::Found{h.key, h.order, h.box.inside(window) ? 1u : 0u, h.marked};
 }
 
 }  // namespace
@@ -150,7 +153,7 @@ void ZcEdSpatialIndex::collect(const Cell& cell, const ZcEdBox& window, int64_t 
                                std::vector<Found>& out) const {
   for (const Hit& h : cell.hits) {
     if (!h.box.meets(window)) continue;
-    if (std::max(cellOf(h.box.minX), x0) != cell.cx || std::max(cellOf(h.box.minY), y0) != cell.cy) continue;
+    if (std::max<int64_t>(h.firstX, x0) != cell.cx || std::max<int64_t>(h.firstY, y0) != cell.cy) continue;
     out.push_back(answer(h, window));
   }
 }

@@ -22,9 +22,10 @@ class ZcEdSpatialIndex {
   // An item as the cells hold it: its key, the order and mark it was given, its box and its first cell.
   struct Hit {
     Key key;
-    uint64_t order;
+    uint64_t order : 62;
+    uint64_t marked : 1;
     ZcEdBox box;
-    bool marked;
+    int32_t firstX = 0, firstY = 0;  // the cell of the box's lower left corner, set as the cells take it
   };
   // An item as a query answers it: its key, its order, its mark and whether its box lies inside the window.
   struct Found {

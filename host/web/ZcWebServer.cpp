@@ -41,6 +41,10 @@ bool ZcWebServer::start(const Options& options, Handlers handlers, std::string& 
                           "6",
                           "enable_directory_listing",
                           "no",
+                          // The path arrives as sent: it is decoded once, by the page-file check, which
+                          // refuses escapes such as %00 that a decoded C string would silently cut at.
+                          "decode_url",
+                          "no",
                           "websocket_timeout_ms",
                           "3600000",
                           "static_file_cache_control",
@@ -77,8 +81,24 @@ std::string ZcWebServer::address() const {
   return "http://127.0.0.1:" + std::to_string(port_) + "/?token=" + options_.token;
 }
 
+// Refusals quote what the request carried, before any token check: control characters are written as
+// \xNN so that no request can forge a log line or send escapes to the terminal.
 void ZcWebServer::log(const std::string& line) const {
-  if (handlers_.log) handlers_.log(line);
+  if (!handlers_.log) return;
+  std::string safe;
+  safe.reserve(line.size());
+  for (const char c : line) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) {
+      safe += c;
+      continue;
+    }
+    static const char digits[] = "0123456789abcdef";
+    safe += "\\x";
+    safe += digits[u >> 4];
+    safe += digits[u & 15];
+  }
+  handlers_.log(safe);
 }
 
 bool ZcWebServer::admitted(const mg_connection* conn, bool socket) const {
@@ -115,7 +135,7 @@ int ZcWebServer::onRequest(mg_connection* conn, void* self) {
     refuse(conn, 405, "Method Not Allowed");
     return 405;
   }
-  // The raw path, so that escapes are judged here and not decoded away before.
+  // The raw path (decode_url is off), so that escapes are judged here and not decoded away before.
   std::string path = info->request_uri ? info->request_uri : "/";
   path = path.substr(0, path.find('?'));
   const std::string file = zcwebStaticFile(server->options_.root, path);

@@ -18,7 +18,13 @@ test('the tape measures along a line as the mouse moves', {timeout: 90000}, asyn
   await h.waitKind(page, 'command');
 
   // The tape from its toolbar button (the module's menu file's macro, run by the editor).
-  await page.click('[data-toolbar="Kroja"] button[data-menu-item="ID_TbMeasure"]');
+  // Keys typed after a toolbar click reach the command line: Escape ends the command the button started.
+  const tape = '[data-toolbar="Kroja"] button[data-menu-item="ID_TbMeasure"]';
+  await page.click(tape);
+  await h.waitPrompt(page, /measuring tape/);
+  await page.keyboard.press('Escape');
+  await h.waitKind(page, 'command');
+  await page.click(tape);
   await h.waitPrompt(page, /measuring tape/);
   await h.clickWorld(page, 0, 100);
   await h.waitKind(page, 'tracking');

@@ -74,11 +74,13 @@ export class CommandLine {
     }
   }
 
-  // A key pressed with the focus on no field goes to the command line.
+  // A key pressed with the focus on no dialog field goes to the command line: a toolbar button, a menu item
+  // or a layer's box keeps the focus after its click, and typing there must still reach the editor.
   onStrayKey(e) {
     const target = e.target;
     if (target === this.input || e.ctrlKey || e.metaKey || e.altKey) return;
-    if (target && target.closest && target.closest('input, select, textarea, button, [contenteditable]')) return;
+    const field = target && target.closest && target.closest('input, select, textarea, button, [contenteditable]');
+    if (field && field.closest('[data-dialog]')) return;
     if (e.key.length === 1 || e.key === 'Enter' || e.key === 'Escape' || e.key === 'Backspace') {
       this.input.focus();
       if (e.key.length === 1) {

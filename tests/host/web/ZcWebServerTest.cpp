@@ -104,7 +104,8 @@ TEST_F(ZcWebServerTest, ThePageNeedsTheTokenAndThisMachinesAddress) {
 }
 
 TEST_F(ZcWebServerTest, NothingOutsideThePageFolderIsServed) {
-  for (const char* path : {"/../secret.txt", "/%2e%2e/secret.txt", "/..%2fsecret.txt", "/missing.js"}) {
+  for (const char* path : {"/../secret.txt", "/%2e%2e/secret.txt", "/..%2fsecret.txt", "/%252e%252e/secret.txt",
+                           "/index.html%00.txt", "/missing.js"}) {
     const std::string answer = get(std::string(path) + "?token=" + token_, host_);
     EXPECT_NE(status(answer), 200) << path;
     EXPECT_EQ(answer.find("secret"), std::string::npos) << path;
@@ -151,4 +152,15 @@ TEST_F(ZcWebServerTest, SocketsNeedTheTokenAndThisPagesOrigin) {
   EXPECT_EQ(server_.clientCount(), 1);
   mg_close_connection(socket);
   EXPECT_NE(log().find("no token"), std::string::npos);
+}
+
+TEST_F(ZcWebServerTest, RefusalsCannotForgeLogLines) {
+  // An escaped line end or terminal escape in the path is logged as it was sent, on one line; headers with raw
+  // control bytes are refused by the server before any handler sees them.
+  EXPECT_EQ(status(get("/x%0aforged%1b[31m", host_)), 403);
+  EXPECT_EQ(status(get("/", "evil\x1b[31m\rforged")), 400);
+  const std::string logged = log();
+  EXPECT_NE(logged.find("refused GET /x%0aforged%1b[31m: no token\n"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("\nforged"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find('\x1b'), std::string::npos) << logged;
 }

@@ -2,6 +2,7 @@
 #include "host/ed/ZcEdSpatialIndex.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "host/ed/ZcEdAssert.h"
@@ -43,6 +44,7 @@ void ZcEdSpatialIndex::place(const Hit& item) {
     for (int64_t y = hit.firstY; y <= cellOf(b.maxY); ++y) {
       Cell& cell = cells_[cellKey(x, y)];
       cell.cx = x, cell.cy = y;
+      if (Cell** slot = denseSlot(x, y)) *slot = &cell;
       cell.hits.push_back(hit);
       ++placed_;
     }
@@ -66,7 +68,9 @@ void ZcEdSpatialIndex::unplace(const Hit& hit) {
       ZC_ED_ASSERT(cell != cells_.end());
       drop(cell->second.hits);
       --placed_;
-      if (cell->second.hits.empty()) cells_.erase(cell);
+      if (!cell->second.hits.empty()) continue;
+      if (Cell** slot = denseSlot(x, y)) *slot = nullptr;
+      cells_.erase(cell);
     }
 }
 
@@ -90,6 +94,7 @@ void ZcEdSpatialIndex::rebuild() {
   if (!(cell > 0.0) || !std::isfinite(cell)) cell = 1.0;
   cell = std::max(cell, spread * 1e-7);  // a bounded number of cells across the drawing
   cells_.clear();
+  dense_.clear();
   large_.clear();
   placed_ = 0;
   cell_ = cell;
@@ -134,6 +139,43 @@ void ZcEdSpatialIndex::placeInCellOrder() {
     for (; i < end; ++i) cell.hits.push_back(withFirstCell(items_[placements[i].slot].hit));
     placed_ += cell.hits.size();
   }
+  makeDense();
+}
+
+// A table of the cells over the rectangle they occupy, when it is not much larger than their number: a query
+// then finds a cell by its position instead of by a hash. Cells made later inside it join it; others are
+// found by the hash only.
+void ZcEdSpatialIndex::makeDense() {
+  dense_.clear();
+  if (cells_.empty()) return;
+  int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+  for (const auto& [key, cell] : cells_) {
+    x0 = std::min(x0, cell.cx), x1 = std::max(x1, cell.cx);
+    y0 = std::min(y0, cell.cy), y1 = std::max(y1, cell.cy);
+  }
+  const double area = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
+  if (area > 4.0 * static_cast<double>(cells_.size()) + 1024.0) return;
+  denseX0_ = x0, denseY0_ = y0;
+  denseWidth_ = x1 - x0 + 1, denseHeight_ = y1 - y0 + 1;
+  dense_.assign(static_cast<size_t>(denseWidth_ * denseHeight_), nullptr);
+  for (auto& [key, cell] : cells_) *denseSlot(cell.cx, cell.cy) = &cell;
+}
+
+ZcEdSpatialIndex::Cell** ZcEdSpatialIndex::denseSlot(int64_t x, int64_t y) {
+  if (dense_.empty()) return nullptr;
+  const int64_t dx = x - denseX0_, dy = y - denseY0_;
+  if (dx < 0 || dy < 0 || dx >= denseWidth_ || dy >= denseHeight_) return nullptr;
+  return &dense_[static_cast<size_t>(dx * denseHeight_ + dy)];
+}
+
+const ZcEdSpatialIndex::Cell* ZcEdSpatialIndex::findCell(int64_t x, int64_t y) const {
+  if (!dense_.empty()) {
+    const int64_t dx = x - denseX0_, dy = y - denseY0_;
+    if (dx >= 0 && dy >= 0 && dx < denseWidth_ && dy < denseHeight_)
+      return dense_[static_cast<size_t>(dx * denseHeight_ + dy)];
+  }
+  auto cell = cells_.find(cellKey(x, y));
+  return cell == cells_.end() ? nullptr : &cell->second;
 }
 
 void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool marked) {
@@ -178,6 +220,7 @@ void ZcEdSpatialIndex::clear() {
   freeSlots_.clear();
   slotOf_.clear();
   cells_.clear();
+  dense_.clear();
   large_.clear();
   placed_ = 0;
   cell_ = 0.0;
@@ -218,8 +261,7 @@ void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Found>& out) con
   }
   for (int64_t x = x0; x <= x1; ++x)
     for (int64_t y = y0; y <= y1; ++y) {
-      auto cell = cells_.find(cellKey(x, y));
-      if (cell != cells_.end()) collect(cell->second, window, x0, y0, out);
+      if (const Cell* cell = findCell(x, y)) collect(*cell, window, x0, y0, out);
     }
 }
 

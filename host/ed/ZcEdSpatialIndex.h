@@ -70,6 +70,9 @@ class ZcEdSpatialIndex {
   void unplace(const Hit& hit);
   void rebuild();
   void placeInCellOrder();
+  void makeDense();
+  Cell** denseSlot(int64_t x, int64_t y);
+  const Cell* findCell(int64_t x, int64_t y) const;
   Hit withFirstCell(const Hit& item) const;
   // Hits of the cell that meet the window and are answered from this cell: the first cell, in both
   // directions, that the item and the window (starting at cell x0, y0) share.
@@ -80,6 +83,8 @@ class ZcEdSpatialIndex {
   std::vector<uint32_t> freeSlots_;
   std::unordered_map<Key, uint32_t> slotOf_;
   std::unordered_map<CellKey, Cell> cells_;
+  std::vector<Cell*> dense_;  // the cells by position over denseX0_.., denseY0_..; empty when not kept
+  int64_t denseX0_ = 0, denseY0_ = 0, denseWidth_ = 0, denseHeight_ = 0;
   std::vector<Hit> large_;  // items spanning too many cells are checked one by one
   size_t placed_ = 0;       // hits held by the cells
   size_t nextRebuild_ = 64;

@@ -298,17 +298,40 @@ TEST(SpatialIndex, AgreesWithAPlainScan) {
     boxes[i] = ZcEdBox::of(boxes[i].minX + 40, boxes[i].minY, boxes[i].maxX + 40, boxes[i].maxY);
     index.insert(i, boxes[i]);
   }
-  for (int q = 0; q < 200; ++q) {
-    double x = pos(rng), y = pos(rng), w = q % 10 == 0 ? 2000 : size(rng) * 5;
-    ZcEdBox window = ZcEdBox::of(x, y, x + w, y + w);
-    std::vector<ZcEdSpatialIndex::Key> got;
-    index.query(window, got);
-    std::set<ZcEdSpatialIndex::Key> expected, found(got.begin(), got.end());
-    for (int i = 0; i <= 3000; ++i)
-      if (!(i < 3000 && i % 3 == 0) && boxes[i].meets(window)) expected.insert(i);
-    ASSERT_EQ(found.size(), got.size()) << "a key answered twice";
-    ASSERT_EQ(found, expected) << "query " << q;
+  std::vector<bool> gone(3001, false);
+  for (int i = 0; i < 3000; i += 3) gone[i] = true;
+  auto agrees = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    for (int q = 0; q < 200; ++q) {
+      double x = pos(rng), y = pos(rng), w = q % 10 == 0 ? 2000 : size(rng) * 5;
+      ZcEdBox window = ZcEdBox::of(x, y, x + w, y + w);
+      std::vector<ZcEdSpatialIndex::Found> got;
+      index.query(window, got);
+      std::set<ZcEdSpatialIndex::Key> expected, found;
+      for (const ZcEdSpatialIndex::Found& f : got) {
+        found.insert(f.key);
+        ASSERT_EQ(f.inside != 0, boxes[f.key].inside(window)) << "query " << q << " key " << f.key;
+      }
+      for (int i = 0; i <= 3000; ++i)
+        if (!gone[i] && boxes[i].meets(window)) expected.insert(i);
+      ASSERT_EQ(found.size(), got.size()) << "a key answered twice";
+      ASSERT_EQ(found, expected) << "query " << q;
+    }
+  };
+  agrees("grown item by item");
+  // Laid out again whole, then changed: moved back, some gone, some new beyond the cells there were.
+  index.repack();
+  for (int i = 1; i < 3000; i += 6) {
+    boxes[i] = ZcEdBox::of(boxes[i].minX - 40, boxes[i].minY, boxes[i].maxX - 40, boxes[i].maxY);
+    index.insert(i, boxes[i]);
   }
+  for (int i = 2; i < 3000; i += 9) index.remove(i), gone[i] = true;
+  for (int i = 5; i < 3000; i += 30) {
+    boxes[i] = ZcEdBox::of(boxes[i].minX + 700, boxes[i].minY - 700, boxes[i].maxX + 700, boxes[i].maxY - 700);
+    index.insert(i, boxes[i]);  // back in, where it had gone
+    gone[i] = false;
+  }
+  agrees("laid out whole, then changed");
 }
 
 }  // namespace

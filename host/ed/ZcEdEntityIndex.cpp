@@ -200,6 +200,7 @@ void ZcEdEntityIndex::sync() {
   if (!ids) return;
   for (int i = 0; i < ids->length(); ++i)
     if (ZcDbEntity* ent = entityOf((*ids)[i])) place(ent);
+  index_.repack();  // the entities placed since the last growth lie where they fell
 }
 
 std::vector<ZcEdIndexed> ZcEdEntityIndex::boxesIn(const ZcEdBox& window) {

@@ -25,15 +25,20 @@ bool ZcEdSpatialIndex::isLarge(const ZcEdBox& b) const {
   return nx * ny > kMaxCellsPerItem;
 }
 
+ZcEdSpatialIndex::Hit ZcEdSpatialIndex::withFirstCell(const Hit& item) const {
+  Hit hit = item;
+  hit.firstX = static_cast<int32_t>(cellOf(item.box.minX));
+  hit.firstY = static_cast<int32_t>(cellOf(item.box.minY));
+  return hit;
+}
+
 void ZcEdSpatialIndex::place(const Hit& item) {
   const ZcEdBox& b = item.box;
   if (isLarge(b)) {
     large_.push_back(item);
     return;
   }
-  Hit hit = item;
-  hit.firstX = static_cast<int32_t>(cellOf(b.minX));
-  hit.firstY = static_cast<int32_t>(cellOf(b.minY));
+  const Hit hit = withFirstCell(item);
   for (int64_t x = hit.firstX; x <= cellOf(b.maxX); ++x)
     for (int64_t y = hit.firstY; y <= cellOf(b.maxY); ++y) {
       Cell& cell = cells_[cellKey(x, y)];
@@ -88,9 +93,47 @@ void ZcEdSpatialIndex::rebuild() {
   large_.clear();
   placed_ = 0;
   cell_ = cell;
-  for (const Item& it : items_)
-    if (it.live) place(it.hit);
+  placeInCellOrder();
   nextRebuild_ = std::max<size_t>(64, slotOf_.size() * 2);
+}
+
+// The cells are made in the order a query walks them (x, then y), each with room for its hits at once, so
+// that a window's cells and their hits lie one after the other in memory instead of where growth left them.
+void ZcEdSpatialIndex::placeInCellOrder() {
+  struct Placement {
+    int64_t cx, cy;
+    uint32_t slot;
+  };
+  std::vector<Placement> placements;
+  placements.reserve(items_.size());
+  for (uint32_t slot = 0; slot < items_.size(); ++slot) {
+    const Item& it = items_[slot];
+    if (!it.live) continue;
+    const ZcEdBox& b = it.hit.box;
+    if (isLarge(b)) {
+      large_.push_back(it.hit);
+      continue;
+    }
+    for (int64_t x = cellOf(b.minX); x <= cellOf(b.maxX); ++x)
+      for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) placements.push_back({x, y, slot});
+  }
+  std::sort(placements.begin(), placements.end(), [](const Placement& a, const Placement& b) {
+    return a.cx != b.cx ? a.cx < b.cx : a.cy != b.cy ? a.cy < b.cy : a.slot < b.slot;
+  });
+  size_t distinct = 0;
+  for (size_t i = 0; i < placements.size(); ++i)
+    if (i == 0 || placements[i].cx != placements[i - 1].cx || placements[i].cy != placements[i - 1].cy) ++distinct;
+  cells_.reserve(distinct);
+  for (size_t i = 0; i < placements.size();) {
+    size_t end = i;
+    while (end < placements.size() && placements[end].cx == placements[i].cx && placements[end].cy == placements[i].cy)
+      ++end;
+    Cell& cell = cells_[cellKey(placements[i].cx, placements[i].cy)];
+    cell.cx = placements[i].cx, cell.cy = placements[i].cy;
+    cell.hits.reserve(end - i);
+    for (; i < end; ++i) cell.hits.push_back(withFirstCell(items_[placements[i].slot].hit));
+    placed_ += cell.hits.size();
+  }
 }
 
 void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool marked) {

@@ -48,6 +48,10 @@ class ZcEdSpatialIndex {
   // The same items with their orders and marks, each told whether it lies inside the window.
   void query(const ZcEdBox& window, std::vector<Found>& out) const;
   double cellSize() const { return cell_; }
+  // Lays the cells out again, as after growth; for the end of many inserts at once.
+  void repack() {
+    if (cell_ != 0.0) rebuild();
+  }
 
  private:
   struct Item {
@@ -65,6 +69,8 @@ class ZcEdSpatialIndex {
   void place(const Hit& hit);
   void unplace(const Hit& hit);
   void rebuild();
+  void placeInCellOrder();
+  Hit withFirstCell(const Hit& item) const;
   // Hits of the cell that meet the window and are answered from this cell: the first cell, in both
   // directions, that the item and the window (starting at cell x0, y0) share.
   void collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0, std::vector<Found>& out) const;

@@ -19,6 +19,9 @@ let updates = 0;  // messages that changed the drawing, for tests that wait for 
 const timing = {sent: 0, applied: 0, parsed: 0};
 
 function send(message) {
+  // A view change still waiting to be told goes first: sent after the input, it would arrive after a ZOOM
+  // that the input runs and take the editor's view back to where the page was.
+  if (viewTimer && message.type !== 'view') tellView();
   if (socket && socket.readyState === WebSocket.OPEN) {
     timing.sent = performance.now();
     socket.send(JSON.stringify(message));
@@ -133,13 +136,16 @@ function connect() {
 
 // ---- the view, told to the editor so that its pick box and ZOOM agree with what is seen
 let viewTimer = 0;
+function tellView() {
+  clearTimeout(viewTimer);
+  viewTimer = 0;
+  const v = view.hostView();
+  lastHostView = JSON.stringify(v);
+  send({type: 'view', x: v.x, y: v.y, height: v.height});
+}
 function viewChanged() {
   clearTimeout(viewTimer);
-  viewTimer = setTimeout(() => {
-    const v = view.hostView();
-    lastHostView = JSON.stringify(v);
-    send({type: 'view', x: v.x, y: v.y, height: v.height});
-  }, 120);
+  viewTimer = setTimeout(tellView, 120);
 }
 
 view.onResize = viewChanged;

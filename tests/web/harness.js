@@ -73,8 +73,9 @@ async function launchBrowser() {
   });
 }
 
-// A page of the session in a new browser context (an empty profile each time).
-async function openPage(browser, kroja, viewport = {width: 1280, height: 860}) {
+// A page of the session in a new browser context (an empty profile each time), settled with the editor waiting
+// for input of the given kind.
+async function openPage(browser, kroja, viewport = {width: 1280, height: 860}, kind = 'command') {
   const context = await browser.newContext({viewport});
   const page = await context.newPage();
   page.setDefaultTimeout(STEP_MS);
@@ -83,8 +84,8 @@ async function openPage(browser, kroja, viewport = {width: 1280, height: 860}) {
   await page.goto(kroja.url);
   // Settled: the module's menu loaded (its toolbars take their room above the drawing) and the editor waiting
   // for a command.
-  await page.waitForFunction(() => window.kroja && window.kroja.connected() && window.kroja.state().kind === 'command' &&
-                             document.querySelector('[data-toolbar]'));
+  await page.waitForFunction(k => window.kroja && window.kroja.connected() && window.kroja.state().kind === k &&
+                             document.querySelector('[data-toolbar]'), kind);
   await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
   return page;
 }

@@ -55,12 +55,7 @@ void Kroja_SizePoints_list::PreSubclassWindow() {
     ApplyEdit(static_cast<int>(id));
     return 0;
   });
-  SetMessageHandler(DataGridMsg().setActive, [this](WPARAM id, LPARAM) {
-    const int row = CellEditorRow(GetDlgCtrlID(), static_cast<int>(id));
-    const int column = CellEditorColumn(GetDlgCtrlID(), static_cast<int>(id));
-    if (CWnd* editor = CellEditor(column, row)) editor->SetFocus();
-    return 0;
-  });
+  FocusEditorsOnMove();
 }
 
 void Kroja_SizePoints_list::CreateColumns() {

@@ -8,6 +8,7 @@
 #include "host/db/ZcDbCurve.h"
 #include "host/db/ZcDbLeader.h"
 #include "host/db/ZcDbPolyline.h"
+#include "toolkit/CurveFlattening.h"
 #include "toolkit/OpenedObject.h"
 
 namespace {
@@ -16,28 +17,6 @@ GarmentPoint At(const ZcDbCurve& c, double param) {
   ZcGePoint3d p;
   c.getPointAtParam(param, p);
   return {p.x, p.y};
-}
-
-double OffChord(const GarmentPoint& a, const GarmentPoint& b, const GarmentPoint& p) {
-  const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-  if (len < 1e-12) return std::hypot(p.x - a.x, p.y - a.y);
-  return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / len;
-}
-
-// Points after `a` up to and including `b`: the interval halved while a quarter, half or three-quarter
-// point strays from the chord (so that an S-bend is not taken for straight).
-void Refine(const ZcDbCurve& c, double t0, double t1, const GarmentPoint& a, const GarmentPoint& b, double tol,
-            int depth, std::vector<GarmentPoint>& out) {
-  const double tm = (t0 + t1) / 2;
-  const GarmentPoint m = At(c, tm);
-  const bool straight = OffChord(a, b, m) <= tol && OffChord(a, b, At(c, (t0 + tm) / 2)) <= tol &&
-                        OffChord(a, b, At(c, (tm + t1) / 2)) <= tol;
-  if (straight || depth > 14) {
-    out.push_back(b);
-    return;
-  }
-  Refine(c, t0, tm, a, m, tol, depth + 1, out);
-  Refine(c, tm, t1, m, b, tol, depth + 1, out);
 }
 
 bool Near(const GarmentPoint& a, const GarmentPoint& b, double tol) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; }
@@ -60,10 +39,7 @@ bool SampleCurve(const ZcDbCurve& curve, double tolerance, std::vector<GarmentPo
     for (double t = std::floor(start) + 1; t < end - 1e-9; t += 1.0) breaks.push_back(t);
   }
   breaks.push_back(end);
-  points.push_back(At(curve, breaks.front()));
-  for (size_t i = 0; i + 1 < breaks.size(); ++i) {
-    Refine(curve, breaks[i], breaks[i + 1], At(curve, breaks[i]), At(curve, breaks[i + 1]), tolerance, 0, points);
-  }
+  points = kroja::Flattened<GarmentPoint>([&curve](double t) { return At(curve, t); }, breaks, tolerance);
   return points.size() >= 2;
 }
 

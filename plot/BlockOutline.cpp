@@ -8,6 +8,7 @@
 #include "host/db/ZcDbBlockTableRecord.h"
 #include "host/db/ZcDbRegion.h"
 #include "host/ge/ZcGeCurve.h"
+#include "toolkit/CurveFlattening.h"
 #include "toolkit/OpenedObject.h"
 
 namespace {
@@ -21,28 +22,6 @@ Point At(const ZcGeCurve& curve, double param) {
   return {p.x, p.y};
 }
 
-double OffChord(const Point& a, const Point& b, const Point& p) {
-  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-  if (length < 1e-12) return std::hypot(p.x - a.x, p.y - a.y);
-  return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
-}
-
-// Points after `a` up to and including `b`; the quarter points are looked at too, so that an S-bend between
-// two points on its chord is not taken for straight.
-void Refine(const ZcGeCurve& curve, double t0, double t1, const Point& a, const Point& b, double tolerance, int depth,
-            Ring& out) {
-  const double tm = (t0 + t1) / 2;
-  const Point m = At(curve, tm);
-  const bool straight = OffChord(a, b, m) <= tolerance && OffChord(a, b, At(curve, (t0 + tm) / 2)) <= tolerance &&
-                        OffChord(a, b, At(curve, (tm + t1) / 2)) <= tolerance;
-  if (straight || depth > 14) {
-    out.push_back(b);
-    return;
-  }
-  Refine(curve, t0, tm, a, m, tolerance, depth + 1, out);
-  Refine(curve, tm, t1, m, b, tolerance, depth + 1, out);
-}
-
 // The curve's points from start to end; polylines are refined vertex to vertex, so their corners stay points.
 Ring Sampled(const ZcGeCurve& curve, double tolerance) {
   const double start = curve.startParam(), end = curve.endParam();
@@ -50,10 +29,7 @@ Ring Sampled(const ZcGeCurve& curve, double tolerance) {
   if (std::holds_alternative<ZcGePolylineData>(curve.data()))
     for (double t = std::floor(start) + 1; t < end - 1e-9; t += 1.0) breaks.push_back(t);
   breaks.push_back(end);
-  Ring points{At(curve, start)};
-  for (size_t i = 0; i + 1 < breaks.size(); ++i)
-    Refine(curve, breaks[i], breaks[i + 1], At(curve, breaks[i]), At(curve, breaks[i + 1]), tolerance, 0, points);
-  return points;
+  return kroja::Flattened<Point>([&curve](double t) { return At(curve, t); }, breaks, tolerance);
 }
 
 double Distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/NumberText.h"
+#include "ui/DataGridMessages.h"
 #include "ui/UI_Button.h"
 #include "ui/UI_DG_Combo.h"
 #include "ui/UI_DG_E_Numeric.h"
@@ -241,4 +242,13 @@ double UI_DataGrid_2::ReadReal(int row, int column) const {
 void UI_DataGrid_2::OnDestroy() {
   DeleteAllRows();
   UI_DataGrid::OnDestroy();
+}
+
+void UI_DataGrid_2::FocusEditorsOnMove() {
+  SetMessageHandler(DataGridMsg().setActive, [this](WPARAM id, LPARAM) {
+    const int row = CellEditorRow(GetDlgCtrlID(), static_cast<int>(id));
+    const int column = CellEditorColumn(GetDlgCtrlID(), static_cast<int>(id));
+    if (CWnd* editor = CellEditor(column, row)) editor->SetFocus();
+    return 0;
+  });
 }

@@ -32,6 +32,8 @@ class UI_DataGrid_2 : public UI_DataGrid {
   void DeleteSelectedItems();
 
   CWnd* CellEditor(int column, int row) const;
+  // An editor's move to another cell (the arrow keys) gives that cell's editor the focus.
+  void FocusEditorsOnMove();
   // Puts every editor back over its cell (and renumbers it for the row it is on now).
   void RepositionEditors();
 

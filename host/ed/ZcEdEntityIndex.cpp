@@ -165,7 +165,9 @@ void ZcEdEntityIndex::place(const ZcDbEntity* ent) {
     index_.remove(key);
     return;
   }
-  index_.insert(key, box, ent->objectId().handle().value(), !ent->persistentReactors().isEmpty());
+  // Handles past the index's order limit (only a file can give them) share the last order.
+  const uint64_t order = std::min(ent->objectId().handle().value(), ZcEdSpatialIndex::kOrderLimit - 1);
+  index_.insert(key, box, order, !ent->persistentReactors().isEmpty());
   if (const auto* ref = ZcDbBlockReference::cast(ent)) shownBlocks_.insert(ref->blockTableRecord());
 }
 

@@ -9,7 +9,33 @@
 
 namespace {
 constexpr int64_t kMaxCellsPerItem = 64;  // beyond this an item goes to the list of large items
+
+// The nearest float at or below v, and at or above it.
+float floatDown(double v) {
+  float f = static_cast<float>(v);
+  return static_cast<double>(f) > v ? std::nextafter(f, -INFINITY) : f;
 }
+float floatUp(double v) {
+  float f = static_cast<float>(v);
+  return static_cast<double>(f) < v ? std::nextafter(f, INFINITY) : f;
+}
+}  // namespace
+
+// The window as a query compares hits with it: each edge as the floats either side of it. A float box edge
+// strictly beyond those decides a comparison as the exact edge would; one equal to them leaves it open.
+struct ZcEdSpatialIndex::Window {
+  ZcEdBox exact;
+  float loMinX, hiMinX, loMaxX, hiMaxX, loMinY, hiMinY, loMaxY, hiMaxY;
+  explicit Window(const ZcEdBox& w)
+      : exact(w),
+        loMinX(floatDown(w.minX)), hiMinX(floatUp(w.minX)), loMaxX(floatDown(w.maxX)), hiMaxX(floatUp(w.maxX)),
+        loMinY(floatDown(w.minY)), hiMinY(floatUp(w.minY)), loMaxY(floatDown(w.maxY)), hiMaxY(floatUp(w.maxY)) {}
+  // The float box may meet the window (it surely does not otherwise).
+  bool mayMeet(const Hit& h) const { return h.minX <= loMaxX && h.maxX >= hiMinX && h.minY <= loMaxY && h.maxY >= hiMinY; }
+  bool surelyMeets(const Hit& h) const { return h.minX < loMaxX && h.maxX > hiMinX && h.minY < loMaxY && h.maxY > hiMinY; }
+  bool mayLieInside(const Hit& h) const { return h.minX >= loMinX && h.maxX <= hiMaxX && h.minY >= loMinY && h.maxY <= hiMaxY; }
+  bool surelyLiesInside(const Hit& h) const { return h.minX > loMinX && h.maxX < hiMaxX && h.minY > loMinY && h.maxY < hiMaxY; }
+};
 
 ZcEdBox ZcEdBox::of(double x1, double y1, double x2, double y2) {
   return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -26,34 +52,32 @@ bool ZcEdSpatialIndex::isLarge(const ZcEdBox& b) const {
   return nx * ny > kMaxCellsPerItem;
 }
 
-ZcEdSpatialIndex::Hit ZcEdSpatialIndex::withFirstCell(const Hit& item) const {
-  Hit hit = item;
-  hit.firstX = static_cast<int32_t>(cellOf(item.box.minX));
-  hit.firstY = static_cast<int32_t>(cellOf(item.box.minY));
+ZcEdSpatialIndex::Hit ZcEdSpatialIndex::inCell(const Item& item, int64_t x, int64_t y) const {
+  Hit hit = item.hit;
+  hit.firstColumn = x == cellOf(item.box.minX);
+  hit.firstRow = y == cellOf(item.box.minY);
   return hit;
 }
 
-void ZcEdSpatialIndex::place(const Hit& item) {
+void ZcEdSpatialIndex::place(const Item& item) {
   const ZcEdBox& b = item.box;
   if (isLarge(b)) {
-    large_.push_back(item);
+    large_.push_back(item.hit);
     return;
   }
-  const Hit hit = withFirstCell(item);
-  for (int64_t x = hit.firstX; x <= cellOf(b.maxX); ++x)
-    for (int64_t y = hit.firstY; y <= cellOf(b.maxY); ++y) {
+  for (int64_t x = cellOf(b.minX); x <= cellOf(b.maxX); ++x)
+    for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) {
       Cell& cell = cells_[cellKey(x, y)];
       cell.cx = x, cell.cy = y;
       if (Cell** slot = denseSlot(x, y)) *slot = &cell;
-      cell.hits.push_back(hit);
+      cell.hits.push_back(inCell(item, x, y));
       ++placed_;
     }
 }
 
-void ZcEdSpatialIndex::unplace(const Hit& hit) {
-  const ZcEdBox& b = hit.box;
-  auto drop = [&hit](std::vector<Hit>& v) {
-    auto it = std::find_if(v.begin(), v.end(), [&hit](const Hit& h) { return h.key == hit.key; });
+void ZcEdSpatialIndex::unplace(Key key, const ZcEdBox& b) {
+  auto drop = [key](std::vector<Hit>& v) {
+    auto it = std::find_if(v.begin(), v.end(), [key](const Hit& h) { return h.key == key; });
     ZC_ED_ASSERT(it != v.end());
     *it = v.back();
     v.pop_back();
@@ -81,7 +105,7 @@ void ZcEdSpatialIndex::rebuild() {
   double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (const Item& it : items_) {
     if (!it.live) continue;
-    const ZcEdBox& b = it.hit.box;
+    const ZcEdBox& b = it.box;
     sizes.push_back(std::max(b.maxX - b.minX, b.maxY - b.minY));
     minX = std::min(minX, b.minX), minY = std::min(minY, b.minY);
     maxX = std::max(maxX, b.maxX), maxY = std::max(maxY, b.maxY);
@@ -114,7 +138,7 @@ void ZcEdSpatialIndex::placeInCellOrder() {
   for (uint32_t slot = 0; slot < items_.size(); ++slot) {
     const Item& it = items_[slot];
     if (!it.live) continue;
-    const ZcEdBox& b = it.hit.box;
+    const ZcEdBox& b = it.box;
     if (isLarge(b)) {
       large_.push_back(it.hit);
       continue;
@@ -136,7 +160,7 @@ void ZcEdSpatialIndex::placeInCellOrder() {
     Cell& cell = cells_[cellKey(placements[i].cx, placements[i].cy)];
     cell.cx = placements[i].cx, cell.cy = placements[i].cy;
     cell.hits.reserve(end - i);
-    for (; i < end; ++i) cell.hits.push_back(withFirstCell(items_[placements[i].slot].hit));
+    for (; i < end; ++i) cell.hits.push_back(inCell(items_[placements[i].slot], cell.cx, cell.cy));
     placed_ += cell.hits.size();
   }
   makeDense();
@@ -180,21 +204,30 @@ const ZcEdSpatialIndex::Cell* ZcEdSpatialIndex::findCell(int64_t x, int64_t y) c
 
 void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool marked) {
   ZC_ED_ASSERT(order < kOrderLimit);
-  const Hit hit{key, order, marked ? 1u : 0u, box};
+  const Hit hit{key,
+                order,
+                marked ? 1u : 0u,
+                0u,
+                0u,
+                floatDown(box.minX),
+                floatDown(box.minY),
+                floatUp(box.maxX),
+                floatUp(box.maxY)};
+  const Item item{hit, box, true};
+  uint32_t slot;
   auto found = slotOf_.find(key);
   if (found != slotOf_.end()) {
-    Item& item = items_[found->second];
-    unplace(item.hit);
-    item.hit = hit;
+    slot = found->second;
+    unplace(key, items_[slot].box);
+    items_[slot] = item;
   } else {
-    uint32_t slot;
     if (!freeSlots_.empty()) {
       slot = freeSlots_.back();
       freeSlots_.pop_back();
-      items_[slot] = Item{hit, true};
+      items_[slot] = item;
     } else {
       slot = static_cast<uint32_t>(items_.size());
-      items_.push_back(Item{hit, true});
+      items_.push_back(item);
     }
     slotOf_[key] = slot;
   }
@@ -202,14 +235,14 @@ void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool 
     rebuild();  // places every item, this one included
     return;
   }
-  place(hit);
+  place(items_[slot]);
 }
 
 void ZcEdSpatialIndex::remove(Key key) {
   auto found = slotOf_.find(key);
   if (found == slotOf_.end()) return;
   uint32_t slot = found->second;
-  unplace(items_[slot].hit);
+  unplace(key, items_[slot].box);
   items_[slot].live = false;
   freeSlots_.push_back(slot);
   slotOf_.erase(found);
@@ -227,27 +260,36 @@ void ZcEdSpatialIndex::clear() {
   nextRebuild_ = 64;
 }
 
-namespace {
-
-ZcEdSpatialIndex::Found answer(const ZcEdSpatialIndex::Hit& h, const ZcEdBox& window) {
-  return ZcEdSpatialIndex::Found{h.key, h.order, h.box.inside(window) ? 1u : 0u, h.marked};
+bool ZcEdSpatialIndex::answer(const Hit& h, const Window& w, Found& found) const {
+  const bool sureMeets = w.surelyMeets(h);
+  bool inside = w.surelyLiesInside(h);
+  if (!sureMeets || (!inside && w.mayLieInside(h))) {
+    const ZcEdBox& exact = items_[slotOf_.at(h.key)].box;  // rare: a box within float rounding of an edge
+    if (!exact.meets(w.exact)) return false;
+    inside = exact.inside(w.exact);
+  }
+  found = Found{h.key, h.order, inside ? 1u : 0u, h.marked};
+  return true;
 }
 
-}  // namespace
-
-void ZcEdSpatialIndex::collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0,
+void ZcEdSpatialIndex::collect(const Cell& cell, const Window& w, int64_t x0, int64_t y0,
                                std::vector<Found>& out) const {
+  const bool firstColumn = cell.cx == x0, firstRow = cell.cy == y0;
+  Found found;
   for (const Hit& h : cell.hits) {
-    if (!h.box.meets(window)) continue;
-    if (std::max<int64_t>(h.firstX, x0) != cell.cx || std::max<int64_t>(h.firstY, y0) != cell.cy) continue;
-    out.push_back(answer(h, window));
+    if (!w.mayMeet(h)) continue;
+    // Answered from the first cell the item and the window share, in both directions.
+    if (!(h.firstColumn || firstColumn) || !(h.firstRow || firstRow)) continue;
+    if (answer(h, w, found)) out.push_back(found);
   }
 }
 
 void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Found>& out) const {
   if (slotOf_.empty() || cell_ == 0.0) return;
+  const Window w(window);
+  Found found;
   for (const Hit& h : large_)
-    if (h.box.meets(window)) out.push_back(answer(h, window));
+    if (w.mayMeet(h) && answer(h, w, found)) out.push_back(found);
   int64_t x0 = cellOf(window.minX), x1 = cellOf(window.maxX), y0 = cellOf(window.minY), y1 = cellOf(window.maxY);
   double covered = static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1);
   // Room for about what the covered cells hold, so the answer is not copied as it grows.
@@ -256,12 +298,12 @@ void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Found>& out) con
   if (covered > static_cast<double>(cells_.size())) {
     // A window wider than the occupied cells: walk those instead of the empty ones.
     for (const auto& [key, cell] : cells_)
-      if (cell.cx >= x0 && cell.cx <= x1 && cell.cy >= y0 && cell.cy <= y1) collect(cell, window, x0, y0, out);
+      if (cell.cx >= x0 && cell.cx <= x1 && cell.cy >= y0 && cell.cy <= y1) collect(cell, w, x0, y0, out);
     return;
   }
   for (int64_t x = x0; x <= x1; ++x)
     for (int64_t y = y0; y <= y1; ++y) {
-      if (const Cell* cell = findCell(x, y)) collect(*cell, window, x0, y0, out);
+      if (const Cell* cell = findCell(x, y)) collect(*cell, w, x0, y0, out);
     }
 }
 

@@ -1,7 +1,8 @@
 // ZcEdSpatialIndex.h: a uniform grid over 2D boxes, so that a window query costs what it finds.
 // The cell size follows the items: it is chosen again from their typical size as the index grows.
-// A cell holds copies of its items' keys, orders and boxes, so a query reads the cells it covers and nothing
-// else; an item spanning cells is answered from one of them only, so a query writes nothing but its answer.
+// A cell holds copies of its items' keys, orders and boxes (in floats, rounded outward), so a query reads the
+// cells it covers and nothing else; an item spanning cells is answered from one of them only, so a query writes
+// nothing but its answer. Where float precision leaves a decision open, the exact box held aside settles it.
 #pragma once
 
 #include <cstddef>
@@ -19,14 +20,18 @@ struct ZcEdBox {
 class ZcEdSpatialIndex {
  public:
   using Key = uint64_t;
-  // An item as the cells hold it: its key, the order and mark it was given, its box and its first cell.
+  // An item as the cells hold it: its key, the order and mark it was given, whether this cell is in the
+  // item's first column and row (set as the cells take it), and its box rounded outward to floats, so that
+  // it always holds the exact box. Small, so that the cells of a big drawing stay in the caches.
   struct Hit {
     Key key;
-    uint64_t order : 62;
+    uint64_t order : 61;
     uint64_t marked : 1;
-    ZcEdBox box;
-    int32_t firstX = 0, firstY = 0;  // the cell of the box's lower left corner, set as the cells take it
+    uint64_t firstColumn : 1;
+    uint64_t firstRow : 1;
+    float minX, minY, maxX, maxY;
   };
+  static_assert(sizeof(Hit) == 32);
   // An item as a query answers it: its key, its order, its mark and whether its box lies inside the window.
   struct Found {
     Key key;
@@ -34,7 +39,7 @@ class ZcEdSpatialIndex {
     uint64_t inside : 1;
     uint64_t marked : 1;
   };
-  static constexpr uint64_t kOrderLimit = uint64_t(1) << 62;
+  static constexpr uint64_t kOrderLimit = uint64_t(1) << 61;
 
   // Adds an item or moves it to a new box; `order` (below kOrderLimit) and `marked` are the caller's, answered
   // with the item.
@@ -56,6 +61,7 @@ class ZcEdSpatialIndex {
  private:
   struct Item {
     Hit hit;
+    ZcEdBox box;  // exact
     bool live;
   };
   struct Cell {
@@ -66,17 +72,20 @@ class ZcEdSpatialIndex {
   static CellKey cellKey(int64_t cx, int64_t cy) { return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy); }
   int64_t cellOf(double v) const;
   bool isLarge(const ZcEdBox& box) const;
-  void place(const Hit& hit);
-  void unplace(const Hit& hit);
+  void place(const Item& item);
+  void unplace(Key key, const ZcEdBox& box);
   void rebuild();
   void placeInCellOrder();
   void makeDense();
   Cell** denseSlot(int64_t x, int64_t y);
   const Cell* findCell(int64_t x, int64_t y) const;
-  Hit withFirstCell(const Hit& item) const;
+  Hit inCell(const Item& item, int64_t x, int64_t y) const;
+  struct Window;
+  // The answer for a hit whose float box meets the window loosely; false when its exact box does not.
+  bool answer(const Hit& hit, const Window& w, Found& found) const;
   // Hits of the cell that meet the window and are answered from this cell: the first cell, in both
   // directions, that the item and the window (starting at cell x0, y0) share.
-  void collect(const Cell& cell, const ZcEdBox& window, int64_t x0, int64_t y0, std::vector<Found>& out) const;
+  void collect(const Cell& cell, const Window& w, int64_t x0, int64_t y0, std::vector<Found>& out) const;
 
   double cell_ = 0.0;  // 0: not chosen yet
   std::vector<Item> items_;

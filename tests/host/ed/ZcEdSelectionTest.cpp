@@ -281,6 +281,40 @@ TEST_F(SelectionTest, IndexHearsEveryChange) {
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{ref}));
 }
 
+// Lines ending a hair (far below float spacing at these coordinates) inside, on or outside each edge of a
+// window, from within it and from beyond it: window and crossing selections are decided on the exact boxes.
+TEST_F(SelectionTest, BoxesWithinFloatRoundingOfTheWindowEdges) {
+  const ZcEdBox windows[] = {ZcEdBox::of(123456.789, 234567.891, 876543.21, 765432.1),  // edges between floats
+                             ZcEdBox::of(200000, 300000, 800000, 700000)};             // edges on floats
+  std::vector<std::pair<ZcDbObjectId, ZcEdBox>> lines;
+  auto add = [&](double x1, double y1, double x2, double y2) {
+    lines.push_back({line(x1, y1, x2, y2), ZcEdBox::of(x1, y1, x2, y2)});
+  };
+  for (const ZcEdBox& w : windows) {
+    const double midX = (w.minX + w.maxX) / 2, midY = (w.minY + w.maxY) / 2;
+    for (double d : {-1e-6, 0.0, 1e-6}) {
+      add(w.minX + d, midY, midX, midY), add(w.minX - 50, midY + 1, w.minX + d, midY + 1);
+      add(midX, midY, w.maxX + d, midY), add(w.maxX + d, midY + 1, w.maxX + 50, midY + 1);
+      add(midX, w.minY + d, midX, midY), add(midX + 1, w.minY - 50, midX + 1, w.minY + d);
+      add(midX, midY, midX, w.maxY + d), add(midX + 1, w.maxY + d, midX + 1, w.maxY + 50);
+    }
+  }
+  for (const ZcEdBox& w : windows) {
+    SCOPED_TRACE(w.minX);
+    std::vector<ZcDbObjectId> inside, crossing;  // straight lines along an axis: crossing is meeting the box
+    for (const auto& [id, box] : lines) {
+      if (box.inside(w)) inside.push_back(id);
+      if (box.meets(w)) crossing.push_back(id);
+    }
+    ads_name ss;
+    const ads_point a = {w.minX, w.minY, 0}, b = {w.maxX, w.maxY, 0};
+    ASSERT_EQ(zcedSSGet(L"W", a, b, nullptr, ss), RTNORM);
+    EXPECT_EQ(members(ss), inside);
+    ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+    EXPECT_EQ(members(ss), crossing);
+  }
+}
+
 TEST(SpatialIndex, AgreesWithAPlainScan) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> pos(-500, 500), size(0, 20);

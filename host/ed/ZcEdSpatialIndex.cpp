@@ -261,10 +261,10 @@ void ZcEdSpatialIndex::clear() {
 }
 
 bool ZcEdSpatialIndex::answer(const Hit& h, const Window& w, Found& found) const {
-  const bool sureMeets = w.surelyMeets(h);
   bool inside = w.surelyLiesInside(h);
-  if (!sureMeets || (!inside && w.mayLieInside(h))) {
-    const ZcEdBox& exact = items_[slotOf_.at(h.key)].box;  // rare: a box within float rounding of an edge
+  if (!inside && !(w.surelyMeets(h) && !w.mayLieInside(h))) [[unlikely]] {
+    // A box within float rounding of an edge: its exact box decides.
+    const ZcEdBox& exact = items_[slotOf_.at(h.key)].box;
     if (!exact.meets(w.exact)) return false;
     inside = exact.inside(w.exact);
   }

@@ -86,7 +86,18 @@ async function openPage(browser, kroja, viewport = {width: 1280, height: 860}, k
   // for a command.
   await page.waitForFunction(k => window.kroja && window.kroja.connected() && window.kroja.state().kind === k &&
                              document.querySelector('[data-toolbar]'), kind);
-  await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // And still: the view's mapping unchanged over several frames, for the toolbars and the layer list may still
+  // be taking their room and the editor's first view may still be on its way.
+  await page.evaluate(() => new Promise(resolve => {
+    let last = '', same = 0, frames = 0;
+    const look = () => {
+      const now = JSON.stringify([window.kroja.worldToScreen(0, 0), window.kroja.worldToScreen(1000, 1000)]);
+      same = now === last ? same + 1 : 0;
+      last = now;
+      if (same >= 6 || ++frames > 240) resolve(); else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }));
   return page;
 }
 

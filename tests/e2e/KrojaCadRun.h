@@ -60,18 +60,28 @@ class KrojaCadRun : public ::testing::Test {
   // Runs krojacad with the arguments in the test's folder (where a script's relative files, such as the
   // pictures of its dialogs, land); answers its exit code, the transcript in `out`.
   int run(const std::string& args, std::string& out) {
-    std::string cmd = "cd '" + dir_.string() + "' && KROJA_REGISTRY='" + (dir_ / "registry.txt").string() + "' KROJA_APPDATA='" +
-                      (dir_ / "appdata").string() + "' '" + (build_ / "bin" / "krojacad").string() + "' " + args +
-                      " > '" + (dir_ / "transcript.txt").string() + "' 2>&1 < /dev/null";
+    std::string cmd = "cd '" + dir_.string() + "' && KROJA_REGISTRY='" + (dir_ / "registry.txt").string() +
+                      "' KROJA_APPDATA='" + (dir_ / "appdata").string() + "' '" +
+                      (build_ / "bin" / "krojacad").string() + "' " + args + " > '" +
+                      (dir_ / "transcript.txt").string() + "' 2>&1 < /dev/null";
     int status = std::system(cmd.c_str());
     out = readAll(dir_ / "transcript.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // Runs the skirt sample (examples/skirt.scr on examples/skirt.dxf), saved as `saved` and, when given,
+  // pictured as `picture`; answers the exit code, the transcript in `out`.
+  int runSkirtSample(const fs::path& saved, std::string& out, const fs::path& picture = {}) {
+    std::string args = "'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
+                       (source_ / "examples" / "skirt.scr").string() + "' --save '" + saved.string() + "'";
+    if (!picture.empty()) args += " --render '" + picture.string() + "'";
+    return run(args, out);
+  }
   // The outside reader's verdict: ezdxf opens the file and its audit finds no error.
   static std::string outsideCheck(const fs::path& dxf) {
-    std::string cmd = "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); a = d.audit(); "
-                      "print('errors', len(a.errors)); print(' '.join(e.dxftype() for e in d.modelspace()))\" '" +
-                      dxf.string() + "' 2>&1";
+    std::string cmd =
+        "/usr/bin/python3 -c \"import sys, ezdxf; d = ezdxf.readfile(sys.argv[1]); a = d.audit(); "
+        "print('errors', len(a.errors)); print(' '.join(e.dxftype() for e in d.modelspace()))\" '" +
+        dxf.string() + "' 2>&1";
     return runShell(cmd);
   }
   fs::path build_, source_, dir_;

@@ -36,23 +36,21 @@ TEST_F(KrojaCadRun, SkirtPiecesAreLabelledInEverySizeAndListedInThePartSet) {
   const fs::path dxf = dir_ / "skirt.dxf", reader = dir_ / "reader.py";
   std::ofstream(reader) << kReader;
   std::string transcript;
-  ASSERT_EQ(run("'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
-                    (source_ / "examples" / "skirt.scr").string() + "' --save '" + dxf.string() + "'",
-                transcript),
-            0)
-      << transcript;
+  ASSERT_EQ(runSkirtSample(dxf, transcript), 0) << transcript;
   for (const char* wrong : {"Pusty tekst", "es: ", "It's not possible"})
     EXPECT_EQ(transcript.find(wrong), std::string::npos) << wrong << "\n" << transcript;
   // The table's rows as the dialog showed them: the front and back pairs and the single waistband.
-  EXPECT_NE(transcript.find("0 | 1 | Front | Wełna | 1 | Para lewa-prawa |"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("0 | 1 | Front | Wełna | 1 | Para lewa-prawa |"), std::string::npos)
+      << transcript;
   EXPECT_NE(transcript.find("2 | 3 | Waistband | Wełna | 1 | Jedna |"), std::string::npos) << transcript;
 
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
-  for (const char* line : {"errors 0", "label Front|0 0 Front 0 Wełna skirt", "label Front|38 ^38 Front ^38 Wełna",
-                           "label Front|40 40 Front 40 Wełna", "label Back|42 42 Back 42 Wełna",
-                           "label Waistband|40 40 Waistband 40 Wełna", "header skirt 38,40,42 38",
-                           "note Krój na prosto", "tables 1", "row 1|Front|Wełna|Para lewa-prawa|1",
-                           "row 3|Waistband|Wełna|Jedna|1", "row Razem||||5"}) {
+  for (const char* line :
+       {"errors 0", "label Front|0 0 Front 0 Wełna skirt", "label Front|38 ^38 Front ^38 Wełna",
+        "label Front|40 40 Front 40 Wełna", "label Back|42 42 Back 42 Wełna",
+        "label Waistband|40 40 Waistband 40 Wełna", "header skirt 38,40,42 38", "note Krój na prosto",
+        "tables 1", "row 1|Front|Wełna|Para lewa-prawa|1", "row 3|Waistband|Wełna|Jedna|1",
+        "row Razem||||5"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
 }

@@ -48,28 +48,23 @@ TEST_F(KrojaCadRun, SkirtSampleIsGradedIntoThreeDifferentSizes) {
   const fs::path dxf = dir_ / "skirt.dxf", png = dir_ / "skirt.png", reader = dir_ / "reader.py";
   std::ofstream(reader) << kReader;
   std::string transcript;
-  ASSERT_EQ(run("'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
-                    (source_ / "examples" / "skirt.scr").string() + "' --save '" + dxf.string() + "' --render '" +
-                    png.string() + "'",
-                transcript),
-            0)
-      << transcript;
+  ASSERT_EQ(runSkirtSample(dxf, transcript, png), 0) << transcript;
   for (const char* wrong : {"Unknown command", "StretchByDataBase", "es: ", "Pusty tekst"})
     EXPECT_EQ(transcript.find(wrong), std::string::npos) << wrong << "\n" << transcript;
 
-  const std::string seen =
-      runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' '" + png.string() + "' 2>&1");
+  const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' '" +
+                                    png.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
-  for (const char* line : {
-           "point ^38 3 230.000,600.000", "point 40 3 235.000,602.000", "point 42 3 240.000,604.000",
-           "point ^38 13 240.000,400.000", "point 40 13 245.000,401.000", "point 42 13 250.000,402.000",
-           "point ^38 14 585.000,420.000", "point 40 14 590.000,421.000", "point 42 14 595.000,422.000",
-           "point ^38 2 260.000,0.000", "point 40 2 260.000,0.000", "point 42 2 260.000,0.000",
-           // Each side seam was split at its hip point, in every size, and both parts followed the grading.
-           "ends Front 38 2", "ends Front 40 2", "ends Front 42 2", "ends Back 38 2", "ends Back 40 2",
-           "ends Back 42 2",
-           // The sizes lie apart, so each one's colour shows: red 38, green 40, blue 42.
-           "colour red many", "colour green many", "colour blue many"}) {
+  for (const char* line :
+       {"point ^38 3 230.000,600.000", "point 40 3 235.000,602.000", "point 42 3 240.000,604.000",
+        "point ^38 13 240.000,400.000", "point 40 13 245.000,401.000", "point 42 13 250.000,402.000",
+        "point ^38 14 585.000,420.000", "point 40 14 590.000,421.000", "point 42 14 595.000,422.000",
+        "point ^38 2 260.000,0.000", "point 40 2 260.000,0.000", "point 42 2 260.000,0.000",
+        // Each side seam was split at its hip point, in every size, and both parts followed the grading.
+        "ends Front 38 2", "ends Front 40 2", "ends Front 42 2", "ends Back 38 2", "ends Back 40 2",
+        "ends Back 42 2",
+        // The sizes lie apart, so each one's colour shows: red 38, green 40, blue 42.
+        "colour red many", "colour green many", "colour blue many"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }
 }

@@ -1,5 +1,6 @@
 // MarkersE2ETest.cpp: krojacad makes the skirt sample with its notches, back dart and hole; an outside
-// DXF reader finds each marker where it belongs in every size; then a script's refused markers change nothing.
+// DXF reader finds each marker where it belongs in every size; then a script's refused markers change
+// nothing.
 #include "../../e2e/KrojaCadRun.h"
 
 namespace {
@@ -23,12 +24,9 @@ TEST_F(KrojaCadRun, SkirtMarkersLandInEverySizeAndRefusedOnesChangeNothing) {
                  script = dir_ / "refused.scr";
   std::ofstream(reader) << kReader;
   std::string transcript;
-  ASSERT_EQ(run("'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
-                    (source_ / "examples" / "skirt.scr").string() + "' --save '" + skirt.string() + "'",
-                transcript),
-            0)
-      << transcript;
-  const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + skirt.string() + "' 2>&1");
+  ASSERT_EQ(runSkirtSample(skirt, transcript), 0) << transcript;
+  const std::string seen =
+      runShell("/usr/bin/python3 '" + reader.string() + "' '" + skirt.string() + "' 2>&1");
   // The front notch half way between hem and hip: the hip moves out by (5, 1) in 40 and (10, 2) in 42.
   for (const char* line : {"errors 0", "NotchT ^38 250.000,200.000", "NotchT 40 252.500,200.500",
                            "NotchT 42 255.000,201.000", "NotchT 0 600.000,200.000", "Hole 0 465.000,490.000",
@@ -47,13 +45,15 @@ TEST_F(KrojaCadRun, SkirtMarkersLandInEverySizeAndRefusedOnesChangeNothing) {
                            "Kroja:Hole\nclick 2\n"
                            "Kroja:Hole\nclick 1\n^C\n"
                            "Kroja:Dart\n445,609.7\n485,609.7\nmove 465,500\nesc\n";
-  ASSERT_EQ(run("'" + skirt.string() + "' --lang en --script '" + script.string() + "' --save '" + refused.string() + "'",
+  ASSERT_EQ(run("'" + skirt.string() + "' --lang en --script '" + script.string() + "' --save '" +
+                    refused.string() + "'",
                 transcript),
             0)
       << transcript;
   EXPECT_NE(transcript.find("away from every curve of a piece"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("do not both lie on the outline of one piece"), std::string::npos) << transcript;
-  const std::string after = runShell("/usr/bin/python3 '" + reader.string() + "' '" + refused.string() + "' 2>&1");
+  const std::string after =
+      runShell("/usr/bin/python3 '" + reader.string() + "' '" + refused.string() + "' 2>&1");
   EXPECT_NE(after.find(entities + "\n"), std::string::npos) << entities << "\n" << after;
 }
 

@@ -1,6 +1,6 @@
 // PiecesE2ETest.cpp: krojacad runs the skirt sample — three pieces made with "Kroja:Form", given
-// three sizes by the grading-rules dialog, each with its grain line — and the saved drawing is read back by an
-// outside DXF reader.
+// three sizes by the grading-rules dialog, each with its grain line — and the saved drawing is read back by
+// an outside DXF reader.
 #include "../../e2e/KrojaCadRun.h"
 #include "../../e2e/PictureColours.h"
 
@@ -28,13 +28,9 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
   std::ofstream(reader) << kReader;
 
   std::string transcript;
-  ASSERT_EQ(run("'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
-                    (source_ / "examples" / "skirt.scr").string() + "' --save '" + dxf.string() + "' --render '" +
-                    png.string() + "'",
-                transcript),
-            0)
-      << transcript;
-  EXPECT_EQ(transcript.find("Kroja:Form: "), std::string::npos) << transcript;  // not the pending-command line
+  ASSERT_EQ(runSkirtSample(dxf, transcript, png), 0) << transcript;
+  EXPECT_EQ(transcript.find("Kroja:Form: "), std::string::npos)
+      << transcript;  // not the pending-command line
 
   const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
@@ -46,11 +42,10 @@ TEST_F(KrojaCadRun, SkirtSampleMakesGradedPiecesThatAnOutsideReaderOpens) {
   // the corners in other shapes (the front's folded hem and squared waist, the back's folded hem).
   for (const char* line : {"group Front|0 10", "group Front|38 20", "group Front|40 20", "group Front|42 20",
                            "group Back|0 13", "group Back|38 29", "group Back|42 29", "group Waistband|0 7",
-                           "group Waistband|42 8",
-                           "record Front Front 1 1", "record Back Back 1 1",
+                           "group Waistband|42 8", "record Front Front 1 1", "record Back Back 1 1",
                            "record Waistband Waistband 0 1", "layers 0 40 40' 42 42' DEFPOINTS ^38 ^38'",
-                           // Among the inserts: 12 labels, the part-set header, 8 notches (the two previews and
-                           // their copies), 4 holes, the dart symbol and the dart's 9 grade points.
+                           // Among the inserts: 12 labels, the part-set header, 8 notches (the two previews
+                           // and their copies), 4 holes, the dart symbol and the dart's 9 grade points.
                            "inserts 91", "leaders 12"}) {
     EXPECT_NE(seen.find(line), std::string::npos) << line << "\n" << seen;
   }

@@ -75,12 +75,9 @@ TEST_F(KrojaCadRun, SkirtPiecesGetClosedSeamAllowancesOutsideEverySize) {
                  bad = dir_ / "bad.scr";
   std::ofstream(reader) << kReader;
   std::string transcript;
-  ASSERT_EQ(run("'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
-                    (source_ / "examples" / "skirt.scr").string() + "' --save '" + skirt.string() + "'",
-                transcript),
-            0)
-      << transcript;
-  const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + skirt.string() + "' 2>&1");
+  ASSERT_EQ(runSkirtSample(skirt, transcript), 0) << transcript;
+  const std::string seen =
+      runShell("/usr/bin/python3 '" + reader.string() + "' '" + skirt.string() + "' 2>&1");
   EXPECT_NE(seen.find("errors 0"), std::string::npos) << seen;
   for (const char* size : {"38", "40", "42"}) {
     // The front's cut lines: its five edges' and the closing lines of its folded hem and squared waist; the
@@ -101,16 +98,18 @@ TEST_F(KrojaCadRun, SkirtPiecesGetClosedSeamAllowancesOutsideEverySize) {
 
   // A pick on nothing, a width of 0, and a line that is no piece's edge; then Escape.
   std::ofstream(bad) << "LINE\n1000,1000\n1100,1000\n\nKroja:AddCutLine\n2000,2000\nW\n0\n1050,1000\n^C\n";
-  ASSERT_EQ(run("'" + skirt.string() + "' --lang en --script '" + bad.string() + "' --save '" + refused.string() + "'",
+  ASSERT_EQ(run("'" + skirt.string() + "' --lang en --script '" + bad.string() + "' --save '" +
+                    refused.string() + "'",
                 transcript),
             0)
       << transcript;
   for (const char* line : {"Nothing lies under the pick box.", "The width must be a number above 0.01",
                            "is not an edge of a piece between two grade points"})
     EXPECT_NE(transcript.find(line), std::string::npos) << line << "\n" << transcript;
-  const std::string after = runShell("/usr/bin/python3 '" + reader.string() + "' '" + refused.string() + "' 2>&1");
+  const std::string after =
+      runShell("/usr/bin/python3 '" + reader.string() + "' '" + refused.string() + "' 2>&1");
   EXPECT_NE(after.find("entities " + std::to_string(drawn + 1) + "\n"), std::string::npos) << drawn << "\n"
-                                                                                            << after;
+                                                                                           << after;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // TrackingE2ETest.cpp: krojacad makes the skirt's pieces with their grain lines, then runs the tracking
-// commands from a script on the saved drawing; the transcript and what an outside DXF reader sees are checked.
+// commands from a script on the saved drawing; the transcript and what an outside DXF reader sees are
+// checked.
 #include "../../e2e/KrojaCadRun.h"
 
 namespace {
@@ -20,11 +21,7 @@ TEST_F(KrojaCadRun, TrackingCommandsMeasureTheSkirtAndLeaveOnlyWhatTheyMake) {
   const fs::path pieces = dir_ / "pieces.dxf", measured = dir_ / "measured.dxf", reader = dir_ / "reader.py";
   std::ofstream(reader) << kReader;
   std::string transcript;
-  ASSERT_EQ(run("'" + (source_ / "examples" / "skirt.dxf").string() + "' --script '" +
-                    (source_ / "examples" / "skirt.scr").string() + "' --save '" + pieces.string() + "'",
-                transcript),
-            0)
-      << transcript;
+  ASSERT_EQ(runSkirtSample(pieces, transcript), 0) << transcript;
   ASSERT_EQ(run("'" + pieces.string() + "' --lang en --script '" +
                     (source_ / "tests" / "module" / "tracking" / "tracking.scr").string() + "' --save '" +
                     measured.string() + "'",
@@ -33,9 +30,11 @@ TEST_F(KrojaCadRun, TrackingCommandsMeasureTheSkirtAndLeaveOnlyWhatTheyMake) {
       << transcript;
   EXPECT_NE(transcript.find("Length: 260.00"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("Length: 50.00"), std::string::npos) << transcript;
-  EXPECT_EQ(transcript.find("Length:", transcript.find("Length: 50.00") + 1), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("Length:", transcript.find("Length: 50.00") + 1), std::string::npos)
+      << transcript;
 
-  const std::string seen = runShell("/usr/bin/python3 '" + reader.string() + "' '" + measured.string() + "' 2>&1");
+  const std::string seen =
+      runShell("/usr/bin/python3 '" + reader.string() + "' '" + measured.string() + "' 2>&1");
   // The sample has one text of its own, the part-set note.
   for (const char* line : {"errors 0", "LEADER 12", "MTEXT 2", "text 260.0 300.0 -50.0", "group Front|0 1",
                            "group Front|42 1", "group Back|40 1", "group Waistband|38 1"}) {
@@ -48,7 +47,8 @@ TEST_F(KrojaCadRun, APausedTapeIsPicturedWithItsLiveLengthWhichTheEndTakesAway) 
   std::ofstream(script) << "LINE\n0,0\n260,0\n\nKroja:Measure\n0,0\nmove 100,0\nrender " << paused.string()
                         << "\nmove 200,0\nenter\n";
   std::string transcript;
-  ASSERT_EQ(run("--lang en --script '" + script.string() + "' --render '" + ended.string() + "'", transcript), 0)
+  ASSERT_EQ(run("--lang en --script '" + script.string() + "' --render '" + ended.string() + "'", transcript),
+            0)
       << transcript;
   EXPECT_NE(transcript.find("Length: 200.00"), std::string::npos) << transcript;
   const std::string during = readAll(paused), after = readAll(ended);

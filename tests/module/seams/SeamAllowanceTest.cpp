@@ -41,6 +41,18 @@ class SeamAllowanceTest : public SeamsFixture {
     CutWidth() = 10.0;
     sizes({L"36", L"^38", L"40"});
   }
+  // A square piece whose top is a fit-point spline drawn right to left, its corner 3 moved by (6, 4) in 40.
+  void curvedTopPiece() {
+    ZcDbObjectIdArray curves;
+    curves.append(line(0, 0, 100, 0));
+    curves.append(line(100, 0, 100, 100));
+    ZcGePoint3dArray fit;
+    for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
+    curves.append(add(new ZcDbSpline(fit)));
+    curves.append(line(0, 100, 0, 0));
+    piece(L"Front", curves);
+    ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"40", true, true, 6, 4}}), 0);
+  }
   void expectBottomCutLine() {
     RestoreLayerVisibility({{L"36", false}});
     run<Kroja_Cut_Cmd>({L"50,0", L"^C"});
@@ -137,15 +149,7 @@ TEST_F(SeamAllowanceTest, SecondCutLineIsJoinedWithTheFirstAtTheSharedGradePoint
 // A curved top edge (a fit-point spline) drawn from right to left: every size's cut line keeps 10 from its
 // own edge and lies above it; a side point given inside the piece puts the allowance inside.
 TEST_F(SeamAllowanceTest, SplineEdgeIsOffsetOutsideAndASidePointInsideTurnsItIn) {
-  ZcDbObjectIdArray curves;
-  curves.append(line(0, 0, 100, 0));
-  curves.append(line(100, 0, 100, 100));
-  ZcGePoint3dArray fit;
-  for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
-  curves.append(add(new ZcDbSpline(fit)));
-  curves.append(line(0, 100, 0, 0));
-  piece(L"Front", curves);
-  ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"40", true, true, 6, 4}}), 0);
+  ASSERT_NO_FATAL_FAILURE(curvedTopPiece());
   const struct {
     std::initializer_list<std::wstring> input;
     double above;  // the sign of the cut line's side
@@ -262,15 +266,7 @@ TEST_F(SeamAllowanceWithoutSizesTest, DrawingWithoutSizesGetsNoCutLine) {
 // A corner between a spline and a line: the curved top's allowance and then the right side's meet at one
 // point in every size, the side's allowance run on and the top's carried on along its end tangent.
 TEST_F(SeamAllowanceTest, SplineAndLineCutLinesAreJoinedAtTheirCorner) {
-  ZcDbObjectIdArray curves;
-  curves.append(line(0, 0, 100, 0));
-  curves.append(line(100, 0, 100, 100));
-  ZcGePoint3dArray fit;
-  for (const auto& p : {ZcGePoint3d(100, 100, 0), ZcGePoint3d(50, 120, 0), ZcGePoint3d(0, 100, 0)}) fit.append(p);
-  curves.append(add(new ZcDbSpline(fit)));
-  curves.append(line(0, 100, 0, 0));
-  piece(L"Front", curves);
-  ASSERT_EQ(ApplyMoves(Kroja_SizePoints_Set(L"3"), {{L"40", true, true, 6, 4}}), 0);
+  ASSERT_NO_FATAL_FAILURE(curvedTopPiece());
   run<Kroja_Cut_Cmd>({L"50,120", L"100,50", L"^C"});
   EXPECT_EQ(transcript().find(L"JoinWithNeighbour"), std::wstring::npos) << zcwinToUtf8(transcript().c_str());
   for (const wchar_t* size : kSizes) {

@@ -460,4 +460,22 @@ TEST(GeCurveOffset, ClosedCurveOffsetDoesNotDependOnWhereItStarts) {
   }
 }
 
+// A narrow closed spline whose tips are tighter than the distance, offset inside: the loops at both tips are cut
+// out, also the one at the closing point, and one closed curve is left.
+TEST(GeCurveOffset, LoopAtTheClosingPointIsCutOut) {
+  const ZcGeCurve src(fitSpline({{0, 0, 0}, {40, 6, 0}, {80, 0, 0}, {40, -6, 0}}, true));
+  std::vector<ZcGeCurveData> out;
+  ASSERT_EQ(src.getOffsetCurves(2.0, out), Zcad::eOk);  // tips of radius about 0.9
+  ASSERT_EQ(out.size(), 1u);
+  const ZcGeCurve off(out.front());
+  expectNear(off.startPoint(), off.endPoint(), 1e-4);
+  EXPECT_LT(off.length(), src.length());
+  for (const ZcGePoint3d& p : chordPoints(off, 400)) {
+    ZcGePoint3d foot;
+    src.getClosestPointTo(p, foot);
+    EXPECT_NEAR(p.distanceTo(foot), 2.0, 1e-3) << p.x << "," << p.y;
+  }
+  EXPECT_FALSE(crossesItself(off));
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // pair kept up to date and the guided weights that make persistent overlaps costlier.
 #include "nest/Layout.h"
 
+#include "nest/EvaluationCounts.h"
+
 namespace kroja::nest {
 
 Layout::Layout(const Problem& problem, double length)
@@ -27,6 +29,7 @@ Point Layout::Clamped(const Form& form, Point at) const {
 }
 
 double Layout::Measure(size_t i, const Pose& pose, size_t j) const {
+  ++ThreadEvaluationCounts().pairs;
   return OverlapMeasure(form(i, pose.form), pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon,
                         problem_->tolerance);
 }
@@ -82,13 +85,17 @@ double Layout::WeightedCost(size_t i, const Pose& pose, double cutoff) const {
   const Form& f = form(i, pose.form);
   Box box = f.box.moved(pose.at.x, pose.at.y);
   double cost = 0;
+  std::uint64_t measured = 0;
   for (size_t j = 0; j < poses_.size() && cost < cutoff; ++j) {
     if (j == i || !box.overlaps(boxes_[j])) continue;
+    ++measured;
     double w = pair(weight_, i, j);
     double v = OverlapMeasure(f, pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon, problem_->tolerance,
                               (cutoff - cost) / w);
     if (v > 0) cost += v * w;
   }
+  EvaluationCounts& counts = ThreadEvaluationCounts();
+  ++counts.costs, counts.pairs += measured;
   return cost;
 }
 

@@ -73,22 +73,14 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
   return ReachesInto(edgesA, b, tb, window, tolerance) || ReachesInto(edgesB, a, ta, window, tolerance);
 }
 
-// Poles as separate coordinate arrays, so that the pair loop below runs on vector registers.
-struct PoleArrays {
-  static constexpr size_t capacity = kMostPoles;
-  alignas(32) double x[capacity], y[capacity], r[capacity];
-  size_t count = 0;
-  size_t size() const { return count; }
-};
-
 // The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
 void PolesNear(const Form& form, Point shift, const Box& box, double slack, PoleArrays& out) {
+  const PoleArrays& all = form.poleArrays;
   size_t n = 0;
-  for (size_t k = 0, most = std::min(form.poles.size(), PoleArrays::capacity); k < most; ++k) {
-    const Pole& p = form.poles[k];
-    double cx = p.centre.x + shift.x, cy = p.centre.y + shift.y, reach = p.radius + slack;
+  for (size_t k = 0; k < all.count; ++k) {
+    double cx = all.x[k] + shift.x, cy = all.y[k] + shift.y, reach = all.r[k] + slack;
     if (cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY)
-      out.x[n] = cx, out.y[n] = cy, out.r[n] = p.radius, ++n;
+      out.x[n] = cx, out.y[n] = cy, out.r[n] = all.r[k], ++n;
   }
   out.count = n;
 }
@@ -105,7 +97,7 @@ double PolePressure(const PoleArrays& as, const PoleArrays& bs, double epsilon, 
     for (size_t j = 0; j < nb; ++j) {
       double dx = px - bx[j], dy = py - by[j];
       double depth = pr + br[j] - std::sqrt(dx * dx + dy * dy);
-      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);
+      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);  // as Decayed, inlined for the loop
       sum += decayed * std::min(pr, br[j]);
       most = std::max(most, depth);
     }
@@ -131,9 +123,40 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
   return deepest;
 }
 
+// How deep one pair of poles presses, with the decaying floor of PolePressure.
+double Decayed(double depth, double epsilon) {
+  return depth >= epsilon ? depth : epsilon * epsilon / (2 * epsilon - depth);
+}
+
+// Outlines whose circles miss each other cannot meet.
+bool CirclesApart(const Form& a, Point shift, const Form& b) {
+  double dx = a.centre.x + shift.x - b.centre.x, dy = a.centre.y + shift.y - b.centre.y, reach = a.reach + b.reach;
+  return dx * dx + dy * dy >= reach * reach;
+}
+
+// When the largest poles meet, the pair collides and its measure is at least what they alone press; a candidate
+// already past the caller's bound on that is refused before anything else is computed.
+bool LargestPolesPassCutoff(const Form& a, Point shift, const Form& b, double epsilon, double size, double cutoff,
+                            double& bound) {
+  if (!(cutoff < INFINITY)) return false;
+  const PoleArrays &pa = a.poleArrays, &pb = b.poleArrays;
+  double dx = pa.x[0] + shift.x - pb.x[0], dy = pa.y[0] + shift.y - pb.y[0];
+  double depth = pa.r[0] + pb.r[0] - std::sqrt(dx * dx + dy * dy);
+  if (!(depth > 0)) return false;
+  bound = std::sqrt(Decayed(depth, epsilon) * std::min(pa.r[0], pb.r[0]) * size);
+  // Clear of the rounding by which the full sum may differ from this part of it.
+  return bound * (1 - 1e-9) > cutoff;
+}
+
 double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon, double tolerance,
                       double cutoff) {
   Point shift{ta.x - tb.x, ta.y - tb.y};  // from a's frame into b's
+  if (CirclesApart(a, shift, b)) return 0;
+  // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
+  // clearing a small overlap pay off, rather than shaving a little off a large one.
+  double size = 0.9 * std::min(a.area, b.area) + 0.1 * std::max(a.area, b.area);
+  double floor = 1e-3 * epsilon * epsilon;
+  if (double bound; LargestPolesPassCutoff(a, shift, b, epsilon, size, cutoff, bound)) return std::max(bound, floor);
   // Only poles that reach the other's box can meet or press into it; the rest would add nearly nothing.
   thread_local PoleArrays nearA, nearB;
   PolesNear(a, shift, b.box, epsilon, nearA);
@@ -141,10 +164,6 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   double deepest;
   double sum = PolePressure(nearA, nearB, epsilon, deepest);
   if (!(deepest > 0) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
-  // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
-  // clearing a small overlap pay off, rather than shaving a little off a large one.
-  double size = 0.9 * std::min(a.area, b.area) + 0.1 * std::max(a.area, b.area);
-  double floor = 1e-3 * epsilon * epsilon;
   // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
   if (std::sqrt(sum * size) > cutoff) return std::max(std::sqrt(sum * size), floor);
   sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);

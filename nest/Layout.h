@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nest/Collision.h"
+#include "nest/ItemGrid.h"
 
 namespace kroja::nest {
 
@@ -55,6 +56,7 @@ class Layout {
   double length_;
   std::vector<Pose> poses_;
   std::vector<Box> boxes_;
+  ItemGrid grid_;  // of boxes_
   std::vector<double> overlap_, weight_;
   std::vector<double> itemOverlap_;
   std::vector<int> collisions_;  // colliding partners of each item

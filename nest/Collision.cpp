@@ -183,4 +183,17 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   return std::max(std::sqrt(sum * size), floor);
 }
 
+double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
+  constexpr size_t few = 4;
+  const PoleArrays &pa = a.poleArrays, &pb = b.poleArrays;
+  double sx = ta.x - tb.x, sy = ta.y - tb.y, sum = 0;
+  for (size_t i = 0, ni = std::min(few, pa.count); i < ni; ++i)
+    for (size_t j = 0, nj = std::min(few, pb.count); j < nj; ++j) {
+      double dx = pa.x[i] + sx - pb.x[j], dy = pa.y[i] + sy - pb.y[j];
+      double depth = pa.r[i] + pb.r[j] - std::sqrt(dx * dx + dy * dy);
+      if (depth > 0) sum += Decayed(depth, epsilon) * std::min(pa.r[i], pb.r[j]);
+    }
+  return sum > 0 ? std::max(std::sqrt(sum * SizeOf(a, b)), 1e-3 * epsilon * epsilon) : 0;
+}
+
 }  // namespace kroja::nest

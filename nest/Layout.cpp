@@ -95,6 +95,11 @@ void Layout::SetLength(double length) {
 double Layout::WeightedCost(size_t i, const Pose& pose, double cutoff) const {
   const Form& f = form(i, pose.form);
   Box box = f.box.moved(pose.at.x, pose.at.y);
+  // Most candidates are refused; many of them already on what their largest poles press.
+  if (double bound = LargestPolesCost(i, f, pose.at, box, cutoff); bound * (1 - 1e-9) > cutoff) {
+    ++ThreadEvaluationCounts().costs;
+    return bound;
+  }
   double cost = 0;
   std::uint64_t measured = 0;
   grid_.ForEachNear(box, [&](size_t j) {
@@ -110,6 +115,17 @@ double Layout::WeightedCost(size_t i, const Pose& pose, double cutoff) const {
   EvaluationCounts& counts = ThreadEvaluationCounts();
   ++counts.costs, counts.pairs += measured;
   return cost;
+}
+
+double Layout::LargestPolesCost(size_t i, const Form& f, Point at, const Box& box, double cutoff) const {
+  double bound = 0;
+  if (!(cutoff < INFINITY)) return bound;
+  grid_.ForEachNear(box, [&](size_t j) {
+    if (j != i && box.overlaps(boxes_[j]))
+      bound += pair(weight_, i, j) * LargestPolesBound(f, at, formOf(j), poses_[j].at, problem_->proxyEpsilon);
+    return bound * (1 - 1e-9) <= cutoff;
+  });
+  return bound;
 }
 
 double Layout::totalOverlap() const {

@@ -51,6 +51,8 @@ class Layout {
   double& pair(std::vector<double>& m, size_t i, size_t j) { return m[i * poses_.size() + j]; }
   double pair(const std::vector<double>& m, size_t i, size_t j) const { return m[i * poses_.size() + j]; }
   double Measure(size_t i, const Pose& pose, size_t j) const;
+  // A lower bound of WeightedCost from the largest poles of each pair alone, summed until it passes `cutoff`.
+  double LargestPolesCost(size_t i, const Form& f, Point at, const Box& box, double cutoff) const;
 
   const Problem* problem_;
   double length_;

@@ -65,9 +65,16 @@ TEST_F(SelectionTest, WindowCrossingAllAndLast) {
   EXPECT_EQ(zcedSSGet(L"C", a, nullptr, nullptr, ss), RTERROR);  // a corner missing
   EXPECT_EQ(zcedSSGet(L"Q", nullptr, nullptr, nullptr, ss), RTERROR);
   ASSERT_EQ(zcdbSetTransient(s.inside, true), Zcad::eOk);  // shown, never selected
+  ASSERT_EQ(zcdbSetTransient(s.inside, true), Zcad::eOk);  // twice: still one transient entity
   ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across}));
   EXPECT_EQ(zcedSSGet(L"W", a, b, nullptr, ss), RTERROR);
+  ASSERT_EQ(zcdbSetTransient(s.away, true), Zcad::eOk);
+  ASSERT_EQ(zcdbSetTransient(s.inside, false), Zcad::eOk);  // kept as drawn: selected again
+  ASSERT_EQ(zcdbSetTransient(s.diagonal, false), Zcad::eOk);  // never was transient
+  const ads_point wide1 = {-10, -20, 0}, wide2 = {200, 200, 0};
+  ASSERT_EQ(zcedSSGet(L"W", wide1, wide2, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
 }
 
 TEST_F(SelectionTest, FiltersWithWildcardsAndLogic) {

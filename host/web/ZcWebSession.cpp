@@ -245,6 +245,7 @@ std::string ZcWebSession::stateMessage() {
     out += ",";
     zcwebAppendNumber(out, request.base[1]);
     out += "]";
+    if (request.corner) out += ",\"corner\":true";
   }
   out += ",\"selected\":[";
   if (request.selected) {

@@ -18,7 +18,7 @@ class RecordingInput : public ZcEdInputSource {
   explicit RecordingInput(std::initializer_list<std::wstring> lines) : lines_(lines) {}
   bool readLine(std::wstring_view, std::wstring& line) override {
     const ZcEdInputRequest& r = zcedInputRequest();
-    Read read{r.kind, r.hasBase, r.base[0], {}};
+    Read read{r.kind, r.hasBase, r.base[0], {}, r.corner};
     if (r.selected) r.selected(read.selected);
     reads.push_back(read);
     if (lines_.empty()) return false;
@@ -31,6 +31,7 @@ class RecordingInput : public ZcEdInputSource {
     bool hasBase;
     double baseX;
     std::vector<ZcDbObjectId> selected;
+    bool corner;
   };
   std::vector<Read> reads;
 
@@ -43,7 +44,7 @@ class RecordingInput : public ZcEdInputSource {
 class ZcWebInputRequestTest : public DrawingFixture {};
 
 TEST_F(ZcWebInputRequestTest, EachPromptSaysWhatItAsksFor) {
-  RecordingInput input{L"1,2", L"name", L"3", L"move 1,1", L"enter"};
+  RecordingInput input{L"1,2", L"name", L"3", L"move 1,1", L"enter", L"4,4"};
   ZcEdInputScope scope(&input);
   ads_point base{7, 0, 0}, p;
   EXPECT_EQ(zcedGetPoint(base, L"Point: ", p), RTNORM);
@@ -55,7 +56,10 @@ TEST_F(ZcWebInputRequestTest, EachPromptSaysWhatItAsksFor) {
   resbuf rb{};
   EXPECT_EQ(zcedGrRead(1, &type, &rb), RTNORM);
   EXPECT_EQ(zcedGrRead(1, &type, &rb), RTNORM);
-  ASSERT_GE(input.reads.size(), 5u);
+  EXPECT_EQ(zcedGetCorner(base, L"Opposite corner: ", p), RTNORM);
+  ASSERT_EQ(input.reads.size(), 6u);
+  EXPECT_FALSE(input.reads[0].corner);
+  EXPECT_TRUE(input.reads[5].corner);  // the band of a corner is a box
   EXPECT_EQ(input.reads[0].kind, ZcEdInputKind::kPoint);
   EXPECT_TRUE(input.reads[0].hasBase);
   EXPECT_EQ(input.reads[0].baseX, 7);

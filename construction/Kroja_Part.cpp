@@ -105,13 +105,13 @@ bool Kroja_Part_Drawer::Load() {
   if (es != Zcad::eOk) return false;
   resbuf* data = obj->xData(ApplicationName());
   obj->close();
-  int index = 0;
-  for (const resbuf* rb = data; rb; rb = rb->rbnext, ++index) {
-    if (index == 2) mode = rb->resval.rlong;
-    if (index == 3) count = rb->resval.rlong;
-  }
+  const resbuf* modeData = data && data->rbnext ? data->rbnext->rbnext : nullptr;
+  const resbuf* countData = modeData ? modeData->rbnext : nullptr;
+  // A record from a file may hold other types where the numbers belong: it is then not read.
+  const bool read = countData && modeData->restype == 1071 && countData->restype == 1071;
+  if (read) mode = modeData->resval.rlong, count = countData->resval.rlong;
   zcutRelRb(data);
-  return index >= 4;
+  return read;
 }
 
 int Kroja_Part_Drawer::Rename(const CString& newName) {

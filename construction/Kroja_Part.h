@@ -44,7 +44,8 @@ class Kroja_Part_Drawer : public Kroja_Part {
   void SetCount(int value) override;
   // Writes the record (the dictionary and the Xrecord are made when missing): 0 or a host status.
   int Save();
-  // Reads mode and count from the record; false when the record cannot be opened or its data end early.
+  // Reads mode and count from the record; false when the record cannot be opened, its data end early or hold
+  // something other than the two numbers.
   bool Load();
   // Renames every group of the piece, then moves the record to the new name.
   int Rename(const CString& newName);

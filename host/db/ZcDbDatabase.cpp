@@ -311,6 +311,7 @@ void ZcDbDatabase::swapContents(ZcDbDatabase& o) {
   std::swap(m_byHandle, o.m_byHandle);
   std::swap(m_handseed, o.m_handseed);
   std::swap(m_maxHandle, o.m_maxHandle);
+  std::swap(m_transientObjects, o.m_transientObjects);
   for (ZcDbStub& s : m_stubs) s.database = this;
   for (ZcDbStub& s : o.m_stubs) s.database = &o;
   std::swap(m_blockTable, o.m_blockTable);

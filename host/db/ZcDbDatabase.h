@@ -192,6 +192,9 @@ class ZcDbDatabase {
   void buildDefaultDrawing();
   // Resident objects that never got a handle record: owned by the database.
   ZcDbStub* newStub(const ZcDbHandle& handle);
+  // Whether any object is transient graphics now: while none is, a selection need not ask each object.
+  bool hasTransientObjects() const { return m_transientObjects != 0; }
+  void countTransient(bool becameTransient) { m_transientObjects += becameTransient ? 1 : -1; }
 
  private:
   // The header variables, for a change the journal has been told of.
@@ -208,6 +211,7 @@ class ZcDbDatabase {
   ZcDbHandle m_handseed{1};
   uint64_t m_maxHandle = 0;  // the largest handle in use (the seed stays above it)
   bool m_noDocument = false;
+  size_t m_transientObjects = 0;  // stubs marked transient
 
   ZcDbObjectId m_blockTable, m_layerTable, m_textStyleTable, m_linetypeTable, m_viewTable, m_regAppTable,
       m_dimStyleTable, m_nod;

@@ -15,7 +15,9 @@ bool ZcDbObjectId::isTransient() const { return isValid() && m_stub->transient; 
 Zcad::ErrorStatus zcdbSetTransient(const ZcDbObjectId& id, bool transient) {
   if (id.isNull()) return Zcad::eNullObjectId;
   if (!id.isValid()) return Zcad::eInvalidObjectId;
-  id.stub()->transient = transient;
+  ZcDbStub* stub = id.stub();
+  if (stub->transient != transient && stub->database) stub->database->countTransient(transient);
+  stub->transient = transient;
   return Zcad::eOk;
 }
 

@@ -11,6 +11,7 @@
 #include "host/ed/ZcEdConsole.h"
 #include "host/ed/ZcEdInputParse.h"
 #include "host/ed/ZcEdInputRequest.h"
+#include "host/ed/ZcEdSelection.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/rx/ZcEdCommandStack.h"
 
@@ -22,6 +23,7 @@ struct RunnerState {
   bool quit = false;
   ZcEdEnameToText enameToText = nullptr;
   std::wstring lastCommand;
+  bool pickFirstOffered = false;  // the command started at the prompt may take the pick-first set
 };
 
 RunnerState& state() {
@@ -97,7 +99,15 @@ bool changesOnlyTheView(const std::wstring& name) {
   return false;
 }
 
-int runByName(const std::wstring& typed) {
+// A command started at the prompt that is made for the pick-first set is offered it; any other clears it, so
+// that a selection left over is not taken by a later command, save the commands of the view alone.
+void offerPickFirst(const ZcEdCommand& cmd, const std::wstring& global) {
+  const bool takes = (cmd.commandFlags() & ZCRX_CMD_USEPICKSET) && zcedVarShort(L"PICKFIRST") != 0;
+  state().pickFirstOffered = takes;
+  if (!takes && !changesOnlyTheView(global)) zcedSSSetFirst(nullptr, nullptr);
+}
+
+int runByName(const std::wstring& typed, bool atPrompt = false) {
   ZcEdCommandStack* stack = zcedRegisteredCommands();
   const ZcEdCommand* cmd = stack ? stack->lookupCmd(typed.c_str()) : nullptr;
   if (!cmd) {
@@ -106,6 +116,7 @@ int runByName(const std::wstring& typed) {
   }
   RunnerState& s = state();
   std::wstring global = upper(cmd->globalName());
+  if (atPrompt) offerPickFirst(*cmd, global);
   s.active.push_back(global);
   s.results.push_back(RTNORM);
   // Every command is one undo step (U takes it back whole), also one that changed nothing; commands run inside
@@ -117,6 +128,7 @@ int runByName(const std::wstring& typed) {
   Zcad::ErrorStatus es = stack->executeCommand(cmd->globalName(), &error);
   if (grouped) db->undoJournal().endGroup(/*keepEmpty=*/!changesOnlyTheView(global));
   int result = s.results.back();
+  if (atPrompt) s.pickFirstOffered = false;
   s.active.pop_back();
   s.results.pop_back();
   if (es != Zcad::eOk) {
@@ -209,6 +221,15 @@ int zcedCommand(int type, ...) {
 
 int zcedRunCommand(const std::wstring& name) { return runByName(name); }
 
+bool zcedTakeOfferedPickFirst(std::vector<ZcDbObjectId>& ids) {
+  RunnerState& s = state();
+  if (!s.pickFirstOffered || s.active.size() != 1) return false;
+  s.pickFirstOffered = false;
+  ids = zcedPickFirstIds();
+  zcedSSSetFirst(nullptr, nullptr);
+  return !ids.empty();
+}
+
 void zcedSetCommandResult(int result) {
   if (!state().results.empty()) state().results.back() = result;
 }
@@ -221,8 +242,10 @@ void zcedClearQuit() { state().quit = false; }
 
 namespace {
 
+// The pick-first set is the selection shown while the prompt waits.
 bool readCommandLine(std::wstring& line) {
-  ZcEdInputRequestScope asking(ZcEdInputKind::kCommand);
+  ZcEdInputRequestScope asking(ZcEdInputKind::kCommand,
+                               [](std::vector<ZcDbObjectId>& ids) { ids = zcedPickFirstIds(); });
   return zcedReadLine(L"\nCommand: ", line);
 }
 
@@ -235,9 +258,11 @@ void zcedCommandLoop() {
     if (!readCommandLine(line)) break;
     std::wstring name(zcedTrim(line));
     if (zcedIsCancel(name)) {
+      zcedSSSetFirst(nullptr, nullptr);  // Escape drops the pick-first set
       zcedWrite(L"*Cancel*");
       continue;
     }
+    if (zcedPickFirstAnswer(name)) continue;
     if (name.empty()) {
       if (s.lastCommand.empty()) continue;
       name = s.lastCommand;
@@ -261,6 +286,6 @@ void zcedCommandLoop() {
       name.resize(blank);
     }
     s.lastCommand = name;
-    runByName(name);
+    runByName(name, /*atPrompt=*/true);
   }
 }

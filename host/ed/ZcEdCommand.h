@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/db/ZcDbObjectId.h"
 #include "host/rx/ZcResBuf.h"
 
 // RTNORM when every command of the list ran and ended normally; RTCAN when one was cancelled; RTERROR for
@@ -29,6 +30,10 @@ void zcedClearQuit();
 
 // A running command marks itself cancelled (Escape at one of its prompts) or failed; the runner answers it.
 void zcedSetCommandResult(int result);
+// For the selection prompt of a command started at the Command: prompt with ZCRX_CMD_USEPICKSET (and
+// PICKFIRST on): true with the pick-first set's members, taken once (the set is then empty); false when the
+// command was not offered the set, took it already, runs inside another one, or the set is empty.
+bool zcedTakeOfferedPickFirst(std::vector<ZcDbObjectId>& ids);
 // Active commands, outermost first (CMDNAMES joins them with "'").
 const std::vector<std::wstring>& zcedActiveCommands();
 

@@ -209,9 +209,11 @@ std::vector<ZcEdIndexed> ZcEdEntityIndex::boxesIn(const ZcEdBox& window) {
   sync();
   std::vector<ZcEdIndexed> found;
   index_.query(window, found);
-  // Drawing order (handles grow as entities are made), so selections come out the same every time; the
-  // entities are looked at only then, in about the order they lie in memory. Erased ones have left the index.
+  // Drawing order (handles grow as entities are made), so selections come out the same every time.
   sortByOrder(found);
+  // Erased entities have left the index, and an entity keeps its object while the drawing lives: only
+  // transient graphics can be among the finds, and only while the drawing has any are the stubs read.
+  if (!db_ || !db_->hasTransientObjects()) return found;
   found.erase(std::remove_if(found.begin(), found.end(),
                              [](const ZcEdIndexed& f) {  // what isValid and isTransient ask, inline
                                const auto* stub = reinterpret_cast<const ZcDbStub*>(f.key);

@@ -39,6 +39,7 @@ ZcDbObjectId addToModelSpace(ZcDbEntity* entity) {
 }
 
 bool selectObjects(std::vector<ZcDbObjectId>& ids) {
+  if (zcedTakeOfferedPickFirst(ids)) return true;  // chosen at the Command: prompt before the command
   ads_name ss;
   int rc = zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
   if (rc == RTCAN) {

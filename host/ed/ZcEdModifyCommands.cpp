@@ -157,9 +157,9 @@ void splineditCommand() {
 namespace zced_kit {
 
 void registerModifyCommands(ZcEdCommandStack* stack) {
-  stack->addCommand(kZcEdHostGroup, L"MOVE", L"MOVE", 0, moveCommand);
-  stack->addCommand(kZcEdHostGroup, L"ROTATE", L"ROTATE", 0, rotateCommand);
-  stack->addCommand(kZcEdHostGroup, L"ERASE", L"ERASE", 0, eraseCommand);
+  stack->addCommand(kZcEdHostGroup, L"MOVE", L"MOVE", ZCRX_CMD_USEPICKSET, moveCommand);
+  stack->addCommand(kZcEdHostGroup, L"ROTATE", L"ROTATE", ZCRX_CMD_USEPICKSET, rotateCommand);
+  stack->addCommand(kZcEdHostGroup, L"ERASE", L"ERASE", ZCRX_CMD_USEPICKSET, eraseCommand);
   stack->addCommand(kZcEdHostGroup, L"SPLINEDIT", L"SPLINEDIT", 0, splineditCommand);
 }
 

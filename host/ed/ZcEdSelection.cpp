@@ -504,6 +504,42 @@ int zcedSSSetFirst(const ads_name pickSet, const ads_name) {
   return RTNORM;
 }
 
+std::vector<ZcDbObjectId> zcedPickFirstIds() {
+  std::vector<ZcDbObjectId> ids;
+  for (const Member& m : sets().pickFirst)
+    if (entityOf(m.id)) ids.push_back(m.id);
+  return ids;
+}
+
+bool zcedPickFirstAnswer(std::wstring_view line) {
+  std::vector<std::wstring> words;
+  std::wistringstream in{std::wstring(line)};
+  for (std::wstring w; in >> w;) words.push_back(std::move(w));
+  const bool remove = words.size() > 1 && (upperWord(words.back()) == L"R" || upperWord(words.back()) == L"REMOVE");
+  if (remove) words.pop_back();
+  if (words.empty() || words.size() > 2) return false;
+  ads_point p1, p2;
+  ZcEdVarPoint last = zcedVarPoint(L"LASTPOINT");
+  if (!zcedParsePoint(words[0], last.data(), p1)) return false;
+  if (words.size() == 2 && !zcedParsePoint(words[1], p1, p2)) return false;
+  if (zcedVarShort(L"PICKFIRST") == 0) return true;
+  zcedSetVarValue(L"LASTPOINT", ZcEdVarPoint{p1[0], p1[1], p1[2]});
+  const ZcEdSelFilter everything(nullptr);
+  Builder b(everything);
+  if (words.size() == 1 && pickAction(b, p1) == -2) return true;  // the opposite corner cancelled
+  if (words.size() == 2) {
+    const bool cross = p2[0] < p1[0];
+    const ZcEdBox w = boxOf(p1, p2);
+    b.addFound(cross ? crossing(w, everything) : window(w, everything), cross ? kSelCrossing : kSelWindow);
+  }
+  Set& pickFirst = sets().pickFirst;
+  for (const Member& m : b.members()) {
+    if (remove) pickFirst.remove(m.id);
+    else pickFirst.add(m);
+  }
+  return true;
+}
+
 int zcedEntSel(const wchar_t* prompt, ads_name entity, ads_point pickPoint) {
   ZcEdInputRequestScope asking(ZcEdInputKind::kEntity);
   ZcEdInitGetState ig = zcedTakeInitGet();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/db/ZcDbObjectId.h"
@@ -32,6 +33,14 @@ int zcedSSMemb(const ads_name entity, const ads_name ss);  // RTNORM when a memb
 // zcutRelRb and zcedSSFree), or *pickSet null when nothing is selected. gripSet is always null here.
 int zcedSSGetFirst(resbuf** gripSet, resbuf** pickSet);
 int zcedSSSetFirst(const ads_name pickSet, const ads_name unused);  // null: clears it
+// The live members of the pick-first set, in the order they came.
+std::vector<ZcDbObjectId> zcedPickFirstIds();
+// A selection answer at the Command: prompt, into the pick-first set: "P" takes the entity under the pick
+// box at P, or with nothing there asks for the opposite corner; "P1 P2" takes what the box between them
+// gives (a window when P2 lies right of P1, else a crossing); a last word "R" (Remove) takes them out of the
+// set instead. False for a line that is none of these (a command name); with PICKFIRST 0 such a line
+// selects nothing.
+bool zcedPickFirstAnswer(std::wstring_view line);
 
 // Picks one entity: RTNORM with its name and the pick point; RTKWORD for a zcedInitGet keyword; RTNONE on
 // Enter; RTCAN on Escape; RTERROR when nothing lies under the pick box.

@@ -67,17 +67,33 @@ void ZcEdSpatialIndex::place(const Item& item) {
   }
   for (int64_t x = cellOf(b.minX); x <= cellOf(b.maxX); ++x)
     for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) {
-      Cell& cell = cells_[cellKey(x, y)];
-      cell.cx = x, cell.cy = y;
-      if (Cell** slot = denseSlot(x, y)) *slot = &cell;
-      cell.hits.push_back(inCell(item, x, y));
+      cellAt(x, y).later.push_back(inCell(item, x, y));
       ++placed_;
     }
 }
 
+ZcEdSpatialIndex::Cell& ZcEdSpatialIndex::cellAt(int64_t x, int64_t y) {
+  auto [found, made] = cells_.try_emplace(cellKey(x, y), kNoCell);
+  if (made) {
+    if (freeCells_.empty()) {
+      found->second = static_cast<uint32_t>(cellStore_.size());
+      cellStore_.emplace_back();
+    } else {
+      found->second = freeCells_.back();
+      freeCells_.pop_back();
+    }
+    Cell& cell = cellStore_[found->second];
+    cell = Cell{};
+    cell.cx = x, cell.cy = y;
+    if (uint32_t* slot = denseSlot(x, y)) *slot = found->second;
+  }
+  return cellStore_[found->second];
+}
+
 void ZcEdSpatialIndex::unplace(Key key, const ZcEdBox& b) {
-  auto drop = [key](std::vector<Hit>& v) {
-    auto it = std::find_if(v.begin(), v.end(), [key](const Hit& h) { return h.key == key; });
+  auto isKey = [key](const Hit& h) { return h.key == key; };
+  auto drop = [&isKey](std::vector<Hit>& v) {
+    auto it = std::find_if(v.begin(), v.end(), isKey);
     ZC_ED_ASSERT(it != v.end());
     *it = v.back();
     v.pop_back();
@@ -88,13 +104,20 @@ void ZcEdSpatialIndex::unplace(Key key, const ZcEdBox& b) {
   }
   for (int64_t x = cellOf(b.minX); x <= cellOf(b.maxX); ++x)
     for (int64_t y = cellOf(b.minY); y <= cellOf(b.maxY); ++y) {
-      auto cell = cells_.find(cellKey(x, y));
-      ZC_ED_ASSERT(cell != cells_.end());
-      drop(cell->second.hits);
+      auto found = cells_.find(cellKey(x, y));
+      ZC_ED_ASSERT(found != cells_.end());
+      Cell& cell = cellStore_[found->second];
+      Hit* packed = packed_.data() + cell.begin;
+      if (Hit* it = std::find_if(packed, packed + cell.count, isKey); it != packed + cell.count) {
+        *it = packed[--cell.count];  // the range's last hit takes its place
+      } else {
+        drop(cell.later);
+      }
       --placed_;
-      if (!cell->second.hits.empty()) continue;
-      if (Cell** slot = denseSlot(x, y)) *slot = nullptr;
-      cells_.erase(cell);
+      if (!cell.empty()) continue;
+      if (uint32_t* slot = denseSlot(x, y)) *slot = kNoCell;
+      freeCells_.push_back(found->second);
+      cells_.erase(found);
     }
 }
 
@@ -117,10 +140,7 @@ void ZcEdSpatialIndex::rebuild() {
   if (!(cell > 0.0)) cell = spread / std::sqrt(static_cast<double>(sizes.size()));
   if (!(cell > 0.0) || !std::isfinite(cell)) cell = 1.0;
   cell = std::max(cell, spread * 1e-7);  // a bounded number of cells across the drawing
-  cells_.clear();
-  dense_.clear();
-  large_.clear();
-  placed_ = 0;
+  clearCells();
   cell_ = cell;
   placeInCellOrder();
   nextRebuild_ = std::max<size_t>(64, slotOf_.size() * 2);
@@ -153,16 +173,16 @@ void ZcEdSpatialIndex::placeInCellOrder() {
   for (size_t i = 0; i < placements.size(); ++i)
     if (i == 0 || placements[i].cx != placements[i - 1].cx || placements[i].cy != placements[i - 1].cy) ++distinct;
   cells_.reserve(distinct);
+  cellStore_.reserve(distinct);
+  packed_.reserve(placements.size());
   for (size_t i = 0; i < placements.size();) {
-    size_t end = i;
-    while (end < placements.size() && placements[end].cx == placements[i].cx && placements[end].cy == placements[i].cy)
-      ++end;
-    Cell& cell = cells_[cellKey(placements[i].cx, placements[i].cy)];
-    cell.cx = placements[i].cx, cell.cy = placements[i].cy;
-    cell.hits.reserve(end - i);
-    for (; i < end; ++i) cell.hits.push_back(inCell(items_[placements[i].slot], cell.cx, cell.cy));
-    placed_ += cell.hits.size();
+    Cell& cell = cellAt(placements[i].cx, placements[i].cy);
+    cell.begin = static_cast<uint32_t>(packed_.size());
+    for (; i < placements.size() && placements[i].cx == cell.cx && placements[i].cy == cell.cy; ++i)
+      packed_.push_back(inCell(items_[placements[i].slot], cell.cx, cell.cy));
+    cell.count = static_cast<uint32_t>(packed_.size() - cell.begin);
   }
+  placed_ = packed_.size();
   makeDense();
 }
 
@@ -173,7 +193,7 @@ void ZcEdSpatialIndex::makeDense() {
   dense_.clear();
   if (cells_.empty()) return;
   int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
-  for (const auto& [key, cell] : cells_) {
+  for (const Cell& cell : cellStore_) {
     x0 = std::min(x0, cell.cx), x1 = std::max(x1, cell.cx);
     y0 = std::min(y0, cell.cy), y1 = std::max(y1, cell.cy);
   }
@@ -181,11 +201,11 @@ void ZcEdSpatialIndex::makeDense() {
   if (area > 4.0 * static_cast<double>(cells_.size()) + 1024.0) return;
   denseX0_ = x0, denseY0_ = y0;
   denseWidth_ = x1 - x0 + 1, denseHeight_ = y1 - y0 + 1;
-  dense_.assign(static_cast<size_t>(denseWidth_ * denseHeight_), nullptr);
-  for (auto& [key, cell] : cells_) *denseSlot(cell.cx, cell.cy) = &cell;
+  dense_.assign(static_cast<size_t>(denseWidth_ * denseHeight_), kNoCell);
+  for (const auto& [key, place] : cells_) *denseSlot(cellStore_[place].cx, cellStore_[place].cy) = place;
 }
 
-ZcEdSpatialIndex::Cell** ZcEdSpatialIndex::denseSlot(int64_t x, int64_t y) {
+uint32_t* ZcEdSpatialIndex::denseSlot(int64_t x, int64_t y) {
   if (dense_.empty()) return nullptr;
   const int64_t dx = x - denseX0_, dy = y - denseY0_;
   if (dx < 0 || dy < 0 || dx >= denseWidth_ || dy >= denseHeight_) return nullptr;
@@ -195,11 +215,13 @@ ZcEdSpatialIndex::Cell** ZcEdSpatialIndex::denseSlot(int64_t x, int64_t y) {
 const ZcEdSpatialIndex::Cell* ZcEdSpatialIndex::findCell(int64_t x, int64_t y) const {
   if (!dense_.empty()) {
     const int64_t dx = x - denseX0_, dy = y - denseY0_;
-    if (dx >= 0 && dy >= 0 && dx < denseWidth_ && dy < denseHeight_)
-      return dense_[static_cast<size_t>(dx * denseHeight_ + dy)];
+    if (dx >= 0 && dy >= 0 && dx < denseWidth_ && dy < denseHeight_) {
+      const uint32_t place = dense_[static_cast<size_t>(dx * denseHeight_ + dy)];
+      return place == kNoCell ? nullptr : &cellStore_[place];
+    }
   }
-  auto cell = cells_.find(cellKey(x, y));
-  return cell == cells_.end() ? nullptr : &cell->second;
+  auto found = cells_.find(cellKey(x, y));
+  return found == cells_.end() ? nullptr : &cellStore_[found->second];
 }
 
 void ZcEdSpatialIndex::insert(Key key, const ZcEdBox& box, uint64_t order, bool marked) {
@@ -248,14 +270,21 @@ void ZcEdSpatialIndex::remove(Key key) {
   slotOf_.erase(found);
 }
 
-void ZcEdSpatialIndex::clear() {
-  items_.clear();
-  freeSlots_.clear();
-  slotOf_.clear();
+void ZcEdSpatialIndex::clearCells() {
+  packed_.clear();
+  cellStore_.clear();
+  freeCells_.clear();
   cells_.clear();
   dense_.clear();
   large_.clear();
   placed_ = 0;
+}
+
+void ZcEdSpatialIndex::clear() {
+  items_.clear();
+  freeSlots_.clear();
+  slotOf_.clear();
+  clearCells();
   cell_ = 0.0;
   nextRebuild_ = 64;
 }
@@ -276,12 +305,15 @@ void ZcEdSpatialIndex::collect(const Cell& cell, const Window& w, int64_t x0, in
                                std::vector<Found>& out) const {
   const bool firstColumn = cell.cx == x0, firstRow = cell.cy == y0;
   Found found;
-  for (const Hit& h : cell.hits) {
-    if (!w.mayMeet(h)) continue;
+  auto take = [&](const Hit& h) {
+    if (!w.mayMeet(h)) return;
     // Answered from the first cell the item and the window share, in both directions.
-    if (!(h.firstColumn || firstColumn) || !(h.firstRow || firstRow)) continue;
+    if (!(h.firstColumn || firstColumn) || !(h.firstRow || firstRow)) return;
     if (answer(h, w, found)) out.push_back(found);
-  }
+  };
+  const Hit* packed = packed_.data() + cell.begin;
+  std::for_each(packed, packed + cell.count, take);
+  std::for_each(cell.later.begin(), cell.later.end(), take);
 }
 
 void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Found>& out) const {
@@ -297,8 +329,8 @@ void ZcEdSpatialIndex::query(const ZcEdBox& window, std::vector<Found>& out) con
   out.reserve(out.size() + large_.size() + static_cast<size_t>(share * static_cast<double>(placed_)));
   if (covered > static_cast<double>(cells_.size())) {
     // A window wider than the occupied cells: walk those instead of the empty ones.
-    for (const auto& [key, cell] : cells_)
-      if (cell.cx >= x0 && cell.cx <= x1 && cell.cy >= y0 && cell.cy <= y1) collect(cell, w, x0, y0, out);
+    for (const Cell& cell : cellStore_)
+      if (!cell.empty() && cell.cx >= x0 && cell.cx <= x1 && cell.cy >= y0 && cell.cy <= y1) collect(cell, w, x0, y0, out);
     return;
   }
   for (int64_t x = x0; x <= x1; ++x)

@@ -64,10 +64,15 @@ class ZcEdSpatialIndex {
     ZcEdBox box;  // exact
     bool live;
   };
+  // A cell's hits: those laid out whole at the last growth, a range of `packed_`, then those placed since.
+  // Cells live in `cellStore_` in the order a query walks them; an emptied cell's slot is taken again.
   struct Cell {
     int64_t cx, cy;
-    std::vector<Hit> hits;
+    uint32_t begin = 0, count = 0;
+    std::vector<Hit> later;
+    bool empty() const { return count == 0 && later.empty(); }
   };
+  static constexpr uint32_t kNoCell = UINT32_MAX;
   using CellKey = uint64_t;
   static CellKey cellKey(int64_t cx, int64_t cy) { return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy); }
   int64_t cellOf(double v) const;
@@ -75,9 +80,11 @@ class ZcEdSpatialIndex {
   void place(const Item& item);
   void unplace(Key key, const ZcEdBox& box);
   void rebuild();
+  void clearCells();
   void placeInCellOrder();
   void makeDense();
-  Cell** denseSlot(int64_t x, int64_t y);
+  uint32_t* denseSlot(int64_t x, int64_t y);
+  Cell& cellAt(int64_t x, int64_t y);  // made when there is none
   const Cell* findCell(int64_t x, int64_t y) const;
   Hit inCell(const Item& item, int64_t x, int64_t y) const;
   struct Window;
@@ -91,8 +98,11 @@ class ZcEdSpatialIndex {
   std::vector<Item> items_;
   std::vector<uint32_t> freeSlots_;
   std::unordered_map<Key, uint32_t> slotOf_;
-  std::unordered_map<CellKey, Cell> cells_;
-  std::vector<Cell*> dense_;  // the cells by position over denseX0_.., denseY0_..; empty when not kept
+  std::vector<Hit> packed_;
+  std::vector<Cell> cellStore_;
+  std::vector<uint32_t> freeCells_;
+  std::unordered_map<CellKey, uint32_t> cells_;  // the cells' places in cellStore_
+  std::vector<uint32_t> dense_;  // the same by position over denseX0_.., denseY0_..; empty when not kept
   int64_t denseX0_ = 0, denseY0_ = 0, denseWidth_ = 0, denseHeight_ = 0;
   std::vector<Hit> large_;  // items spanning too many cells are checked one by one
   size_t placed_ = 0;       // hits held by the cells

@@ -54,14 +54,24 @@ std::vector<std::pair<double, double>> forwardRanges(const ZcGeSeg& sg, double d
   return ranges;
 }
 
-Handle(Geom2d_BSplineCurve) approximateOffset(const ZcGeSeg& sg, double u0, double u1, double dist) {
+// The offset of the source from u0 to u1 as one spline. Where one approximation cannot follow it closely enough
+// (it depends on where a closed curve starts, not only on its shape), the halves are approximated and joined.
+Handle(Geom2d_BSplineCurve) approximateOffset(const ZcGeSeg& sg, double u0, double u1, double dist,
+                                              int halvings = 4) {
   Handle(Geom2d_Curve) part = new Geom2d_TrimmedCurve(sg.curve, u0, u1);
   Handle(Geom2d_OffsetCurve) off = new Geom2d_OffsetCurve(part, dist, /*isNotCheckC0=*/Standard_True);
   // Room for a few cubic pieces per span of the source, so that long splines fit too.
   const int spans = std::max(1, static_cast<int>(sg.u.size()) / 8);
   Geom2dConvert_ApproxCurve approx(off, kApproxTolerance, GeomAbs_C1, std::max(200, 8 * spans), 3);
-  if (!approx.HasResult() || approx.MaxError() > kApproxMaxError) return nullptr;
-  return approx.Curve();
+  if (approx.HasResult() && approx.MaxError() <= kApproxMaxError) return approx.Curve();
+  if (halvings == 0) return nullptr;
+  const double mid = 0.5 * (u0 + u1);
+  const Handle(Geom2d_BSplineCurve) first = approximateOffset(sg, u0, mid, dist, halvings - 1);
+  const Handle(Geom2d_BSplineCurve) second = approximateOffset(sg, mid, u1, dist, halvings - 1);
+  if (first.IsNull() || second.IsNull()) return nullptr;
+  Geom2dConvert_CompCurveToBSplineCurve joined(first);
+  if (!joined.Add(second, 10.0 * kApproxMaxError, /*After=*/Standard_True)) return nullptr;
+  return joined.BSplineCurve();
 }
 
 // Params where the pieces cross each other or themselves, per piece (ends included, sorted).

@@ -49,6 +49,15 @@ struct Checker {
     return true;
   }
 
+  // A field that may be left out; when given, true or false.
+  bool optionalFlag(const char* name, bool& value) {
+    auto it = message.find(name);
+    if (it == message.end()) return true;
+    if (!it->is_boolean()) return fail(std::string("\"") + name + "\" must be true or false");
+    value = it->get<bool>();
+    return true;
+  }
+
   bool oneOf(const std::wstring& word, const char* const* list, size_t n, const char* what) {
     const std::string w = zcwinToUtf8(word);
     for (size_t i = 0; i < n; ++i)
@@ -84,6 +93,8 @@ std::vector<std::wstring> clickLines(const ZcWebEvent& e, ZcEdInputKind kind, co
       return {pointText(x, y)};
     case ZcEdInputKind::kTracking:
       return {L"pick " + pointText(x, y)};
+    case ZcEdInputKind::kCommand:  // into the pick-first set; shift takes the entity out of it
+      return {pointText(x, y) + (e.shift ? L" R" : L"")};
     default:
       return {};
   }
@@ -101,11 +112,13 @@ bool zcwebParseMessage(std::string_view text, ZcWebEvent& event, std::string& er
   event = ZcWebEvent();
   if (type == L"hello") return event.kind = ZcWebEvent::Kind::kHello, true;
   if (type == L"line") return event.kind = ZcWebEvent::Kind::kLine, check.text("text", event.text);
+  if (type == L"complete") return event.kind = ZcWebEvent::Kind::kComplete, check.text("text", event.text);
   if (type == L"point" || type == L"move" || type == L"hover") {
     event.kind = type == L"point"  ? ZcWebEvent::Kind::kPoint
                  : type == L"move" ? ZcWebEvent::Kind::kMove
                                    : ZcWebEvent::Kind::kHover;
-    return check.number("x", event.x1) && check.number("y", event.y1);
+    return check.number("x", event.x1) && check.number("y", event.y1) &&
+           (event.kind != ZcWebEvent::Kind::kPoint || check.optionalFlag("shift", event.shift));
   }
   if (type == L"box") {
     event.kind = ZcWebEvent::Kind::kBox;
@@ -150,6 +163,8 @@ std::vector<std::wstring> zcwebAnswerLines(const ZcWebEvent& e, ZcEdInputKind ki
     case K::kPoint:
       return clickLines(e, kind, snap);
     case K::kBox:
+      // At the Command: prompt the box goes into the pick-first set, its direction saying window or crossing.
+      if (kind == ZcEdInputKind::kCommand) return {pointText(e.x1, e.y1) + L" " + pointText(e.x2, e.y2)};
       if (kind != ZcEdInputKind::kSelection) return {};
       return {(e.x2 >= e.x1 ? L"W " : L"C ") + pointText(e.x1, e.y1) + L" " + pointText(e.x2, e.y2)};
     case K::kMove:

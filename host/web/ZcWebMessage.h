@@ -12,7 +12,7 @@
 struct ZcWebEvent {
   enum class Kind {
     kLine,    // {"type":"line","text":T}: the command line's Enter
-    kPoint,   // {"type":"point","x":X,"y":Y}: a click in the drawing
+    kPoint,   // {"type":"point","x":X,"y":Y[,"shift":true]}: a click in the drawing (shift: held down)
     kBox,     // {"type":"box","x1":..,"y1":..,"x2":..,"y2":..}: a drag; left to right is a window
     kMove,    // {"type":"move","x":X,"y":Y}: the pointer over the drawing
     kHover,   // {"type":"hover","x":X,"y":Y}: the pointer at a point prompt, asking where a click would snap
@@ -21,9 +21,12 @@ struct ZcWebEvent {
     kView,    // {"type":"view","x":CX,"y":CY,"height":H}: the page's view, for pick boxes and ZOOM
     kMenu,    // {"type":"menu","id":"ID_TbForm"}: a menu item or toolbar button of a loaded menu group
     kHello,   // {"type":"hello"}: a page (re)connected and wants the whole state
+    kComplete,  // {"type":"complete","text":T}: the command names that begin with T, for Tab
   };
   Kind kind = Kind::kHello;
-  std::wstring text;  // kLine, kKey (the key's name), kDialog (the action line), kMenu (the item's id)
+  std::wstring text;  // kLine, kKey (the key's name), kDialog (the action line), kMenu (the item's id),
+                      // kComplete (the name typed so far)
+  bool shift = false;  // kPoint
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // kPoint, kMove, kHover, kView (x1, y1 and x2 the height), kBox
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host/db/ZcDbDatabase.h"
+#include "host/ed/ZcEdCommandNames.h"
 #include "host/ed/ZcEdDocManager.h"
 #include "host/ed/ZcEdOsnap.h"
 #include "host/ed/ZcEdVars.h"
@@ -134,10 +135,18 @@ bool ZcWebSession::readLine(std::wstring_view prompt, std::wstring& line) {
       answerHover(queued.client, e, kind);
       continue;
     }
+    if (e.kind == ZcWebEvent::Kind::kComplete) {
+      answerCompletion(queued.client, e.text);
+      continue;
+    }
     std::vector<std::wstring> answers;
     if (e.kind == ZcWebEvent::Kind::kMenu && !zcwebMenuMacro(e.text, answers))
       log("refused a menu item from page " + std::to_string(queued.client) + ": no item " +
           zcwinToUtf8(e.text));
+    // A macro's leading cancels have nothing to end at the Command: prompt, and there they would drop the
+    // pick-first selection that the item's command is to take.
+    if (e.kind == ZcWebEvent::Kind::kMenu && kind == ZcEdInputKind::kCommand)
+      while (answers.size() > 1 && answers.front() == L"^C") answers.erase(answers.begin());
     if (e.kind != ZcWebEvent::Kind::kMenu) answers = zcwebAnswerLines(e, kind, runningSnap);
     if (answers.empty()) continue;
     line = std::move(answers.front());
@@ -190,6 +199,21 @@ void ZcWebSession::answerHover(int client, const ZcWebEvent& e, ZcEdInputKind ki
   server_.send(client, message + "}");
 }
 
+// The command names that begin with the text typed, as the terminal's Tab offers them:
+// {"type":"completions","text":T,"names":[...]}.
+void ZcWebSession::answerCompletion(int client, const std::wstring& typed) {
+  std::string message = "{\"type\":\"completions\",\"text\":";
+  zcwebAppendString(message, std::wstring_view(typed));
+  message += ",\"names\":[";
+  bool first = true;
+  for (const std::wstring& name : zcedCommandsStartingWith(typed)) {
+    if (!first) message += ",";
+    first = false;
+    zcwebAppendString(message, std::wstring_view(name));
+  }
+  server_.send(client, message + "]}");
+}
+
 std::string ZcWebSession::viewText() const {
   ZcGsView& view = zcedCurrentView();
   ads_point centre;
@@ -221,6 +245,7 @@ std::string ZcWebSession::stateMessage() {
     out += ",";
     zcwebAppendNumber(out, request.base[1]);
     out += "]";
+    if (request.corner) out += ",\"corner\":true";
   }
   out += ",\"selected\":[";
   if (request.selected) {

@@ -47,6 +47,7 @@ class ZcWebSession : public ZcEdInputSource, public ZcEdOutputSink {
   std::string viewText() const;
   void applyView(const ZcWebEvent& e);
   void answerHover(int client, const ZcWebEvent& e, ZcEdInputKind kind);
+  void answerCompletion(int client, const std::wstring& typed);
   void log(const std::string& line);
 
   ZcWebServer& server_;

@@ -59,13 +59,13 @@ test('pan, zoom, layers, history and selection by the mouse', {timeout: 120000},
   await page.check('[data-layer="Cut"]');
   assert.ok(await inkAt(page, 50, 50));
 
-  // A left drag at the Command: prompt pans: the drawing follows the pointer.
+  // A drag with the middle button pans: the drawing follows the pointer.
   const [ax, ay] = await h.screenPoint(page, 50, 50);
   await page.mouse.move(ax, ay);
-  await page.mouse.down();
+  await page.mouse.down({button: 'middle'});
   await page.mouse.move(ax - 40, ay + 30, {steps: 5});
   await page.mouse.move(ax - 80, ay + 60, {steps: 5});
-  await page.mouse.up();
+  await page.mouse.up({button: 'middle'});
   const [bx, by] = await h.screenPoint(page, 50, 50);
   assert.ok(Math.abs(bx - (ax - 80)) < 0.5 && Math.abs(by - (ay + 60)) < 0.5, `panned to ${bx},${by}`);
 

@@ -1,5 +1,6 @@
 // commandline.js: the command line — the transcript, the prompt with its keywords to click, the typed line
-// with its history; keys typed while no field has the focus come here, as in CAD hosts.
+// with its history and Tab completing command names; keys typed while no field has the focus come here, as in
+// CAD hosts.
 
 const KEEP = 200000;  // characters of transcript kept on the page
 
@@ -13,6 +14,7 @@ export class CommandLine {
     this.history = [];
     this.back = 0;  // how far up the history the arrows went
     this.kind = 'command';
+    this.cycle = null;  // {names, at}: the command names Tab offered, the one shown
     this.input.addEventListener('keydown', e => this.onKey(e));
     document.addEventListener('keydown', e => this.onStrayKey(e));
   }
@@ -67,11 +69,34 @@ export class CommandLine {
       e.preventDefault();
       input.value = '';
       this.send({type: 'key', key: 'escape'});
+    } else if (e.key === 'Tab' && this.kind === 'command' && !input.value.includes(' ')) {
+      e.preventDefault();
+      this.complete(e.shiftKey ? -1 : 1);
     } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
       e.preventDefault();
       this.back = Math.max(0, Math.min(this.history.length, this.back + (e.key === 'ArrowUp' ? 1 : -1)));
       input.value = this.back ? this.history[this.history.length - this.back] : '';
     }
+  }
+
+  // Tab: the editor's command names beginning with what is typed; Tab again (shift+Tab back) steps through them
+  // while the line still shows the one offered.
+  complete(step) {
+    const c = this.cycle;
+    if (c && this.input.value === c.names[c.at]) {
+      c.at = (c.at + step + c.names.length) % c.names.length;
+      this.input.value = c.names[c.at];
+      return;
+    }
+    this.cycle = null;
+    this.send({type: 'complete', text: this.input.value});
+  }
+
+  // The editor's answer to a Tab: taken while the line still holds the text it was asked for.
+  completions(text, names) {
+    if (this.input.value !== text || !names.length) return;
+    this.cycle = {names, at: 0};
+    this.input.value = names[0];
   }
 
   // A key pressed with the focus on no dialog field goes to the command line: a toolbar button, a menu item

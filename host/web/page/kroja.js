@@ -46,6 +46,7 @@ function onMessage(text) {
     case 'state': onState(m); break;
     case 'menus': menus.show(m.groups); break;
     case 'snap': view.setSnap(m.x === undefined ? null : [m.x, m.y]); break;
+    case 'completions': commandLine.completions(m.text, m.names); break;
   }
 }
 
@@ -158,7 +159,7 @@ let pointer = null; // the last pointer position in world units
 function updateBand() {
   if (state.kind === 'point' && state.base && pointer) {
     const end = view.snap || pointer;
-    view.setOverlay({kind: 'band', x1: state.base[0], y1: state.base[1], x2: end[0], y2: end[1]});
+    view.setOverlay({kind: state.corner ? 'box' : 'band', x1: state.base[0], y1: state.base[1], x2: end[0], y2: end[1]});
   } else if (!press || !press.dragging || press.pan) {
     view.setOverlay(null);
   }
@@ -166,8 +167,9 @@ function updateBand() {
 
 canvas.addEventListener('pointerdown', e => {
   canvas.setPointerCapture(e.pointerId);
-  const pan = e.button === 1 || (e.button === 0 && !['selection'].includes(state.kind) && e.shiftKey);
-  press = {x: e.clientX, y: e.clientY, button: e.button, dragging: false, pan};
+  // Shift held: at the Command: prompt a click takes an entity out of the selection and a drag pans.
+  const pan = e.button === 1 || (e.button === 0 && e.shiftKey && state.kind !== 'selection');
+  press = {x: e.clientX, y: e.clientY, button: e.button, dragging: false, pan, shift: e.shiftKey};
   e.preventDefault();
 });
 
@@ -181,8 +183,9 @@ canvas.addEventListener('pointermove', e => {
     const dx = e.clientX - press.x, dy = e.clientY - press.y;
     if (!press.dragging && Math.hypot(dx, dy) > DRAG_PIXELS) {
       press.dragging = true;
-      // A drag with the left button is a window at a selection prompt, a pan anywhere else.
-      if (state.kind !== 'selection') press.pan = true;
+      // A drag with the left button is a window at a selection prompt and at the Command: prompt (into the
+      // selection the next command takes), a pan anywhere else.
+      if (state.kind !== 'selection' && state.kind !== 'command') press.pan = true;
       press.last = [press.x, press.y];
     }
     if (press.dragging && press.pan) {
@@ -214,7 +217,7 @@ canvas.addEventListener('pointerup', e => {
     view.setOverlay(null);
     send({type: 'box', x1, y1, x2: x, y2: y});
   } else if (!p.dragging && p.button === 0) {
-    send({type: 'point', x, y});
+    send(p.shift ? {type: 'point', x, y, shift: true} : {type: 'point', x, y});
   } else if (!p.dragging && p.button === 2) {
     send({type: 'key', key: 'enter'});  // the right button is Enter, as in CAD hosts
   }

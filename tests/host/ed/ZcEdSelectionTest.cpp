@@ -65,9 +65,16 @@ TEST_F(SelectionTest, WindowCrossingAllAndLast) {
   EXPECT_EQ(zcedSSGet(L"C", a, nullptr, nullptr, ss), RTERROR);  // a corner missing
   EXPECT_EQ(zcedSSGet(L"Q", nullptr, nullptr, nullptr, ss), RTERROR);
   ASSERT_EQ(zcdbSetTransient(s.inside, true), Zcad::eOk);  // shown, never selected
+  ASSERT_EQ(zcdbSetTransient(s.inside, true), Zcad::eOk);  // twice: still one transient entity
   ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across}));
   EXPECT_EQ(zcedSSGet(L"W", a, b, nullptr, ss), RTERROR);
+  ASSERT_EQ(zcdbSetTransient(s.away, true), Zcad::eOk);
+  ASSERT_EQ(zcdbSetTransient(s.inside, false), Zcad::eOk);  // kept as drawn: selected again
+  ASSERT_EQ(zcdbSetTransient(s.diagonal, false), Zcad::eOk);  // never was transient
+  const ads_point wide1 = {-10, -20, 0}, wide2 = {200, 200, 0};
+  ASSERT_EQ(zcedSSGet(L"W", wide1, wide2, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
 }
 
 TEST_F(SelectionTest, FiltersWithWildcardsAndLogic) {
@@ -219,6 +226,53 @@ TEST_F(SelectionTest, PickFirstSet) {
   zcutRelRb(pick);
   ASSERT_EQ(zcedSSGet(L"I", nullptr, nullptr, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across}));
+}
+
+// Picks at the Command: prompt gather the pick-first set (R takes one out again); ERASE and MOVE started
+// next take it without asking.
+TEST_F(SelectionTest, CommandsStartedAtThePromptTakeThePickFirstSet) {
+  Scene s = makeScene(*this);
+  answer({L"3,3", L"15,5", L"105,100", L"105,100 r", L"ERASE"});
+  zcedCommandLoop();
+  EXPECT_TRUE(s.inside.isErased());
+  EXPECT_TRUE(s.across.isErased());
+  EXPECT_FALSE(s.away.isErased());
+  EXPECT_EQ(transcript().find(L"Select objects"), std::wstring::npos) << transcript();
+  EXPECT_TRUE(zcedPickFirstIds().empty());
+  answer({L"105,100", L"MOVE", L"0,0", L"0,10"});
+  zcedCommandLoop();
+  EXPECT_EQ(startOf(s.away), ZcGePoint3d(100, 110, 0));
+  EXPECT_TRUE(zcedPickFirstIds().empty());
+}
+
+TEST_F(SelectionTest, PickFirstSetByBoxesAndWhatClearsIt) {
+  Scene s = makeScene(*this);
+  using Ids = std::vector<ZcDbObjectId>;
+  auto atPrompt = [&](std::initializer_list<std::wstring> lines) {
+    answer(lines);
+    zcedCommandLoop();
+    return zcedPickFirstIds();
+  };
+  EXPECT_EQ(atPrompt({L"-1,-1 10,10"}), (Ids{s.inside}));        // a window, left to right
+  EXPECT_EQ(atPrompt({L"10,10 -1,-1"}), (Ids{s.inside, s.across}));  // a crossing adds what it crosses
+  EXPECT_EQ(atPrompt({L"10,10 -1,-1 R"}), Ids{});
+  EXPECT_EQ(atPrompt({L"3,3", L"^C"}), Ids{});  // Escape drops the set
+  // A pick on nothing asks for the opposite corner; leftwards it is a crossing.
+  EXPECT_EQ(atPrompt({L"50,50", L"0,0"}), (Ids{s.inside, s.across, s.diagonal}));
+  EXPECT_NE(transcript().find(L"Specify opposite corner"), std::wstring::npos);
+  EXPECT_EQ(atPrompt({L"ZOOM", L"E"}).size(), 3u);  // the view alone keeps it
+  EXPECT_EQ(atPrompt({L"LINE", L"0,0", L"1,1", L""}), Ids{});  // a command not made for it drops it
+  // A program's ERASE asks as it always did; the set stays for the user.
+  atPrompt({L"105,100"});
+  answer({L"3,3", L""});
+  EXPECT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);
+  EXPECT_TRUE(s.inside.isErased());
+  EXPECT_FALSE(s.away.isErased());
+  EXPECT_EQ(zcedPickFirstIds(), (Ids{s.away}));
+  zcedSSSetFirst(nullptr, nullptr);
+  zcedSetVarValue(L"PICKFIRST", short{0});
+  EXPECT_EQ(atPrompt({L"105,100"}), Ids{});
+  EXPECT_EQ(transcript().find(L"Unknown command"), std::wstring::npos) << transcript();
 }
 
 TEST_F(SelectionTest, IndexFollowsMovesAndErasures) {

@@ -436,4 +436,46 @@ TEST(GeCurveOffset, LoopsAtTheEndsOfANarrowEllipseAreCutOut) {
   EXPECT_FALSE(crossesItself(off));
 }
 
+// The same closed fit spline through seven points, started at each of them in turn, offset by 10 to the
+// inside: one closed curve 10 from the source everywhere, wherever the curve starts.
+TEST(GeCurveOffset, ClosedCurveOffsetDoesNotDependOnWhereItStarts) {
+  const std::vector<ZcGePoint3d> ring = {{60, 60, 0}, {50, 52, 0}, {40, 60, 0}, {0, 60, 0},
+                                         {0, 0, 0},   {100, 0, 0}, {100, 60, 0}};
+  for (size_t start = 0; start < ring.size(); ++start) {
+    SCOPED_TRACE(start);
+    std::vector<ZcGePoint3d> fit(ring.begin() + start, ring.end());
+    fit.insert(fit.end(), ring.begin(), ring.begin() + start);
+    const ZcGeCurve src(fitSpline(fit, true));
+    std::vector<ZcGeCurveData> out;
+    ASSERT_EQ(src.getOffsetCurves(-10.0, out), Zcad::eOk);
+    ASSERT_EQ(out.size(), 1u);
+    const ZcGeCurve off(out.front());
+    expectNear(off.startPoint(), off.endPoint(), 1e-4);
+    for (const ZcGePoint3d& p : chordPoints(off, 400)) {
+      ZcGePoint3d foot;
+      src.getClosestPointTo(p, foot);
+      EXPECT_NEAR(p.distanceTo(foot), 10.0, 1e-3) << p.x << "," << p.y;
+    }
+    EXPECT_FALSE(crossesItself(off));
+  }
+}
+
+// A narrow closed spline whose tips are tighter than the distance, offset inside: the loops at both tips are cut
+// out, also the one at the closing point, and one closed curve is left.
+TEST(GeCurveOffset, LoopAtTheClosingPointIsCutOut) {
+  const ZcGeCurve src(fitSpline({{0, 0, 0}, {40, 6, 0}, {80, 0, 0}, {40, -6, 0}}, true));
+  std::vector<ZcGeCurveData> out;
+  ASSERT_EQ(src.getOffsetCurves(2.0, out), Zcad::eOk);  // tips of radius about 0.9
+  ASSERT_EQ(out.size(), 1u);
+  const ZcGeCurve off(out.front());
+  expectNear(off.startPoint(), off.endPoint(), 1e-4);
+  EXPECT_LT(off.length(), src.length());
+  for (const ZcGePoint3d& p : chordPoints(off, 400)) {
+    ZcGePoint3d foot;
+    src.getClosestPointTo(p, foot);
+    EXPECT_NEAR(p.distanceTo(foot), 2.0, 1e-3) << p.x << "," << p.y;
+  }
+  EXPECT_FALSE(crossesItself(off));
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ TEST(ZcWebMessage, MalformedMessagesAreRefusedWithTheirReason) {
       {"{\"type\":\"key\",\"key\":\"F1\"}", "unknown key"},
       {"{\"type\":\"dialog\",\"action\":\"picture /tmp/x.png\"}", "unknown dialog action"},
       {"{\"type\":\"menu\",\"id\":\"../x\"}", "not a menu item's id"},
+      {"{\"type\":\"point\",\"x\":1,\"y\":2,\"shift\":1}", "\"shift\" must be true or false"},
+      {"{\"type\":\"complete\"}", "\"text\" must be a text"},
   };
   for (const Case& c : cases) {
     ZcWebEvent e;
@@ -67,11 +69,16 @@ TEST(ZcWebMessage, EventsBecomeTheAnswerLinesOfWhatIsAsked) {
       {click, K::kEntity, {L"10.5,-2"}},
       {click, K::kSelection, {L"10.5,-2"}},
       {click, K::kTracking, {L"pick 10.5,-2"}},
-      {click, K::kCommand, {}},
+      {click, K::kCommand, {L"10.5,-2"}},
+      {R"({"type":"point","x":1,"y":2,"shift":true})", K::kCommand, {L"1,2 R"}},
+      {R"({"type":"point","x":1,"y":2,"shift":true})", K::kSelection, {L"1,2"}},
       {click, K::kDialog, {}},
       {window, K::kSelection, {L"W 0,0 20,10"}},
       {crossing, K::kSelection, {L"C 20,10 0,0"}},
       {window, K::kPoint, {}},
+      {window, K::kCommand, {L"0,0 20,10"}},
+      {crossing, K::kCommand, {L"20,10 0,0"}},
+      {R"({"type":"complete","text":"ER"})", K::kCommand, {}},
       {move, K::kTracking, {L"move 3,4"}},
       {move, K::kPoint, {}},
       {R"({"type":"key","key":"escape"})", K::kPoint, {L"^C"}},

@@ -112,6 +112,29 @@ TEST_F(PieceModelTest, RecordHoldsNameModeAndCountInExtendedData) {
   EXPECT_FALSE(missing.Load());
 }
 
+// A drawing from elsewhere may hold a piece record with texts where the numbers belong.
+TEST_F(PieceModelTest, RecordWithTextsForItsNumbersIsNotRead) {
+  Kroja_Part_Drawer made(L"Sleeve", Kroja_Part::kTopBottomPair);
+  made.SetCount(3);
+  ZcDbDictionary* root = nullptr;
+  ASSERT_EQ(db()->getNamedObjectsDictionary(root, ZcDb::kForRead), Zcad::eOk);
+  ZcDbObject* dict = nullptr;
+  ASSERT_EQ(root->getAt(L"Kroja", dict, ZcDb::kForRead), Zcad::eOk);
+  root->close();
+  ZcDbObject* record = nullptr;
+  ASSERT_EQ(ZcDbDictionary::cast(dict)->getAt(L"Sleeve", record, ZcDb::kForWrite), Zcad::eOk);
+  dict->close();
+  resbuf* data = zcutBuildList(1001, L"KrojaPart", 1000, L"Sleeve", 1000, L"2", 1000, L"3", 0);
+  ASSERT_EQ(record->setXData(data), Zcad::eOk);
+  zcutRelRb(data);
+  record->close();
+
+  Kroja_Part_Drawer read(L"Sleeve");
+  EXPECT_FALSE(read.Load());
+  EXPECT_EQ(read.mode, Kroja_Part::kSingle);
+  EXPECT_EQ(read.count, 1);
+}
+
 TEST_F(PieceModelTest, PieceOfAnEntityComesFromItsGroupName) {
   square(L"Front", 0, 0);
   Kroja_Form form;

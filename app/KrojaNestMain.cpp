@@ -1,6 +1,7 @@
 // KrojaNestMain.cpp: kroja-nest's entry point — nests a strip-packing instance file and writes the solution.
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -20,6 +21,20 @@ void OnInterrupt(int) { interrupted.store(true); }
 void PrintProgress(const kroja::nest::Progress& progress) {
   std::fprintf(stderr, "kroja-nest: %6.1f s  length %.6g  density %.2f %%\n", progress.seconds, progress.bestLength,
                100 * progress.bestDensity);
+}
+
+// With KROJA_NEST_STATS set (to anything but 0), how fast each search thread weighed candidate poses.
+void PrintStats(const kroja::nest::NestResult& result) {
+  const char* wanted = std::getenv("KROJA_NEST_STATS");
+  if (!wanted || std::string(wanted) == "0" || std::string(wanted).empty()) return;
+  for (size_t t = 0; t < result.threadStats.size(); ++t) {
+    const kroja::nest::ThreadStats& s = result.threadStats[t];
+    double cpu = s.cpuSeconds > 0 ? s.cpuSeconds : 1;
+    std::fprintf(stderr,
+                 "kroja-nest: thread %zu: %llu evaluations (%.0f/s), %llu pair measures (%.0f/s), %.1f cpu s\n", t,
+                 (unsigned long long)s.evaluations, double(s.evaluations) / cpu, (unsigned long long)s.pairMeasures,
+                 double(s.pairMeasures) / cpu, s.cpuSeconds);
+  }
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
@@ -51,6 +66,7 @@ int Run(const KrojaNestOptions& options) {
   std::signal(SIGINT, OnInterrupt);
   NestResult result = Nest(instance.request, nest);
   std::signal(SIGINT, SIG_DFL);
+  PrintStats(result);
   std::string solution = SolutionJson(instance, result).dump(2) + "\n";
   if (options.out.empty()) std::fputs(solution.c_str(), stdout);
   else if (!WriteText(options.out, solution)) return std::fprintf(stderr, "kroja-nest: cannot write %s\n", options.out.c_str()), 1;

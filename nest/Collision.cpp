@@ -2,6 +2,8 @@
 // The exact test looks only at edges inside both boxes; the measure is positive exactly when the test says so.
 #include "nest/Collision.h"
 
+#include <span>
+
 namespace kroja::nest {
 namespace {
 
@@ -9,24 +11,26 @@ struct Edge {
   Point a, b;
 };
 
-// Edges of the moved ring whose boxes reach into the window.
-void EdgesInWindow(const Ring& ring, Point t, const Box& window, std::vector<Edge>& out) {
-  out.clear();
-  size_t n = ring.size();
+// Edges of the moved ring whose boxes reach into the window; `out` is left with room for every edge.
+size_t EdgesInWindow(const Ring& ring, Point t, const Box& window, std::vector<Edge>& out) {
+  size_t n = ring.size(), kept = 0;
+  if (out.size() < n) out.resize(n);
   Point prev{ring[n - 1].x + t.x, ring[n - 1].y + t.y};
   for (size_t i = 0; i < n; ++i) {
     Point cur{ring[i].x + t.x, ring[i].y + t.y};
-    if (std::max(prev.x, cur.x) >= window.minX && std::min(prev.x, cur.x) <= window.maxX &&
-        std::max(prev.y, cur.y) >= window.minY && std::min(prev.y, cur.y) <= window.maxY)
-      out.push_back({prev, cur});
+    out[kept] = {prev, cur};
+    kept += std::max(prev.x, cur.x) >= window.minX && std::min(prev.x, cur.x) <= window.maxX &&
+            std::max(prev.y, cur.y) >= window.minY && std::min(prev.y, cur.y) <= window.maxY;
     prev = cur;
   }
+  return kept;
 }
 
 // Inside, and with a tolerance deeper than it.
 bool InsideMoved(const Form& form, Point t, Point p, double tolerance) {
   Point local{p.x - t.x, p.y - t.y};
-  return tolerance > 0 ? form.slabs.Depth(form.ring, local) > tolerance : form.slabs.Inside(form.ring, local);
+  return tolerance > 0 ? form.slabs.DepthAbove(form.ring, local, tolerance) > tolerance
+                       : form.slabs.Inside(form.ring, local);
 }
 
 // Both segments cross each other's line with both ends further off than the tolerance.
@@ -44,8 +48,8 @@ bool InWindow(const Box& window, Point p) {
 }
 
 // Whether an end point or midpoint of one of the edges lies inside the other moved ring.
-bool ReachesInto(const std::vector<Edge>& edges, const Form& other, Point t, const Box& window, double tolerance) {
-  for (const Edge& e : edges) {
+bool ReachesInto(const Edge* edges, size_t count, const Form& other, Point t, const Box& window, double tolerance) {
+  for (const Edge& e : std::span(edges, count)) {
     Point mid{(e.a.x + e.b.x) / 2, (e.a.y + e.b.y) / 2};
     if ((InWindow(window, e.b) && InsideMoved(other, t, e.b, tolerance)) ||
         (InWindow(window, mid) && InsideMoved(other, t, mid, tolerance)))
@@ -62,33 +66,25 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
              std::min(boxA.maxY, boxB.maxY)};
   thread_local std::vector<Edge> edgesA, edgesB;
-  EdgesInWindow(a.ring, ta, window, edgesA);
-  EdgesInWindow(b.ring, tb, window, edgesB);
-  for (const Edge& ea : edgesA)
-    for (const Edge& eb : edgesB)
+  size_t na = EdgesInWindow(a.ring, ta, window, edgesA), nb = EdgesInWindow(b.ring, tb, window, edgesB);
+  for (const Edge& ea : std::span(edgesA.data(), na))
+    for (const Edge& eb : std::span(edgesB.data(), nb))
       if (tolerance > 0 ? CrossBeyond(ea.a, ea.b, eb.a, eb.b, tolerance) : SegmentsCross(ea.a, ea.b, eb.a, eb.b))
         return true;
   // No edges cross: the rings are apart, touch, or one reaches into the other only through vertices that lie on
   // the other's edges (aligned positions make that common). A vertex or edge midpoint inside the other settles it.
-  return ReachesInto(edgesA, b, tb, window, tolerance) || ReachesInto(edgesB, a, ta, window, tolerance);
+  return ReachesInto(edgesA.data(), na, b, tb, window, tolerance) ||
+         ReachesInto(edgesB.data(), nb, a, ta, window, tolerance);
 }
-
-// Poles as separate coordinate arrays, so that the pair loop below runs on vector registers.
-struct PoleArrays {
-  static constexpr size_t capacity = kMostPoles;
-  alignas(32) double x[capacity], y[capacity], r[capacity];
-  size_t count = 0;
-  size_t size() const { return count; }
-};
 
 // The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
 void PolesNear(const Form& form, Point shift, const Box& box, double slack, PoleArrays& out) {
+  const PoleArrays& all = form.poleArrays;
   size_t n = 0;
-  for (size_t k = 0, most = std::min(form.poles.size(), PoleArrays::capacity); k < most; ++k) {
-    const Pole& p = form.poles[k];
-    double cx = p.centre.x + shift.x, cy = p.centre.y + shift.y, reach = p.radius + slack;
-    if (cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY)
-      out.x[n] = cx, out.y[n] = cy, out.r[n] = p.radius, ++n;
+  for (size_t k = 0; k < all.count; ++k) {
+    double cx = all.x[k] + shift.x, cy = all.y[k] + shift.y, reach = all.r[k] + slack;
+    out.x[n] = cx, out.y[n] = cy, out.r[n] = all.r[k];
+    n += cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY;
   }
   out.count = n;
 }
@@ -105,7 +101,7 @@ double PolePressure(const PoleArrays& as, const PoleArrays& bs, double epsilon, 
     for (size_t j = 0; j < nb; ++j) {
       double dx = px - bx[j], dy = py - by[j];
       double depth = pr + br[j] - std::sqrt(dx * dx + dy * dy);
-      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);
+      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);  // as Decayed, inlined for the loop
       sum += decayed * std::min(pr, br[j]);
       most = std::max(most, depth);
     }
@@ -123,7 +119,8 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
   auto probe = [&](const Form& form, Point t, const Form& other, Point to) {
     for (const Point& v : form.ring) {
       Point local{v.x + t.x - to.x, v.y + t.y - to.y};
-      if (InWindow(window, {v.x + t.x, v.y + t.y})) deepest = std::max(deepest, other.slabs.Depth(other.ring, local));
+      if (InWindow(window, {v.x + t.x, v.y + t.y}))
+        deepest = std::max(deepest, other.slabs.DepthAbove(other.ring, local, deepest));
     }
   };
   probe(a, ta, b, tb);
@@ -131,24 +128,72 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
   return deepest;
 }
 
+// How deep one pair of poles presses, with the decaying floor of PolePressure.
+double Decayed(double depth, double epsilon) {
+  return depth >= epsilon ? depth : epsilon * epsilon / (2 * epsilon - depth);
+}
+
+// Outlines whose circles miss each other cannot meet.
+bool CirclesApart(const Form& a, Point shift, const Form& b) {
+  double dx = a.centre.x + shift.x - b.centre.x, dy = a.centre.y + shift.y - b.centre.y, reach = a.reach + b.reach;
+  return dx * dx + dy * dy >= reach * reach;
+}
+
+double SizeOf(const Form& a, const Form& b) { return 0.9 * std::min(a.area, b.area) + 0.1 * std::max(a.area, b.area); }
+
+// What the largest poles alone press, as a measure; 0 when they do not meet.
+double LargestPolesPress(const Form& a, Point shift, const Form& b, double epsilon, double size) {
+  const PoleArrays &pa = a.poleArrays, &pb = b.poleArrays;
+  double dx = pa.x[0] + shift.x - pb.x[0], dy = pa.y[0] + shift.y - pb.y[0];
+  double depth = pa.r[0] + pb.r[0] - std::sqrt(dx * dx + dy * dy);
+  if (!(depth > 0)) return 0;
+  return std::sqrt(Decayed(depth, epsilon) * std::min(pa.r[0], pb.r[0]) * size);
+}
+
+// When the largest poles meet, the pair collides and its measure is at least what they alone press; a candidate
+// already past the caller's bound on that is refused before anything else is computed.
+bool LargestPolesPassCutoff(const Form& a, Point shift, const Form& b, double epsilon, double size, double cutoff,
+                            double& bound) {
+  if (!(cutoff < INFINITY)) return false;
+  bound = LargestPolesPress(a, shift, b, epsilon, size);
+  // Clear of the rounding by which the full sum may differ from this part of it.
+  return bound * (1 - 1e-9) > cutoff;
+}
+
 double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon, double tolerance,
                       double cutoff) {
   Point shift{ta.x - tb.x, ta.y - tb.y};  // from a's frame into b's
+  if (CirclesApart(a, shift, b)) return 0;
+  // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
+  // clearing a small overlap pay off, rather than shaving a little off a large one.
+  double size = SizeOf(a, b);
+  double floor = 1e-3 * epsilon * epsilon;
+  if (double bound; LargestPolesPassCutoff(a, shift, b, epsilon, size, cutoff, bound))
+    return std::max(bound, floor);
   // Only poles that reach the other's box can meet or press into it; the rest would add nearly nothing.
-  thread_local PoleArrays nearA, nearB;
+  PoleArrays nearA, nearB;
   PolesNear(a, shift, b.box, epsilon, nearA);
   PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
   double deepest;
   double sum = PolePressure(nearA, nearB, epsilon, deepest);
   if (!(deepest > 0) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
-  // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
-  // clearing a small overlap pay off, rather than shaving a little off a large one.
-  double size = 0.9 * std::min(a.area, b.area) + 0.1 * std::max(a.area, b.area);
-  double floor = 1e-3 * epsilon * epsilon;
   // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
   if (std::sqrt(sum * size) > cutoff) return std::max(std::sqrt(sum * size), floor);
   sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
   return std::max(std::sqrt(sum * size), floor);
+}
+
+double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
+  constexpr size_t few = 4;
+  const PoleArrays &pa = a.poleArrays, &pb = b.poleArrays;
+  double sx = ta.x - tb.x, sy = ta.y - tb.y, sum = 0;
+  for (size_t i = 0, ni = std::min(few, pa.count); i < ni; ++i)
+    for (size_t j = 0, nj = std::min(few, pb.count); j < nj; ++j) {
+      double dx = pa.x[i] + sx - pb.x[j], dy = pa.y[i] + sy - pb.y[j];
+      double depth = pa.r[i] + pb.r[j] - std::sqrt(dx * dx + dy * dy);
+      if (depth > 0) sum += Decayed(depth, epsilon) * std::min(pa.r[i], pb.r[j]);
+    }
+  return sum > 0 ? std::max(std::sqrt(sum * SizeOf(a, b)), 1e-3 * epsilon * epsilon) : 0;
 }
 
 }  // namespace kroja::nest

@@ -17,4 +17,8 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
 double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon, double tolerance = 0,
                       double cutoff = INFINITY);
 
+// A lower bound of OverlapMeasure from the forms' few largest poles: what those of them that meet press (a meeting
+// proves a collision). No more than the measure, apart from rounding far below 1e-9 of it; 0 when none meet.
+double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, double epsilon);
+
 }  // namespace kroja::nest

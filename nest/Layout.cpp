@@ -2,6 +2,8 @@
 // pair kept up to date and the guided weights that make persistent overlaps costlier.
 #include "nest/Layout.h"
 
+#include "nest/EvaluationCounts.h"
+
 namespace kroja::nest {
 
 Layout::Layout(const Problem& problem, double length)
@@ -13,6 +15,11 @@ Layout::Layout(const Problem& problem, double length)
     poses_[i] = {0, item.fixed ? item.fixedAt : Point{}};
     boxes_[i] = formOf(i).box.moved(poses_[i].at.x, poses_[i].at.y);
   }
+  // Cells about as large as a typical item: a box then meets a few cells, and a cell holds a few items.
+  double area = 0;
+  for (size_t i = 0; i < poses_.size(); ++i) area += formOf(i).box.width() * formOf(i).box.height();
+  grid_ = ItemGrid(poses_.size(), length, problem.width, std::sqrt(area / double(std::max<size_t>(poses_.size(), 1))));
+  for (size_t i = 0; i < poses_.size(); ++i) grid_.Insert(i, boxes_[i]);
 }
 
 Box Layout::AllowedShift(const Form& form) const {
@@ -27,13 +34,16 @@ Point Layout::Clamped(const Form& form, Point at) const {
 }
 
 double Layout::Measure(size_t i, const Pose& pose, size_t j) const {
+  ++ThreadEvaluationCounts().pairs;
   return OverlapMeasure(form(i, pose.form), pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon,
                         problem_->tolerance);
 }
 
 void Layout::Place(size_t i, Pose pose) {
   poses_[i] = pose;
+  grid_.Remove(i, boxes_[i]);
   boxes_[i] = formOf(i).box.moved(pose.at.x, pose.at.y);
+  grid_.Insert(i, boxes_[i]);
   for (size_t j = 0; j < poses_.size(); ++j) {
     if (j == i) continue;
     double old = pair(overlap_, i, j);
@@ -53,7 +63,11 @@ void Layout::Place(size_t i, Pose pose) {
 
 void Layout::SetAll(const std::vector<Pose>& poses) {
   poses_ = poses;
-  for (size_t i = 0; i < poses_.size(); ++i) boxes_[i] = formOf(i).box.moved(poses_[i].at.x, poses_[i].at.y);
+  grid_.Clear();
+  for (size_t i = 0; i < poses_.size(); ++i) {
+    boxes_[i] = formOf(i).box.moved(poses_[i].at.x, poses_[i].at.y);
+    grid_.Insert(i, boxes_[i]);
+  }
   std::fill(overlap_.begin(), overlap_.end(), 0);
   std::fill(itemOverlap_.begin(), itemOverlap_.end(), 0);
   std::fill(collisions_.begin(), collisions_.end(), 0);
@@ -81,15 +95,37 @@ void Layout::SetLength(double length) {
 double Layout::WeightedCost(size_t i, const Pose& pose, double cutoff) const {
   const Form& f = form(i, pose.form);
   Box box = f.box.moved(pose.at.x, pose.at.y);
+  // Most candidates are refused; many of them already on what their largest poles press.
+  if (double bound = LargestPolesCost(i, f, pose.at, box, cutoff); bound * (1 - 1e-9) > cutoff) {
+    ++ThreadEvaluationCounts().costs;
+    return bound;
+  }
   double cost = 0;
-  for (size_t j = 0; j < poses_.size() && cost < cutoff; ++j) {
-    if (j == i || !box.overlaps(boxes_[j])) continue;
+  std::uint64_t measured = 0;
+  grid_.ForEachNear(box, [&](size_t j) {
+    if (!(cost < cutoff)) return false;
+    if (j == i || !box.overlaps(boxes_[j])) return true;
+    ++measured;
     double w = pair(weight_, i, j);
     double v = OverlapMeasure(f, pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon, problem_->tolerance,
                               (cutoff - cost) / w);
     if (v > 0) cost += v * w;
-  }
+    return true;
+  });
+  EvaluationCounts& counts = ThreadEvaluationCounts();
+  ++counts.costs, counts.pairs += measured;
   return cost;
+}
+
+double Layout::LargestPolesCost(size_t i, const Form& f, Point at, const Box& box, double cutoff) const {
+  double bound = 0;
+  if (!(cutoff < INFINITY)) return bound;
+  grid_.ForEachNear(box, [&](size_t j) {
+    if (j != i && box.overlaps(boxes_[j]))
+      bound += pair(weight_, i, j) * LargestPolesBound(f, at, formOf(j), poses_[j].at, problem_->proxyEpsilon);
+    return bound * (1 - 1e-9) <= cutoff;
+  });
+  return bound;
 }
 
 double Layout::totalOverlap() const {
@@ -100,14 +136,14 @@ double Layout::totalOverlap() const {
 
 void Layout::ResetWeights() { std::fill(weight_.begin(), weight_.end(), 1); }
 
-void Layout::RaiseWeights() {
+void Layout::RaiseWeights(double least, double most) {
   double worst = *std::max_element(overlap_.begin(), overlap_.end());
   size_t n = poses_.size();
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n; ++j) {
       double& w = pair(weight_, i, j);
       double v = pair(overlap_, i, j);
-      w = v > 0 ? w * (1.2 + 0.8 * v / worst) : std::max(1.0, 0.95 * w);
+      w = v > 0 ? w * (least + (most - least) * v / worst) : std::max(1.0, 0.95 * w);
       pair(weight_, j, i) = w;
     }
 }

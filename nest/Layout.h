@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nest/Collision.h"
+#include "nest/ItemGrid.h"
 
 namespace kroja::nest {
 
@@ -41,7 +42,9 @@ class Layout {
   bool feasible() const { return collidingPairs_ == 0; }
 
   void ResetWeights();
-  void RaiseWeights();  // collided pairs gain weight by how much they overlap, others fall back towards 1
+  // Collided pairs gain weight by a factor from `least` (the slightest overlap) to `most` (the worst one); the others
+  // fall back towards 1.
+  void RaiseWeights(double least, double most);
 
   // The end of the used strip: the furthest extent of any movable item's search outline.
   double UsedLength() const;
@@ -50,11 +53,14 @@ class Layout {
   double& pair(std::vector<double>& m, size_t i, size_t j) { return m[i * poses_.size() + j]; }
   double pair(const std::vector<double>& m, size_t i, size_t j) const { return m[i * poses_.size() + j]; }
   double Measure(size_t i, const Pose& pose, size_t j) const;
+  // A lower bound of WeightedCost from the largest poles of each pair alone, summed until it passes `cutoff`.
+  double LargestPolesCost(size_t i, const Form& f, Point at, const Box& box, double cutoff) const;
 
   const Problem* problem_;
   double length_;
   std::vector<Pose> poses_;
   std::vector<Box> boxes_;
+  ItemGrid grid_;  // of boxes_
   std::vector<double> overlap_, weight_;
   std::vector<double> itemOverlap_;
   std::vector<int> collisions_;  // colliding partners of each item

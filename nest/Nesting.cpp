@@ -2,9 +2,11 @@
 // Each thread runs its own strip search from its own seed; the shortest layout any of them finds is returned.
 #include "nest/Nesting.h"
 
+#include "nest/EvaluationCounts.h"
 #include "nest/FeasibilityCheck.h"
 #include "nest/StripSearch.h"
 
+#include <ctime>
 #include <thread>
 
 namespace kroja::nest {
@@ -65,6 +67,12 @@ NestResult ResultOf(const Problem& problem, double length, const std::vector<Pos
   return result;
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
+
 void Report(const NestOptions& options, const BestSoFar& best, const Problem& problem, Clock::time_point start) {
   if (!options.onProgress) return;
   Progress progress;
@@ -103,6 +111,7 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
   int threads = std::max(1, options.threads);
   std::atomic<int> running = threads;
   std::vector<std::thread> workers;
+  std::vector<ThreadStats> stats(static_cast<size_t>(threads));
   StripSearchOptions search;
   search.rounds = std::max(0, options.rounds);
   Exchange exchange(threads, 8);  // a thread sees the others' best up to eight rounds late, and so seldom waits
@@ -111,8 +120,13 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
   };
   for (int t = 0; t < threads; ++t)
     workers.emplace_back([&, t] {
+      double cpuStart = ThreadCpuSeconds();
+      EvaluationCounts countsStart = ThreadEvaluationCounts();
       StripSearch(problem, options.seed * 0x9E3779B97F4A7C15ull + std::uint64_t(t), t, best, exchange, search)
           .Run(start, deadline, options.cancel);
+      const EvaluationCounts& counts = ThreadEvaluationCounts();
+      stats[size_t(t)] = {counts.costs - countsStart.costs, counts.pairs - countsStart.pairs,
+                          ThreadCpuSeconds() - cpuStart};
       exchange.Leave(t);
       --running;
     });
@@ -130,7 +144,9 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
   double length;
   std::vector<Pose> poses;
   best.Get(length, poses);
-  return ResultOf(problem, length, poses);
+  NestResult result = ResultOf(problem, length, poses);
+  result.threadStats = std::move(stats);
+  return result;
 }
 
 }  // namespace kroja::nest

@@ -74,6 +74,13 @@ struct Placement {
   double x = 0, y = 0;
 };
 
+// What one search thread did: how many candidate poses and pairs of pieces it weighed, in how much processor time.
+struct ThreadStats {
+  std::uint64_t evaluations = 0;   // weighted overlap costs of a candidate pose
+  std::uint64_t pairMeasures = 0;  // overlap measures of two placed pieces, behind those costs and the moves
+  double cpuSeconds = 0;           // of the thread
+};
+
 enum class NestStatus { ok, badInput };
 
 struct NestResult {
@@ -82,6 +89,7 @@ struct NestResult {
   double stripLength = 0;
   double density = 0;
   std::vector<Placement> placements;
+  std::vector<ThreadStats> threadStats;  // one for each search thread
 };
 
 // Checks the request (see ValidateRequest) and nests it. Blocks until the time limit, the rounds or cancel;

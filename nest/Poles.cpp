@@ -50,6 +50,16 @@ Pole Refined(const Ring& ring, const std::vector<Pole>& poles, Point start, doub
 
 }  // namespace
 
+PoleArrays ArraysOf(const std::vector<Pole>& poles) {
+  PoleArrays arrays{};
+  for (const Pole& pole : poles) {
+    if (arrays.count == PoleArrays::capacity) break;
+    arrays.x[arrays.count] = pole.centre.x, arrays.y[arrays.count] = pole.centre.y, arrays.r[arrays.count] = pole.radius;
+    ++arrays.count;
+  }
+  return arrays;
+}
+
 std::vector<Pole> PolesOf(const Ring& ring, size_t maxPoles, double smallest, double coverage) {
   std::vector<Sample> samples = InteriorSamples(ring, 2500);
   std::vector<Pole> poles;

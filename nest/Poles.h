@@ -14,6 +14,17 @@ struct Pole {
   double radius = 0;
 };
 
+// Poles as separate coordinate arrays, so that pair loops over them run on vector registers.
+struct PoleArrays {
+  static constexpr size_t capacity = kMostPoles;
+  alignas(32) double x[capacity], y[capacity], r[capacity];
+  size_t count = 0;
+  size_t size() const { return count; }
+};
+
+// The first kMostPoles of `poles`, in their order.
+PoleArrays ArraysOf(const std::vector<Pole>& poles);
+
 // Up to `maxPoles` circles, each the largest that fits in the ring clear of the ones before; stops early once a
 // circle would be smaller than `smallest` x the first one, or once they cover `coverage` x the ring's area.
 std::vector<Pole> PolesOf(const Ring& ring, size_t maxPoles, double smallest, double coverage);

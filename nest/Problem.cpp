@@ -39,14 +39,9 @@ std::vector<Pole> PolesOrFallback(const Ring& ring) {
 }
 
 Form Turned(const Ring& ring, const std::vector<Pole>& poles, double degrees) {
-  Form form;
-  form.ring = Rotated(ring, degrees);
-  form.box = BoundsOf(form.ring);
-  form.slabs = Slabs(form.ring);
-  form.area = std::abs(SignedArea(form.ring));
-  form.rotation = degrees;
-  for (const Pole& pole : poles) form.poles.push_back({Rotated({pole.centre}, degrees)[0], pole.radius});
-  return form;
+  std::vector<Pole> turned;
+  for (const Pole& pole : poles) turned.push_back({Rotated({pole.centre}, degrees)[0], pole.radius});
+  return PreparedForm(Rotated(ring, degrees), std::move(turned), degrees);
 }
 
 // Turns in which the search outline is taller than the strip could never be placed.
@@ -68,6 +63,23 @@ Kind MakeKind(const Piece& piece, int index, bool mirrored, double halfGap, cons
 }
 
 }  // namespace
+
+Form PreparedForm(Ring ring, std::vector<Pole> poles, double rotation) {
+  Form form;
+  form.ring = std::move(ring);
+  form.box = BoundsOf(form.ring);
+  form.centre = {(form.box.minX + form.box.maxX) / 2, (form.box.minY + form.box.maxY) / 2};
+  double far2 = 0;
+  for (const Point& p : form.ring) far2 = std::max(far2, Dist2(p, form.centre));
+  // Generous room: a pair whose circles miss each other is settled without a look at the rings.
+  form.reach = std::sqrt(far2) * (1 + 1e-9) + 1e-12 * std::max(form.box.width(), form.box.height());
+  form.poles = std::move(poles);
+  form.poleArrays = ArraysOf(form.poles);
+  form.slabs = Slabs(form.ring);
+  form.area = std::abs(SignedArea(form.ring));
+  form.rotation = rotation;
+  return form;
+}
 
 Problem MakeProblem(const NestRequest& request, const SimplifyOptions& simplify) {
   Problem problem;

@@ -10,11 +10,17 @@ namespace kroja::nest {
 struct Form {
   Ring ring;  // search outline in the piece's frame, after mirroring and turning
   Box box;
+  Point centre;       // of the box
+  double reach = 0;   // a circle about the centre this wide holds the whole ring (with room for rounding)
   std::vector<Pole> poles;
+  PoleArrays poleArrays;  // the same poles, laid out for the overlap measure's pair loops
   Slabs slabs;  // of the ring, for point tests
   double area = 0;  // of the ring
   double rotation = 0;
 };
+
+// A form of the (normalised) ring, its poles already in the ring's frame.
+Form PreparedForm(Ring ring, std::vector<Pole> poles, double rotation);
 
 // One piece, mirrored or not: the forms the search may choose among.
 struct Kind {

@@ -55,28 +55,38 @@ bool Slabs::Inside(const Ring& ring, Point p) const {
   return inside;
 }
 
-double Slabs::Depth(const Ring& ring, Point p) const {
-  if (bands_ == 0) return DepthInside(ring, p);
+double Slabs::Depth(const Ring& ring, Point p) const { return DepthAbove(ring, p, 0); }
+
+double Slabs::DepthAbove(const Ring& ring, Point p, double floor) const {
   if (!Inside(ring, p)) return 0;
-  // The nearest edge: bands outwards from the point's own, until a band lies further off than the nearest so far.
+  // An edge nearer than this settles it; kept clear of the rounding of the square.
+  double settled = floor * floor * (1 - 1e-12);
   size_t n = ring.size();
-  int home = BandOf(p.y);
   double best = INFINITY;
-  auto scan = [&](int k) {
-    if (k < 0 || k >= bands_) return;
-    for (std::uint32_t s = start_[size_t(k)]; s < start_[size_t(k) + 1]; ++s) {
-      size_t i = edges_[s];
-      best = std::min(best, SquaredDistanceToEdge(p, ring[i == 0 ? n - 1 : i - 1], ring[i]));
-    }
+  auto near = [&](size_t i) {
+    best = std::min(best, SquaredDistanceToEdge(p, ring[i == 0 ? n - 1 : i - 1], ring[i]));
+    return best < settled;
   };
-  scan(home);
+  if (bands_ == 0) {
+    for (size_t i = 0; i < n; ++i)
+      if (near(i)) return 0;
+    return std::sqrt(best);
+  }
+  // The nearest edge: bands outwards from the point's own, until a band lies further off than the nearest so far.
+  int home = BandOf(p.y);
+  auto scan = [&](int k) {
+    if (k < 0 || k >= bands_) return false;
+    for (std::uint32_t s = start_[size_t(k)]; s < start_[size_t(k) + 1]; ++s)
+      if (near(edges_[s])) return true;
+    return false;
+  };
+  if (scan(home)) return 0;
   for (int reach = 1; reach < bands_; ++reach) {
     // Every edge not yet seen lies in bands at least this far off.
     double below = p.y - (minY_ + height_ * (home - reach + 1)), above = minY_ + height_ * (home + reach) - p.y;
     double gap = std::min(below, above);
     if (gap * gap >= best) break;
-    scan(home - reach);
-    scan(home + reach);
+    if (scan(home - reach) || scan(home + reach)) return 0;
   }
   return std::sqrt(best);
 }

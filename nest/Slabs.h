@@ -16,6 +16,9 @@ class Slabs {
   // Same answers as PointInRing and DepthInside on the ring the bands were built from.
   bool Inside(const Ring& ring, Point p) const;
   double Depth(const Ring& ring, Point p) const;
+  // Depth(p) when that is more than `floor`, otherwise some value no more than `floor`: the search for the nearest
+  // edge stops at the first edge that proves the point no deeper.
+  double DepthAbove(const Ring& ring, Point p, double floor) const;
 
  private:
   int BandOf(double y) const;

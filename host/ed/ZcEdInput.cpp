@@ -84,8 +84,9 @@ const wchar_t* kInvalidKeyword = L"\nInvalid option keyword.";
 const wchar_t* kInvalidDistance = L"\nRequires numeric distance or two points.";
 const wchar_t* kInvalidAngle = L"\nRequires valid numeric angle or second point.";
 
-int getPointWith(const ads_point base, const wchar_t* prompt, ads_point result, const ZcEdInitGetState& ig) {
-  ZcEdInputRequestScope asking(ZcEdInputKind::kPoint, base);
+int getPointWith(const ads_point base, const wchar_t* prompt, ads_point result, const ZcEdInitGetState& ig,
+                 bool corner = false) {
+  ZcEdInputRequestScope asking(ZcEdInputKind::kPoint, base, corner);
   ZcEdVarPoint from = lastPoint(base);
   ads_point p;
   int rc = askLoop(prompt, ig, [&](std::wstring_view a) {
@@ -149,7 +150,7 @@ int zcedGetPoint(const ads_point base, const wchar_t* prompt, ads_point result) 
 }
 
 int zcedGetCorner(const ads_point base, const wchar_t* prompt, ads_point result) {
-  return getPointWith(base, prompt, result, zcedTakeInitGet());
+  return getPointWith(base, prompt, result, zcedTakeInitGet(), /*corner=*/true);
 }
 
 int zcedGetDist(const ads_point base, const wchar_t* prompt, ads_real* result) {

@@ -14,9 +14,11 @@ ZcEdInputRequest& current() {
 
 const ZcEdInputRequest& zcedInputRequest() { return current(); }
 
-ZcEdInputRequestScope::ZcEdInputRequestScope(ZcEdInputKind kind, const double* base) : previous_(current()) {
+ZcEdInputRequestScope::ZcEdInputRequestScope(ZcEdInputKind kind, const double* base, bool corner)
+    : previous_(current()) {
   ZcEdInputRequest next;
   next.kind = kind;
+  next.corner = corner && base;
   if (base) {
     next.hasBase = true;
     for (int i = 0; i < 3; ++i) next.base[i] = base[i];

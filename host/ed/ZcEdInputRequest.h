@@ -21,6 +21,7 @@ enum class ZcEdInputKind {
 struct ZcEdInputRequest {
   ZcEdInputKind kind = ZcEdInputKind::kText;
   bool hasBase = false;  // a point prompt with a base point (a rubber band runs from it)
+  bool corner = false;   // the point is a box's opposite corner (the band is the box)
   double base[3] = {0, 0, 0};
   // The members of the selection being built (only for kSelection); called on demand.
   std::function<void(std::vector<ZcDbObjectId>&)> selected;
@@ -35,7 +36,7 @@ const ZcEdInputRequest& zcedInputRequest();
 // Sets the request for the reads made while it lives and gives the previous one back at its end.
 class ZcEdInputRequestScope {
  public:
-  explicit ZcEdInputRequestScope(ZcEdInputKind kind, const double* base = nullptr);
+  explicit ZcEdInputRequestScope(ZcEdInputKind kind, const double* base = nullptr, bool corner = false);
   ZcEdInputRequestScope(ZcEdInputKind kind, std::function<void(std::vector<ZcDbObjectId>&)> selected);
   // A message box: typed answers, one of `answers`.
   ZcEdInputRequestScope(std::wstring caption, std::wstring text, std::vector<std::wstring> answers);

@@ -143,6 +143,10 @@ bool ZcWebSession::readLine(std::wstring_view prompt, std::wstring& line) {
     if (e.kind == ZcWebEvent::Kind::kMenu && !zcwebMenuMacro(e.text, answers))
       log("refused a menu item from page " + std::to_string(queued.client) + ": no item " +
           zcwinToUtf8(e.text));
+    // A macro's leading cancels have nothing to end at the Command: prompt, and there they would drop the
+    // pick-first selection that the item's command is to take.
+    if (e.kind == ZcWebEvent::Kind::kMenu && kind == ZcEdInputKind::kCommand)
+      while (answers.size() > 1 && answers.front() == L"^C") answers.erase(answers.begin());
     if (e.kind != ZcWebEvent::Kind::kMenu) answers = zcwebAnswerLines(e, kind, runningSnap);
     if (answers.empty()) continue;
     line = std::move(answers.front());
@@ -241,6 +245,7 @@ std::string ZcWebSession::stateMessage() {
     out += ",";
     zcwebAppendNumber(out, request.base[1]);
     out += "]";
+    if (request.corner) out += ",\"corner\":true";
   }
   out += ",\"selected\":[";
   if (request.selected) {

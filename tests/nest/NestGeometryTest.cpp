@@ -4,6 +4,7 @@
 #include "nest/Collision.h"
 #include "nest/FeasibilityCheck.h"
 #include "nest/Geometry.h"
+#include "nest/Problem.h"
 #include "nest/Simplify.h"
 
 #include <cmath>
@@ -17,13 +18,8 @@ namespace {
 Ring Square(double size) { return {{0, 0}, {size, 0}, {size, size}, {0, size}}; }
 
 Form FormOf(const Ring& ring) {
-  Form form;
-  form.ring = Normalised(ring);
-  form.box = BoundsOf(form.ring);
-  form.slabs = Slabs(form.ring);
-  form.area = std::abs(SignedArea(form.ring));
-  form.poles = {{{form.box.minX + form.box.width() / 2, form.box.minY + form.box.height() / 2}, 1e-6}};
-  return form;
+  Box box = BoundsOf(ring);
+  return PreparedForm(Normalised(ring), {{{box.minX + box.width() / 2, box.minY + box.height() / 2}, 1e-6}}, 0);
 }
 
 // A saw-toothed strip: many small notches that simplification should fill.

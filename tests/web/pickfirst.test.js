@@ -1,6 +1,6 @@
-// pickfirst.test.js: the selection made at the Command: prompt — picked by clicks (shift+click takes one out),
-// shown highlighted, dropped by Escape after a crossing drag, taken by ERASE typed next — and Tab completing
-// a command name in the command line.
+// pickfirst.test.js: the selection made at the Command: prompt — a crossing drag, shown highlighted and dropped
+// by Escape; a click on nothing and the opposite corner; clicks (shift+click takes one out) taken by ERASE typed
+// next — and Tab completing a command name in the command line.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -39,6 +39,14 @@ test('selection at the Command: prompt and Tab completion', {timeout: 60000}, as
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => window.kroja.state().selected.length === 0);
   assert.strictEqual(await highlightAt(page, 50, 0), 0);
+  // A click on nothing asks for the opposite corner (the band shown is a box); leftwards it is a crossing.
+  await h.clickWorld(page, 95, 55);
+  await h.waitPrompt(page, /opposite corner/);
+  assert.strictEqual(await page.evaluate(() => window.kroja.state().corner), true);
+  await h.clickWorld(page, 5, -5);
+  await page.waitForFunction(() => window.kroja.state().selected.length === 2);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.kroja.state().selected.length === 0);
 
   // Clicks pick, shift+click takes a line out again; ERASE typed next takes what is picked without asking.
   await h.clickWorld(page, 50, 0);

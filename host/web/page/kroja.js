@@ -159,7 +159,7 @@ let pointer = null; // the last pointer position in world units
 function updateBand() {
   if (state.kind === 'point' && state.base && pointer) {
     const end = view.snap || pointer;
-    view.setOverlay({kind: 'band', x1: state.base[0], y1: state.base[1], x2: end[0], y2: end[1]});
+    view.setOverlay({kind: state.corner ? 'box' : 'band', x1: state.base[0], y1: state.base[1], x2: end[0], y2: end[1]});
   } else if (!press || !press.dragging || press.pan) {
     view.setOverlay(null);
   }

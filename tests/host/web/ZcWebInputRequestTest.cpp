@@ -1,5 +1,8 @@
 // ZcWebInputRequestTest.cpp: what the editor says it is asking for at each read — the request a pointing
 // device's input source turns a click, a drag or a move into answers by.
+#include <filesystem>
+#include <fstream>
+
 #include "host/ed/ZcEdInputRequest.h"
 #include "host/ed/ZcEdTracking.h"
 #include "host/gui/ZcGuiMessageBox.h"
@@ -15,7 +18,7 @@ class RecordingInput : public ZcEdInputSource {
   explicit RecordingInput(std::initializer_list<std::wstring> lines) : lines_(lines) {}
   bool readLine(std::wstring_view, std::wstring& line) override {
     const ZcEdInputRequest& r = zcedInputRequest();
-    Read read{r.kind, r.hasBase, r.base[0], {}};
+    Read read{r.kind, r.hasBase, r.base[0], {}, r.corner};
     if (r.selected) r.selected(read.selected);
     reads.push_back(read);
     if (lines_.empty()) return false;
@@ -28,6 +31,7 @@ class RecordingInput : public ZcEdInputSource {
     bool hasBase;
     double baseX;
     std::vector<ZcDbObjectId> selected;
+    bool corner;
   };
   std::vector<Read> reads;
 
@@ -40,7 +44,7 @@ class RecordingInput : public ZcEdInputSource {
 class ZcWebInputRequestTest : public DrawingFixture {};
 
 TEST_F(ZcWebInputRequestTest, EachPromptSaysWhatItAsksFor) {
-  RecordingInput input{L"1,2", L"name", L"3", L"move 1,1", L"enter"};
+  RecordingInput input{L"1,2", L"name", L"3", L"move 1,1", L"enter", L"4,4"};
   ZcEdInputScope scope(&input);
   ads_point base{7, 0, 0}, p;
   EXPECT_EQ(zcedGetPoint(base, L"Point: ", p), RTNORM);
@@ -52,7 +56,10 @@ TEST_F(ZcWebInputRequestTest, EachPromptSaysWhatItAsksFor) {
   resbuf rb{};
   EXPECT_EQ(zcedGrRead(1, &type, &rb), RTNORM);
   EXPECT_EQ(zcedGrRead(1, &type, &rb), RTNORM);
-  ASSERT_GE(input.reads.size(), 5u);
+  EXPECT_EQ(zcedGetCorner(base, L"Opposite corner: ", p), RTNORM);
+  ASSERT_EQ(input.reads.size(), 6u);
+  EXPECT_FALSE(input.reads[0].corner);
+  EXPECT_TRUE(input.reads[5].corner);  // the band of a corner is a box
   EXPECT_EQ(input.reads[0].kind, ZcEdInputKind::kPoint);
   EXPECT_TRUE(input.reads[0].hasBase);
   EXPECT_EQ(input.reads[0].baseX, 7);
@@ -112,4 +119,28 @@ TEST_F(ZcWebInputRequestTest, AClickAtAPointPromptTakesTheRunningObjectSnap) {
   session.take(1, R"({"type":"point","x":99.2,"y":0.4})");
   ASSERT_TRUE(session.readLine(L"Point: ", answer));
   EXPECT_EQ(answer, L"99.2,0.4");
+}
+
+// A toolbar button's "^C^C" ends a running command, but at the Command: prompt it is left out: there it
+// would drop the pick-first selection that the button's command is to take.
+TEST_F(ZcWebInputRequestTest, AMenuMacrosCancelsAtTheCommandPromptAreLeftOut) {
+  const std::filesystem::path menu = std::filesystem::temp_directory_path() / "kroja-web-erase-test.mnu";
+  std::ofstream(menu) << "***MENUGROUP=WebEraseTest\n***POP1\n**TEST\nID_Test [&Test]\nID_TestErase [Erase]^C^CERASE\n";
+  ASSERT_EQ(zcedCommand(RTSTR, L"_MENULOAD", RTSTR, menu.wstring().c_str(), 0), RTNORM);
+  ZcWebServer server;  // not started: the session's messages go nowhere
+  ZcWebSession session(server, nullptr);
+  auto linesAt = [&](ZcEdInputKind kind) {
+    ZcEdInputRequestScope asking(kind);
+    session.take(1, R"({"type":"menu","id":"ID_TestErase"})");
+    std::vector<std::wstring> got;
+    for (std::wstring line; got.size() < 3 && session.readLine(L"", line);) {
+      got.push_back(line);
+      if (line == L"ERASE") break;
+    }
+    return got;
+  };
+  EXPECT_EQ(linesAt(ZcEdInputKind::kCommand), std::vector<std::wstring>{L"ERASE"});
+  EXPECT_EQ(linesAt(ZcEdInputKind::kPoint), (std::vector<std::wstring>{L"^C", L"^C", L"ERASE"}));
+  zcedCommand(RTSTR, L"_MENUUNLOAD", RTSTR, L"WebEraseTest", 0);
+  std::filesystem::remove(menu);
 }

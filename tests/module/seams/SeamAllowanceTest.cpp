@@ -341,6 +341,33 @@ TEST_F(SeamAllowanceTest, EdgeTighterThanTheWidthSaysSoAndDrawsNothing) {
   }
 }
 
+// A stray line on size 36's cut-line layer by the bottom edge's corner, parallel to the bottom's cut line: the
+// corner cannot be closed in 36, which is reported; the cut line is drawn in every size all the same.
+TEST_F(SeamAllowanceTest, CornerThatCannotBeClosedIsReportedAndTheOtherSizesGoOn) {
+  gradedSquare(false);
+  ZcDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(GetOrCreateLayer(L"36'", layer), 0);
+  layer->close();
+  ZcDbObjectIdArray ids;
+  ids.append(line(110, -20, 120, -20));
+  ASSERT_EQ(Kroja_Form(L"Front", L"36").AddEntities(ids), 0);  // puts it on the size's layer
+  ZcDbEntity* stray = nullptr;
+  ASSERT_EQ(zcdbOpenObject(stray, ids[0], ZcDb::kForWrite), Zcad::eOk);
+  stray->setLayer(L"36'");
+  stray->close();
+  run<Kroja_Cut_Cmd>({L"50,0", L"^C"});
+  for (const wchar_t* size : kSizes) {
+    SCOPED_TRACE(zcwinToUtf8(size));
+    const ZcDbObjectIdArray cuts = cutLines(size);
+    ASSERT_EQ(cuts.length(), std::wstring(size) == L"36" ? 2 : 1) << zcwinToUtf8(transcript().c_str());
+    expectSegment(cuts[std::wstring(size) == L"36" ? 1 : 0], {0, -10, 0}, {100, -10, 0});
+  }
+  const std::wstring said = transcript();
+  const size_t report = said.find(L"Kroja_Cut::JoinWithNeighbour");
+  ASSERT_NE(report, std::wstring::npos) << zcwinToUtf8(said.c_str());
+  EXPECT_EQ(said.find(L"Kroja_Cut::JoinWithNeighbour", report + 1), std::wstring::npos);
+}
+
 // One undo after each edge gives back the drawing as it was before that edge, the join included.
 TEST_F(SeamAllowanceTest, UndoAfterEachEdgeGivesBackTheDrawingExactly) {
   gradedSquare(false);

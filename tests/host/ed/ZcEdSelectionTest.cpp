@@ -228,7 +228,7 @@ TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {
 }
 
 TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
-  ZcDbObjectId a = line(0, 0, 1, 0), b = line(50, 50, 60, 60);
+  ZcDbObjectId a = line(0, 0, 1, 0), c = line(20, 20, 21, 21), b = line(50, 50, 60, 60);
   const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};
   ads_name ss;
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);  // the index knows the lines before their group
@@ -244,8 +244,13 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   zcedSetVarValue(L"PICKSTYLE", short{1});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 2u);
-  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // `b` found itself and by its group
-  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // `b` comes with `a`, and once
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b, c}));
+  ASSERT_EQ(zcdbOpenObject(group, gid, ZcDb::kForWrite), Zcad::eOk);
+  group->remove(b);
+  group->close();
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // out of the group: in drawing order
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, c, b}));
   zcedSetVarValue(L"PICKSTYLE", short{0});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 1u);

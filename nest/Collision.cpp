@@ -47,20 +47,21 @@ bool InWindow(const Box& window, Point p) {
   return p.x >= window.minX && p.x <= window.maxX && p.y >= window.minY && p.y <= window.maxY;
 }
 
-// Whether an end point or midpoint of one of the edges lies inside the other moved ring.
-bool ReachesInto(const Edge* edges, size_t count, const Form& other, Point t, const Box& window, double tolerance) {
+// Whether an end point (unless those are known to lie outside) or midpoint of one of the edges lies inside the
+// other moved ring.
+bool ReachesInto(const Edge* edges, size_t count, const Form& other, Point t, const Box& window, double tolerance,
+                 bool endsToo) {
   for (const Edge& e : std::span(edges, count)) {
     Point mid{(e.a.x + e.b.x) / 2, (e.a.y + e.b.y) / 2};
-    if ((InWindow(window, e.b) && InsideMoved(other, t, e.b, tolerance)) ||
+    if ((endsToo && InWindow(window, e.b) && InsideMoved(other, t, e.b, tolerance)) ||
         (InWindow(window, mid) && InsideMoved(other, t, mid, tolerance)))
       return true;
   }
   return false;
 }
 
-}  // namespace
-
-bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance) {
+// FormsCollide, told whether the vertices in the window are already known to lie no deeper than the tolerance.
+bool Collide(const Form& a, Point ta, const Form& b, Point tb, double tolerance, bool verticesOutside) {
   Box boxA = a.box.moved(ta.x, ta.y), boxB = b.box.moved(tb.x, tb.y);
   if (!boxA.overlaps(boxB)) return false;
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
@@ -73,8 +74,14 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
         return true;
   // No edges cross: the rings are apart, touch, or one reaches into the other only through vertices that lie on
   // the other's edges (aligned positions make that common). A vertex or edge midpoint inside the other settles it.
-  return ReachesInto(edgesA.data(), na, b, tb, window, tolerance) ||
-         ReachesInto(edgesB.data(), nb, a, ta, window, tolerance);
+  return ReachesInto(edgesA.data(), na, b, tb, window, tolerance, !verticesOutside) ||
+         ReachesInto(edgesB.data(), nb, a, ta, window, tolerance, !verticesOutside);
+}
+
+}  // namespace
+
+bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance) {
+  return Collide(a, ta, b, tb, tolerance, false);
 }
 
 // The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
@@ -176,21 +183,36 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
   double deepest;
   double sum = PolePressure(nearA, nearB, epsilon, deepest);
-  if (!(deepest > 0) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
+  double vertexDepth = -1;  // not yet known
+  if (!(deepest > 0)) {
+    // The poles prove nothing. With a tolerance, a vertex deeper than it is itself a collision, and is where the
+    // exact test would look first: the depth is taken first, and the exact test then needs only the rest.
+    if (tolerance > 0) {
+      vertexDepth = VertexDepth(a, ta, b, tb);
+      if (!(vertexDepth > tolerance) && !Collide(a, ta, b, tb, tolerance, true)) return 0;
+    } else if (!FormsCollide(a, ta, b, tb, tolerance)) {
+      return 0;
+    }
+  }
   // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
   if (std::sqrt(sum * size) > cutoff) return std::max(std::sqrt(sum * size), floor);
-  sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
+  if (vertexDepth < 0) vertexDepth = VertexDepth(a, ta, b, tb);
+  sum += vertexDepth * std::min(a.poles[0].radius, b.poles[0].radius);
   return std::max(std::sqrt(sum * size), floor);
 }
 
 double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
   constexpr size_t few = 4;
   const PoleArrays &pa = a.poleArrays, &pb = b.poleArrays;
-  double sx = ta.x - tb.x, sy = ta.y - tb.y, sum = 0;
+  Point shift{ta.x - tb.x, ta.y - tb.y};
+  if (CirclesApart(a, shift, b)) return 0;
+  double sum = 0;
   for (size_t i = 0, ni = std::min(few, pa.count); i < ni; ++i)
     for (size_t j = 0, nj = std::min(few, pb.count); j < nj; ++j) {
-      double dx = pa.x[i] + sx - pb.x[j], dy = pa.y[i] + sy - pb.y[j];
-      double depth = pa.r[i] + pb.r[j] - std::sqrt(dx * dx + dy * dy);
+      double dx = pa.x[i] + shift.x - pb.x[j], dy = pa.y[i] + shift.y - pb.y[j], reach = pa.r[i] + pb.r[j];
+      double d2 = dx * dx + dy * dy;
+      if (d2 >= reach * reach) continue;  // apart, or too nearly touching to count in a bound
+      double depth = reach - std::sqrt(d2);
       if (depth > 0) sum += Decayed(depth, epsilon) * std::min(pa.r[i], pb.r[j]);
     }
   return sum > 0 ? std::max(std::sqrt(sum * SizeOf(a, b)), 1e-3 * epsilon * epsilon) : 0;

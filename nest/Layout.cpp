@@ -136,14 +136,14 @@ double Layout::totalOverlap() const {
 
 void Layout::ResetWeights() { std::fill(weight_.begin(), weight_.end(), 1); }
 
-void Layout::RaiseWeights() {
+void Layout::RaiseWeights(double least, double most) {
   double worst = *std::max_element(overlap_.begin(), overlap_.end());
   size_t n = poses_.size();
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n; ++j) {
       double& w = pair(weight_, i, j);
       double v = pair(overlap_, i, j);
-      w = v > 0 ? w * (1.2 + 0.8 * v / worst) : std::max(1.0, 0.95 * w);
+      w = v > 0 ? w * (least + (most - least) * v / worst) : std::max(1.0, 0.95 * w);
       pair(weight_, j, i) = w;
     }
 }

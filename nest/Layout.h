@@ -42,7 +42,9 @@ class Layout {
   bool feasible() const { return collidingPairs_ == 0; }
 
   void ResetWeights();
-  void RaiseWeights();  // collided pairs gain weight by how much they overlap, others fall back towards 1
+  // Collided pairs gain weight by a factor from `least` (the slightest overlap) to `most` (the worst one); the others
+  // fall back towards 1.
+  void RaiseWeights(double least, double most);
 
   // The end of the used strip: the furthest extent of any movable item's search outline.
   double UsedLength() const;

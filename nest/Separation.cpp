@@ -26,9 +26,18 @@ Pose Separator::RandomPose(const Layout& layout, size_t i) {
   return {f, {Uniform(rng_, shift.minX, shift.maxX), Uniform(rng_, shift.minY, shift.maxY)}};
 }
 
+Point Separator::Recentred(const Layout& layout, size_t i, int f) {
+  const Box &from = layout.formOf(i).box, &to = layout.form(i, f).box;
+  const Point& at = layout.pose(i).at;
+  return {at.x + (from.minX + from.maxX - to.minX - to.maxX) / 2, at.y + (from.minY + from.maxY - to.minY - to.maxY) / 2};
+}
+
 Pose Separator::NearbyPose(const Layout& layout, size_t i) {
   Pose pose = layout.pose(i);
-  if (std::uniform_int_distribution<int>(0, 4)(rng_) == 0) pose.form = RandomForm(layout, i);
+  if (std::uniform_int_distribution<int>(0, 4)(rng_) == 0) {
+    pose.form = RandomForm(layout, i);
+    pose.at = Recentred(layout, i, pose.form);
+  }
   const Form& form = layout.form(i, pose.form);
   double rx = form.box.width() / 2, ry = form.box.height() / 2;
   Point at{pose.at.x + Uniform(rng_, -rx, rx), pose.at.y + Uniform(rng_, -ry, ry)};
@@ -97,7 +106,7 @@ bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::
       } else {
         ++stale;
       }
-      layout.RaiseWeights();
+      layout.RaiseWeights(options_.leastGrowth, options_.mostGrowth);
     }
     layout.SetAll(best);
   }

@@ -16,6 +16,10 @@ struct SeparationOptions {
   int patience = 50;          // sweeps without a better state per strike
   int globalSamples = 50;     // positions tried anywhere in the strip per move
   int localSamples = 25;      // positions tried near the item per move
+  // How much a colliding pair's weight grows each sweep, from the slightest overlap to the worst. Faster growth
+  // chases overlaps around: at a tight length the moved items land on fresh, light pairs and the collisions
+  // spread instead of clearing.
+  double leastGrowth = 1.1, mostGrowth = 1.5;
 };
 
 class Separator {
@@ -37,6 +41,9 @@ class Separator {
  private:
   Pose RandomPose(const Layout& layout, size_t i);
   Pose NearbyPose(const Layout& layout, size_t i);
+  // Where form f of item i keeps the item's box centre: forms turn about the piece's origin, which may lie far
+  // from the piece, so a turn in place must move the origin too.
+  Point Recentred(const Layout& layout, size_t i, int f);
   int RandomForm(const Layout& layout, size_t i);
 
   std::mt19937_64& rng_;

@@ -134,12 +134,14 @@ class ZcDbObject : public ZcRxObject {
   // Tells the database's reactors of the changes made since the object was opened for write.
   void reportChange();
 
+  // What a sweep over a whole drawing asks of every object (erased? reactors?) comes first, in the object's
+  // first cache line with its class.
   struct State {
+    bool erased = false;
     ZcDbObjectId owner;
     ZcDbObjectIdArray reactors;
     ZcDbObjectId extDict;
     std::vector<std::pair<std::wstring, ZcDbRbChain>> xdata;  // (application, items after 1001)
-    bool erased = false;
   };
   State m_state;
   ZcDbStub* m_stub = nullptr;

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kCurveSamples = 96;
+constexpr int kAhead = 16;  // entities fetched ahead of the one looked at
 
 // Transient graphics are shown, never selected.
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
@@ -236,6 +237,31 @@ std::vector<ZcDbObjectId> ZcEdEntityIndex::all() const {
     out.reserve(static_cast<size_t>(ids->length()));
     for (int i = 0; i < ids->length(); ++i)
       if (entityOf((*ids)[i])) out.push_back((*ids)[i]);
+  }
+  return out;
+}
+
+std::vector<ZcEdIndexed> ZcEdEntityIndex::everything() const {
+  std::vector<ZcEdIndexed> out;
+  const ZcDbObjectIdArray* ids = modelSpace(db_);
+  if (!ids) return out;
+  const int n = ids->length();
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    // The stubs and objects ahead are fetched while this one is looked at: a big drawing is not in the caches.
+    if (i + 2 * kAhead < n) __builtin_prefetch((*ids)[i + 2 * kAhead].stub());
+    if (i + kAhead < n) {
+      if (const ZcDbStub* ahead = (*ids)[i + kAhead].stub(); ahead && ahead->object) {
+        const char* object = reinterpret_cast<const char*>(ahead->object.get());
+        __builtin_prefetch(object);
+        __builtin_prefetch(object + 40);  // its class, erased flag and reactors, over a line's end maybe
+      }
+    }
+    ZcDbStub* stub = (*ids)[i].stub();  // what entityOf asks, inline and once
+    if (!stub || !stub->object || stub->transient || stub->object->isErased()) continue;
+    if (const ZcDbEntity* ent = ZcDbEntity::cast(stub->object.get()))
+      out.push_back({reinterpret_cast<uint64_t>(stub), static_cast<uint64_t>(i), 1u,
+                     ent->persistentReactors().isEmpty() ? 0u : 1u});
   }
   return out;
 }

@@ -140,19 +140,7 @@ class Builder {
     if (groups_) added += addGroupsOf(ent, method);
     return added;
   }
-  // `ids` are distinct (everything): into an empty set they go without a membership test, until a group
-  // brings in members of its own.
-  int addAll(const std::vector<ZcDbObjectId>& ids, ZcEdSelMethod method) {
-    bool distinct = startDistinct(ids.size());
-    const bool all = filter_.acceptsAll();
-    int n = 0;
-    for (const auto& id : ids) {
-      ZcDbEntity* ent = entityOf(id);
-      if (ent && (all || filter_.accepts(ent))) n += addDistinct(id, ent, method, distinct);
-    }
-    return n;
-  }
-  // What a window found, the filter passed already. Only an entity with persistent reactors can bring a group
+  // What a window or the whole drawing gave, the filter passed already. Only an entity with persistent reactors can bring a group
   // along: the others are not looked at.
   int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method) {
     bool distinct = startDistinct(found.size());
@@ -233,6 +221,16 @@ std::vector<ZcEdIndexed> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   return found;
 }
 
+// Every entity the filter passes, in drawing order.
+std::vector<ZcEdIndexed> wholeDrawing(const ZcEdSelFilter& filter) {
+  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).everything();
+  if (filter.acceptsAll()) return found;
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const ZcEdIndexed& f) { return !filter.accepts(entityOf(zcedIndexedId(f))); }),
+              found.end());
+  return found;
+}
+
 ZcEdBox boxOf(const double* a, const double* b) { return ZcEdBox::of(a[0], a[1], b[0], b[1]); }
 
 bool entityByHandle(std::wstring_view text, ZcDbObjectId& id) {
@@ -283,7 +281,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   std::wstring word = upperWord(first);
   ZcEdEntityIndex& index = ZcEdEntityIndex::of(drawing());
   if (word == L"W" || word == L"C") return windowAction(b, word == L"C", rest);
-  if (word == L"ALL") return b.addAll(index.all(), kSelNonSpecific);
+  if (word == L"ALL") return b.addFound(wholeDrawing(b.filter()), kSelNonSpecific);
   if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
   if (word == L"P") {
     int n = 0;
@@ -377,7 +375,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   int rc = RTNORM;
   if (m.empty()) rc = interactive(b, /*single=*/false);
   else if (m == L":S") rc = interactive(b, /*single=*/true);
-  else if (m == L"X") b.addAll(index.all(), kSelNonSpecific);
+  else if (m == L"X") b.addFound(wholeDrawing(b.filter()), kSelNonSpecific);
   else if (m == L"I") rc = getPickFirst(b);
   else if (m == L"L") {
     if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);

@@ -75,6 +75,8 @@ TEST_F(SelectionTest, WindowCrossingAllAndLast) {
   const ads_point wide1 = {-10, -20, 0}, wide2 = {200, 200, 0};
   ASSERT_EQ(zcedSSGet(L"W", wide1, wide2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
 }
 
 TEST_F(SelectionTest, FiltersWithWildcardsAndLogic) {
@@ -205,6 +207,8 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   zcedSetVarValue(L"PICKSTYLE", short{1});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 2u);
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // `b` found itself and by its group
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b}));
   zcedSetVarValue(L"PICKSTYLE", short{0});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 1u);
@@ -287,6 +291,8 @@ TEST_F(SelectionTest, IndexFollowsMovesAndErasures) {
   ASSERT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);
   ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
 }
 
 // The index hears every change through the drawing's reactor: a change made outside any command, a new

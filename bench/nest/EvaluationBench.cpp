@@ -47,7 +47,7 @@ bool Prepare(const std::string& name, Setup& setup, std::string& error) {
       layout.SetAll(before);
       break;
     }
-    layout.RaiseWeights();
+    layout.RaiseWeights(SeparationOptions{}.leastGrowth, SeparationOptions{}.mostGrowth);
   }
   for (size_t i = 0; i < setup.problem.movableCount; ++i)
     if (setup.layout->collides(i)) setup.colliding.push_back(i);

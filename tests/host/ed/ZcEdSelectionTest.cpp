@@ -150,6 +150,43 @@ TEST_F(SelectionTest, InteractiveSelectionAndPickPoints) {
 
 // The count after an answer at "Select objects:" goes with the answer: the user's and an echoed program's
 // answer get it, a program's unechoed answer (a module's command list) gets none.
+// How each member came (the first item of its description) stays with it while others are added and taken out.
+TEST_F(SelectionTest, MembersKeepHowTheyCame) {
+  Scene s = makeScene(*this);
+  answer({L"W 0,0 10,10", L"#" + handleOf(s.away).substr(1), L"20,5", L""});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTNORM);
+  auto methods = [&ss] {
+    std::vector<short> out;
+    int32_t n = 0;
+    zcedSSLength(ss, &n);
+    for (int32_t i = 0; i < n; ++i) {
+      resbuf* desc = nullptr;
+      if (zcedSSNameX(&desc, ss, i) != RTNORM) return std::vector<short>{-1};
+      out.push_back(desc->rbnext->resval.rint);
+      zcutRelRb(desc);
+    }
+    return out;
+  };
+  EXPECT_EQ(methods(), (std::vector<short>{kSelWindow, kSelPick, kSelPick}));
+  ads_name name, same;
+  ASSERT_EQ(zcdbGetAdsName(name, s.diagonal), Zcad::eOk);
+  ASSERT_EQ(zcedSSAdd(name, ss, same), RTNORM);
+  EXPECT_EQ(methods(), (std::vector<short>{kSelWindow, kSelPick, kSelPick, kSelNonSpecific}));
+  const struct {
+    ZcDbObjectId gone;
+    std::vector<short> left;
+  } deletes[] = {{s.away, {kSelWindow, kSelPick, kSelNonSpecific}},
+                 {s.inside, {kSelPick, kSelNonSpecific}},
+                 {s.diagonal, {kSelPick}}};
+  for (const auto& d : deletes) {
+    ASSERT_EQ(zcdbGetAdsName(name, d.gone), Zcad::eOk);
+    ASSERT_EQ(zcedSSDel(name, ss), RTNORM);
+    EXPECT_EQ(methods(), d.left);
+  }
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across}));
+}
+
 TEST_F(SelectionTest, FoundCountsFollowTheAnswersEcho) {
   Scene s = makeScene(*this);
   ads_name inside;

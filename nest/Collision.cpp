@@ -4,6 +4,10 @@
 
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kroja::nest {
 namespace {
 
@@ -96,23 +100,49 @@ void PolesNear(const Form& form, Point shift, const Box& box, double slack, Pole
   out.count = n;
 }
 
+// How deep pole (px, py, pr) presses into each of `bs`, summed in their order, with the decaying floor for pairs
+// that are apart; `most` keeps the deepest.
+double PressOfOne(double px, double py, double pr, const PoleArrays& bs, double epsilon, double& most) {
+  double inner = 0, eps2 = epsilon * epsilon;
+  for (size_t j = 0; j < bs.size(); ++j) {
+    double dx = px - bs.x[j], dy = py - bs.y[j];
+    double depth = pr + bs.r[j] - std::sqrt(dx * dx + dy * dy);
+    double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);
+    inner += decayed * std::min(pr, bs.r[j]);
+    most = std::max(most, depth);
+  }
+  return inner;
+}
+
 // How deep the poles press into each other, each pair weighted by its smaller radius, with a decaying floor for
 // pairs that are apart; `deepest` tells whether any two meet (poles lie inside their outlines: a proof of collision).
+// Each pole of `as` sums its pairs in turn, and the sums join the total in the order of the poles: the vector
+// version takes two poles of `as` at once, a lane each, and gives the same sum to the last bit.
 double PolePressure(const PoleArrays& as, const PoleArrays& bs, double epsilon, double& deepest) {
-  double sum = 0, most = -INFINITY, eps2 = epsilon * epsilon;
-  const double *bx = bs.x, *by = bs.y, *br = bs.r;
-  size_t nb = bs.size();
-  for (size_t i = 0; i < as.size(); ++i) {
-    double px = as.x[i], py = as.y[i], pr = as.r[i];
-#pragma omp simd reduction(+ : sum) reduction(max : most)
-    for (size_t j = 0; j < nb; ++j) {
-      double dx = px - bx[j], dy = py - by[j];
-      double depth = pr + br[j] - std::sqrt(dx * dx + dy * dy);
-      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);  // as Decayed, inlined for the loop
-      sum += decayed * std::min(pr, br[j]);
-      most = std::max(most, depth);
+  double sum = 0, most = -INFINITY;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128d eps = _mm_set1_pd(epsilon), eps2 = _mm_set1_pd(epsilon * epsilon), twoEps = _mm_set1_pd(2 * epsilon);
+  __m128d mostLanes = _mm_set1_pd(-INFINITY);
+  for (; i + 2 <= as.size(); i += 2) {
+    __m128d px = _mm_loadu_pd(as.x + i), py = _mm_loadu_pd(as.y + i), pr = _mm_loadu_pd(as.r + i);
+    __m128d inner = _mm_setzero_pd();
+    for (size_t j = 0; j < bs.size(); ++j) {
+      __m128d br = _mm_set1_pd(bs.r[j]);
+      __m128d dx = _mm_sub_pd(px, _mm_set1_pd(bs.x[j])), dy = _mm_sub_pd(py, _mm_set1_pd(bs.y[j]));
+      __m128d depth = _mm_sub_pd(_mm_add_pd(pr, br), _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy))));
+      __m128d apart = _mm_div_pd(eps2, _mm_sub_pd(twoEps, depth));
+      __m128d deep = _mm_cmpge_pd(depth, eps);
+      __m128d decayed = _mm_or_pd(_mm_and_pd(deep, depth), _mm_andnot_pd(deep, apart));
+      inner = _mm_add_pd(inner, _mm_mul_pd(decayed, _mm_min_pd(br, pr)));
+      mostLanes = _mm_max_pd(mostLanes, depth);
     }
+    sum += _mm_cvtsd_f64(inner);
+    sum += _mm_cvtsd_f64(_mm_unpackhi_pd(inner, inner));
   }
+  most = std::max(_mm_cvtsd_f64(mostLanes), _mm_cvtsd_f64(_mm_unpackhi_pd(mostLanes, mostLanes)));
+#endif
+  for (; i < as.size(); ++i) sum += PressOfOne(as.x[i], as.y[i], as.r[i], bs, epsilon, most);
   deepest = most;
   return sum;
 }
@@ -124,10 +154,14 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
              std::min(boxA.maxY, boxB.maxY)};
   double deepest = 0;
   auto probe = [&](const Form& form, Point t, const Form& other, Point to) {
+    const Box& box = other.box;
     for (const Point& v : form.ring) {
       Point local{v.x + t.x - to.x, v.y + t.y - to.y};
-      if (InWindow(window, {v.x + t.x, v.y + t.y}))
-        deepest = std::max(deepest, other.slabs.DepthAbove(other.ring, local, deepest));
+      if (!InWindow(window, {v.x + t.x, v.y + t.y})) continue;
+      // No deeper than the other's box is around it: a vertex that cannot beat the deepest so far is not probed.
+      double room = std::min(std::min(local.x - box.minX, box.maxX - local.x), std::min(local.y - box.minY, box.maxY - local.y));
+      if (deepest > 0 && room < deepest * (1 - 1e-12)) continue;
+      deepest = std::max(deepest, other.slabs.DepthAbove(other.ring, local, deepest));
     }
   };
   probe(a, ta, b, tb);

@@ -241,10 +241,11 @@ std::vector<ZcDbObjectId> ZcEdEntityIndex::all() const {
   return out;
 }
 
-std::vector<ZcEdIndexed> ZcEdEntityIndex::everything() const {
-  std::vector<ZcEdIndexed> out;
+void ZcEdEntityIndex::everything(std::vector<ZcDbObjectId>& out, std::vector<size_t>& marked) const {
+  out.clear();
+  marked.clear();
   const ZcDbObjectIdArray* ids = modelSpace(db_);
-  if (!ids) return out;
+  if (!ids) return;
   const int n = ids->length();
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -253,9 +254,9 @@ std::vector<ZcEdIndexed> ZcEdEntityIndex::everything() const {
     if (i + kAhead < n) __builtin_prefetch((*ids)[i + kAhead].stub());
     const ZcDbStub* stub = (*ids)[i].stub();
     if (!stub || !stub->object || stub->transient || stub->erased || !stub->entity) continue;
-    out.push_back({reinterpret_cast<uint64_t>(stub), static_cast<uint64_t>(i), 1u, stub->reactors ? 1u : 0u});
+    if (stub->reactors) marked.push_back(out.size());
+    out.push_back((*ids)[i]);
   }
-  return out;
 }
 
 ZcDbObjectId ZcEdEntityIndex::last() const {

@@ -256,6 +256,28 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   EXPECT_EQ(members(ss).size(), 1u);
 }
 
+// A filtered select-all: a group still brings its members right after the first one found.
+TEST_F(SelectionTest, PickstyleOneBringsGroupsIntoAFilteredSelectAll) {
+  ZcDbObjectId refused = line(0, 0, 1, 0, L"Cut"), a = line(2, 0, 3, 0), d = line(4, 0, 5, 0), b = line(6, 0, 7, 0);
+  ZcDbDictionary* groups = nullptr;
+  ASSERT_EQ(db()->getGroupDictionary(groups, ZcDb::kForWrite), Zcad::eOk);
+  auto* group = new ZcDbGroup(L"piece");
+  ZcDbObjectId gid;
+  ASSERT_EQ(groups->setAt(L"P|0", group, gid), Zcad::eOk);
+  group->append(a);
+  group->append(b);
+  group->close();
+  groups->close();
+  zcedSetVarValue(L"PICKSTYLE", short{1});
+  resbuf* notCut = filter({{-4, L"<NOT"}, {8, L"Cut"}, {-4, L"NOT>"}});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, notCut, ss), RTNORM);
+  releaseFilter(notCut);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b, d}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{refused, a, b, d}));
+}
+
 TEST_F(SelectionTest, PickFirstSet) {
   Scene s = makeScene(*this);
   resbuf* pick = reinterpret_cast<resbuf*>(1);

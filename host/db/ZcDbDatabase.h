@@ -36,6 +36,10 @@ struct ZcDbStub {
   ZcDbHandle handle;
   std::unique_ptr<ZcDbObject> object;
   bool transient = false;  // transient graphics: see zcdbSetTransient
+  // Copies of the object's own (kept by the object): a sweep over a drawing need not look at each object.
+  bool entity = false;
+  bool erased = false;
+  bool reactors = false;  // it has persistent reactors
 };
 
 class ZcDbDatabase {

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kCurveSamples = 96;
-constexpr int kAhead = 16;  // entities fetched ahead of the one looked at
+constexpr int kAhead = 32;  // stubs fetched ahead of the one looked at
 
 // Transient graphics are shown, never selected.
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
@@ -241,29 +241,22 @@ std::vector<ZcDbObjectId> ZcEdEntityIndex::all() const {
   return out;
 }
 
-std::vector<ZcEdIndexed> ZcEdEntityIndex::everything() const {
-  std::vector<ZcEdIndexed> out;
+void ZcEdEntityIndex::everything(std::vector<ZcDbObjectId>& out, std::vector<size_t>& marked) const {
+  out.clear();
+  marked.clear();
   const ZcDbObjectIdArray* ids = modelSpace(db_);
-  if (!ids) return out;
+  if (!ids) return;
   const int n = ids->length();
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    // The stubs and objects ahead are fetched while this one is looked at: a big drawing is not in the caches.
-    if (i + 2 * kAhead < n) __builtin_prefetch((*ids)[i + 2 * kAhead].stub());
-    if (i + kAhead < n) {
-      if (const ZcDbStub* ahead = (*ids)[i + kAhead].stub(); ahead && ahead->object) {
-        const char* object = reinterpret_cast<const char*>(ahead->object.get());
-        __builtin_prefetch(object);
-        __builtin_prefetch(object + 40);  // its class, erased flag and reactors, over a line's end maybe
-      }
-    }
-    ZcDbStub* stub = (*ids)[i].stub();  // what entityOf asks, inline and once
-    if (!stub || !stub->object || stub->transient || stub->object->isErased()) continue;
-    if (const ZcDbEntity* ent = ZcDbEntity::cast(stub->object.get()))
-      out.push_back({reinterpret_cast<uint64_t>(stub), static_cast<uint64_t>(i), 1u,
-                     ent->persistentReactors().isEmpty() ? 0u : 1u});
+    // What entityOf asks, from the stub alone: the objects of a big drawing are not in the caches. The stubs
+    // ahead are fetched meanwhile (they lie in short runs, too short for the processor to follow).
+    if (i + kAhead < n) __builtin_prefetch((*ids)[i + kAhead].stub());
+    const ZcDbStub* stub = (*ids)[i].stub();
+    if (!stub || !stub->object || stub->transient || stub->erased || !stub->entity) continue;
+    if (stub->reactors) marked.push_back(out.size());
+    out.push_back((*ids)[i]);
   }
-  return out;
 }
 
 ZcDbObjectId ZcEdEntityIndex::last() const {

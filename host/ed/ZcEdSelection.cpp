@@ -76,7 +76,7 @@ class Builder {
     if (groups_) added += addGroupsOf(ent, method);
     return added;
   }
-  // What a window or the whole drawing gave, the filter passed already. Only an entity with persistent reactors can bring a group
+  // What a window found, the filter passed already. Only an entity with persistent reactors can bring a group
   // along: the others are not looked at.
   int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method) {
     bool distinct = startDistinct(found.size());
@@ -84,6 +84,24 @@ class Builder {
     for (const ZcEdIndexed& f : found) {
       const ZcDbObjectId id = zcedIndexedId(f);
       n += addDistinct(id, groups_ && f.marked ? entityOf(id) : nullptr, method, distinct);
+    }
+    return n;
+  }
+  // Every entity of the drawing (distinct), `marked` the places of those that may bring a group: into an
+  // empty set without a copy when none can.
+  int addWhole(std::vector<ZcDbObjectId>&& ids, const std::vector<size_t>& marked, ZcEdSelMethod method) {
+    const int count = static_cast<int>(ids.size());
+    if (set_.empty() && (!groups_ || marked.empty())) {
+      set_.adoptDistinct(std::move(ids), method);
+      return count;
+    }
+    bool distinct = startDistinct(ids.size());
+    int n = 0;
+    auto nextMarked = marked.begin();
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const bool mayBring = nextMarked != marked.end() && *nextMarked == i;
+      if (mayBring) ++nextMarked;
+      n += addDistinct(ids[i], groups_ && mayBring ? entityOf(ids[i]) : nullptr, method, distinct);
     }
     return n;
   }
@@ -157,14 +175,25 @@ std::vector<ZcEdIndexed> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   return found;
 }
 
-// Every entity the filter passes, in drawing order.
-std::vector<ZcEdIndexed> wholeDrawing(const ZcEdSelFilter& filter) {
-  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).everything();
-  if (filter.acceptsAll()) return found;
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [&](const ZcEdIndexed& f) { return !filter.accepts(entityOf(zcedIndexedId(f))); }),
-              found.end());
-  return found;
+// Every entity the builder's filter passes, in drawing order.
+int addWholeDrawing(Builder& b, ZcEdSelMethod method) {
+  std::vector<ZcDbObjectId> ids;
+  std::vector<size_t> marked;
+  ZcEdEntityIndex::of(drawing()).everything(ids, marked);
+  if (!b.filter().acceptsAll()) {
+    size_t kept = 0;
+    auto nextMarked = marked.begin(), keptMarked = marked.begin();
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const bool isMarked = nextMarked != marked.end() && *nextMarked == i;
+      if (isMarked) ++nextMarked;
+      if (!b.filter().accepts(entityOf(ids[i]))) continue;
+      if (isMarked) *keptMarked++ = kept;
+      ids[kept++] = ids[i];
+    }
+    ids.resize(kept);
+    marked.erase(keptMarked, marked.end());
+  }
+  return b.addWhole(std::move(ids), marked, method);
 }
 
 ZcEdBox boxOf(const double* a, const double* b) { return ZcEdBox::of(a[0], a[1], b[0], b[1]); }
@@ -217,7 +246,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   std::wstring word = upperWord(first);
   ZcEdEntityIndex& index = ZcEdEntityIndex::of(drawing());
   if (word == L"W" || word == L"C") return windowAction(b, word == L"C", rest);
-  if (word == L"ALL") return b.addFound(wholeDrawing(b.filter()), kSelNonSpecific);
+  if (word == L"ALL") return addWholeDrawing(b, kSelNonSpecific);
   if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
   if (word == L"P") {
     int n = 0;
@@ -309,7 +338,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   int rc = RTNORM;
   if (m.empty()) rc = interactive(b, /*single=*/false);
   else if (m == L":S") rc = interactive(b, /*single=*/true);
-  else if (m == L"X") b.addFound(wholeDrawing(b.filter()), kSelNonSpecific);
+  else if (m == L"X") addWholeDrawing(b, kSelNonSpecific);
   else if (m == L"I") rc = getPickFirst(b);
   else if (m == L"L") {
     if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);

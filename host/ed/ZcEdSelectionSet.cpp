@@ -41,6 +41,13 @@ void ZcEdSelectionSet::reserveForNew(size_t n) {
   if (ids_.empty()) indexed_ = false, index_.clear();
 }
 
+void ZcEdSelectionSet::adoptDistinct(std::vector<ZcDbObjectId>&& ids, ZcEdSelMethod method) {
+  clear();
+  ids_ = std::move(ids);
+  if (!ids_.empty()) runs_.push_back({0, method});
+  indexed_ = false;
+}
+
 const ZcEdSelectionSet::PickPoint* ZcEdSelectionSet::pickOf(const ZcDbObjectId& id) const {
   auto found = picks_.find(id);
   return found == picks_.end() ? nullptr : &found->second;

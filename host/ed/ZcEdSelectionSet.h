@@ -50,6 +50,8 @@ class ZcEdSelectionSet {
   void clear();
   // The hash is left for later: the members to come are distinct.
   void reserveForNew(size_t n);
+  // An empty set takes distinct entities as they are.
+  void adoptDistinct(std::vector<ZcDbObjectId>&& ids, ZcEdSelMethod method);
   const PickPoint* pickOf(const ZcDbObjectId& id) const;
 
   size_t size() const { return ids_.size(); }

@@ -228,7 +228,7 @@ TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {
 }
 
 TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
-  ZcDbObjectId a = line(0, 0, 1, 0), b = line(50, 50, 60, 60);
+  ZcDbObjectId a = line(0, 0, 1, 0), c = line(20, 20, 21, 21), b = line(50, 50, 60, 60);
   const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};
   ads_name ss;
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);  // the index knows the lines before their group
@@ -244,11 +244,38 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   zcedSetVarValue(L"PICKSTYLE", short{1});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 2u);
-  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // `b` found itself and by its group
-  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // `b` comes with `a`, and once
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b, c}));
+  ASSERT_EQ(zcdbOpenObject(group, gid, ZcDb::kForWrite), Zcad::eOk);
+  group->remove(b);
+  group->close();
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // out of the group: in drawing order
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, c, b}));
   zcedSetVarValue(L"PICKSTYLE", short{0});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 1u);
+}
+
+// A filtered select-all: a group still brings its members right after the first one found.
+TEST_F(SelectionTest, PickstyleOneBringsGroupsIntoAFilteredSelectAll) {
+  ZcDbObjectId refused = line(0, 0, 1, 0, L"Cut"), a = line(2, 0, 3, 0), d = line(4, 0, 5, 0), b = line(6, 0, 7, 0);
+  ZcDbDictionary* groups = nullptr;
+  ASSERT_EQ(db()->getGroupDictionary(groups, ZcDb::kForWrite), Zcad::eOk);
+  auto* group = new ZcDbGroup(L"piece");
+  ZcDbObjectId gid;
+  ASSERT_EQ(groups->setAt(L"P|0", group, gid), Zcad::eOk);
+  group->append(a);
+  group->append(b);
+  group->close();
+  groups->close();
+  zcedSetVarValue(L"PICKSTYLE", short{1});
+  resbuf* notCut = filter({{-4, L"<NOT"}, {8, L"Cut"}, {-4, L"NOT>"}});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, notCut, ss), RTNORM);
+  releaseFilter(notCut);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b, d}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{refused, a, b, d}));
 }
 
 TEST_F(SelectionTest, PickFirstSet) {

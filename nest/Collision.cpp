@@ -88,14 +88,33 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
   return Collide(a, ta, b, tb, tolerance, false);
 }
 
-// The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
+// The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`), in their order.
 void PolesNear(const Form& form, Point shift, const Box& box, double slack, PoleArrays& out) {
   const PoleArrays& all = form.poleArrays;
-  size_t n = 0;
-  for (size_t k = 0; k < all.count; ++k) {
+  size_t n = 0, k = 0;
+  auto keep = [&](double cx, double cy, double r, bool near) {
+    out.x[n] = cx, out.y[n] = cy, out.r[n] = r;
+    n += near;
+  };
+#if defined(__SSE2__)
+  const __m128d sx = _mm_set1_pd(shift.x), sy = _mm_set1_pd(shift.y), grow = _mm_set1_pd(slack);
+  const __m128d minX = _mm_set1_pd(box.minX), maxX = _mm_set1_pd(box.maxX), minY = _mm_set1_pd(box.minY),
+                maxY = _mm_set1_pd(box.maxY);
+  for (; k + 2 <= all.count; k += 2) {
+    __m128d cx = _mm_add_pd(_mm_loadu_pd(all.x + k), sx), cy = _mm_add_pd(_mm_loadu_pd(all.y + k), sy);
+    __m128d reach = _mm_add_pd(_mm_loadu_pd(all.r + k), grow);
+    __m128d near = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(_mm_add_pd(cx, reach), minX), _mm_cmplt_pd(_mm_sub_pd(cx, reach), maxX)),
+                              _mm_and_pd(_mm_cmpgt_pd(_mm_add_pd(cy, reach), minY), _mm_cmplt_pd(_mm_sub_pd(cy, reach), maxY)));
+    int bits = _mm_movemask_pd(near);
+    alignas(16) double xs[2], ys[2];
+    _mm_store_pd(xs, cx), _mm_store_pd(ys, cy);
+    keep(xs[0], ys[0], all.r[k], bits & 1);
+    keep(xs[1], ys[1], all.r[k + 1], bits & 2);
+  }
+#endif
+  for (; k < all.count; ++k) {
     double cx = all.x[k] + shift.x, cy = all.y[k] + shift.y, reach = all.r[k] + slack;
-    out.x[n] = cx, out.y[n] = cy, out.r[n] = all.r[k];
-    n += cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY;
+    keep(cx, cy, all.r[k], cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY);
   }
   out.count = n;
 }

@@ -4,6 +4,10 @@
 
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kroja::nest {
 namespace {
 
@@ -47,20 +51,21 @@ bool InWindow(const Box& window, Point p) {
   return p.x >= window.minX && p.x <= window.maxX && p.y >= window.minY && p.y <= window.maxY;
 }
 
-// Whether an end point or midpoint of one of the edges lies inside the other moved ring.
-bool ReachesInto(const Edge* edges, size_t count, const Form& other, Point t, const Box& window, double tolerance) {
+// Whether an end point (unless those are known to lie outside) or midpoint of one of the edges lies inside the
+// other moved ring.
+bool ReachesInto(const Edge* edges, size_t count, const Form& other, Point t, const Box& window, double tolerance,
+                 bool endsToo) {
   for (const Edge& e : std::span(edges, count)) {
     Point mid{(e.a.x + e.b.x) / 2, (e.a.y + e.b.y) / 2};
-    if ((InWindow(window, e.b) && InsideMoved(other, t, e.b, tolerance)) ||
+    if ((endsToo && InWindow(window, e.b) && InsideMoved(other, t, e.b, tolerance)) ||
         (InWindow(window, mid) && InsideMoved(other, t, mid, tolerance)))
       return true;
   }
   return false;
 }
 
-}  // namespace
-
-bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance) {
+// FormsCollide, told whether the vertices in the window are already known to lie no deeper than the tolerance.
+bool Collide(const Form& a, Point ta, const Form& b, Point tb, double tolerance, bool verticesOutside) {
   Box boxA = a.box.moved(ta.x, ta.y), boxB = b.box.moved(tb.x, tb.y);
   if (!boxA.overlaps(boxB)) return false;
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
@@ -73,39 +78,90 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
         return true;
   // No edges cross: the rings are apart, touch, or one reaches into the other only through vertices that lie on
   // the other's edges (aligned positions make that common). A vertex or edge midpoint inside the other settles it.
-  return ReachesInto(edgesA.data(), na, b, tb, window, tolerance) ||
-         ReachesInto(edgesB.data(), nb, a, ta, window, tolerance);
+  return ReachesInto(edgesA.data(), na, b, tb, window, tolerance, !verticesOutside) ||
+         ReachesInto(edgesB.data(), nb, a, ta, window, tolerance, !verticesOutside);
 }
 
-// The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`).
+}  // namespace
+
+bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double tolerance) {
+  return Collide(a, ta, b, tb, tolerance, false);
+}
+
+// The poles of `form`, moved by `shift`, that reach into `box` (grown by `slack`), in their order.
 void PolesNear(const Form& form, Point shift, const Box& box, double slack, PoleArrays& out) {
   const PoleArrays& all = form.poleArrays;
-  size_t n = 0;
-  for (size_t k = 0; k < all.count; ++k) {
+  size_t n = 0, k = 0;
+  auto keep = [&](double cx, double cy, double r, bool near) {
+    out.x[n] = cx, out.y[n] = cy, out.r[n] = r;
+    n += near;
+  };
+#if defined(__SSE2__)
+  const __m128d sx = _mm_set1_pd(shift.x), sy = _mm_set1_pd(shift.y), grow = _mm_set1_pd(slack);
+  const __m128d minX = _mm_set1_pd(box.minX), maxX = _mm_set1_pd(box.maxX), minY = _mm_set1_pd(box.minY),
+                maxY = _mm_set1_pd(box.maxY);
+  for (; k + 2 <= all.count; k += 2) {
+    __m128d cx = _mm_add_pd(_mm_loadu_pd(all.x + k), sx), cy = _mm_add_pd(_mm_loadu_pd(all.y + k), sy);
+    __m128d reach = _mm_add_pd(_mm_loadu_pd(all.r + k), grow);
+    __m128d near = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(_mm_add_pd(cx, reach), minX), _mm_cmplt_pd(_mm_sub_pd(cx, reach), maxX)),
+                              _mm_and_pd(_mm_cmpgt_pd(_mm_add_pd(cy, reach), minY), _mm_cmplt_pd(_mm_sub_pd(cy, reach), maxY)));
+    int bits = _mm_movemask_pd(near);
+    alignas(16) double xs[2], ys[2];
+    _mm_store_pd(xs, cx), _mm_store_pd(ys, cy);
+    keep(xs[0], ys[0], all.r[k], bits & 1);
+    keep(xs[1], ys[1], all.r[k + 1], bits & 2);
+  }
+#endif
+  for (; k < all.count; ++k) {
     double cx = all.x[k] + shift.x, cy = all.y[k] + shift.y, reach = all.r[k] + slack;
-    out.x[n] = cx, out.y[n] = cy, out.r[n] = all.r[k];
-    n += cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY;
+    keep(cx, cy, all.r[k], cx + reach > box.minX && cx - reach < box.maxX && cy + reach > box.minY && cy - reach < box.maxY);
   }
   out.count = n;
 }
 
+// How deep pole (px, py, pr) presses into each of `bs`, summed in their order, with the decaying floor for pairs
+// that are apart; `most` keeps the deepest.
+double PressOfOne(double px, double py, double pr, const PoleArrays& bs, double epsilon, double& most) {
+  double inner = 0, eps2 = epsilon * epsilon;
+  for (size_t j = 0; j < bs.size(); ++j) {
+    double dx = px - bs.x[j], dy = py - bs.y[j];
+    double depth = pr + bs.r[j] - std::sqrt(dx * dx + dy * dy);
+    double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);
+    inner += decayed * std::min(pr, bs.r[j]);
+    most = std::max(most, depth);
+  }
+  return inner;
+}
+
 // How deep the poles press into each other, each pair weighted by its smaller radius, with a decaying floor for
 // pairs that are apart; `deepest` tells whether any two meet (poles lie inside their outlines: a proof of collision).
+// Each pole of `as` sums its pairs in turn, and the sums join the total in the order of the poles: the vector
+// version takes two poles of `as` at once, a lane each, and gives the same sum to the last bit.
 double PolePressure(const PoleArrays& as, const PoleArrays& bs, double epsilon, double& deepest) {
-  double sum = 0, most = -INFINITY, eps2 = epsilon * epsilon;
-  const double *bx = bs.x, *by = bs.y, *br = bs.r;
-  size_t nb = bs.size();
-  for (size_t i = 0; i < as.size(); ++i) {
-    double px = as.x[i], py = as.y[i], pr = as.r[i];
-#pragma omp simd reduction(+ : sum) reduction(max : most)
-    for (size_t j = 0; j < nb; ++j) {
-      double dx = px - bx[j], dy = py - by[j];
-      double depth = pr + br[j] - std::sqrt(dx * dx + dy * dy);
-      double decayed = depth >= epsilon ? depth : eps2 / (2 * epsilon - depth);  // as Decayed, inlined for the loop
-      sum += decayed * std::min(pr, br[j]);
-      most = std::max(most, depth);
+  double sum = 0, most = -INFINITY;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128d eps = _mm_set1_pd(epsilon), eps2 = _mm_set1_pd(epsilon * epsilon), twoEps = _mm_set1_pd(2 * epsilon);
+  __m128d mostLanes = _mm_set1_pd(-INFINITY);
+  for (; i + 2 <= as.size(); i += 2) {
+    __m128d px = _mm_loadu_pd(as.x + i), py = _mm_loadu_pd(as.y + i), pr = _mm_loadu_pd(as.r + i);
+    __m128d inner = _mm_setzero_pd();
+    for (size_t j = 0; j < bs.size(); ++j) {
+      __m128d br = _mm_set1_pd(bs.r[j]);
+      __m128d dx = _mm_sub_pd(px, _mm_set1_pd(bs.x[j])), dy = _mm_sub_pd(py, _mm_set1_pd(bs.y[j]));
+      __m128d depth = _mm_sub_pd(_mm_add_pd(pr, br), _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy))));
+      __m128d apart = _mm_div_pd(eps2, _mm_sub_pd(twoEps, depth));
+      __m128d deep = _mm_cmpge_pd(depth, eps);
+      __m128d decayed = _mm_or_pd(_mm_and_pd(deep, depth), _mm_andnot_pd(deep, apart));
+      inner = _mm_add_pd(inner, _mm_mul_pd(decayed, _mm_min_pd(br, pr)));
+      mostLanes = _mm_max_pd(mostLanes, depth);
     }
+    sum += _mm_cvtsd_f64(inner);
+    sum += _mm_cvtsd_f64(_mm_unpackhi_pd(inner, inner));
   }
+  most = std::max(_mm_cvtsd_f64(mostLanes), _mm_cvtsd_f64(_mm_unpackhi_pd(mostLanes, mostLanes)));
+#endif
+  for (; i < as.size(); ++i) sum += PressOfOne(as.x[i], as.y[i], as.r[i], bs, epsilon, most);
   deepest = most;
   return sum;
 }
@@ -117,10 +173,14 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
              std::min(boxA.maxY, boxB.maxY)};
   double deepest = 0;
   auto probe = [&](const Form& form, Point t, const Form& other, Point to) {
+    const Box& box = other.box;
     for (const Point& v : form.ring) {
       Point local{v.x + t.x - to.x, v.y + t.y - to.y};
-      if (InWindow(window, {v.x + t.x, v.y + t.y}))
-        deepest = std::max(deepest, other.slabs.DepthAbove(other.ring, local, deepest));
+      if (!InWindow(window, {v.x + t.x, v.y + t.y})) continue;
+      // No deeper than the other's box is around it: a vertex that cannot beat the deepest so far is not probed.
+      double room = std::min(std::min(local.x - box.minX, box.maxX - local.x), std::min(local.y - box.minY, box.maxY - local.y));
+      if (deepest > 0 && room < deepest * (1 - 1e-12)) continue;
+      deepest = std::max(deepest, other.slabs.DepthAbove(other.ring, local, deepest));
     }
   };
   probe(a, ta, b, tb);
@@ -176,21 +236,36 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   PolesNear(b, {0, 0}, a.box.moved(shift.x, shift.y), epsilon, nearB);
   double deepest;
   double sum = PolePressure(nearA, nearB, epsilon, deepest);
-  if (!(deepest > 0) && !FormsCollide(a, ta, b, tb, tolerance)) return 0;
+  double vertexDepth = -1;  // not yet known
+  if (!(deepest > 0)) {
+    // The poles prove nothing. With a tolerance, a vertex deeper than it is itself a collision, and is where the
+    // exact test would look first: the depth is taken first, and the exact test then needs only the rest.
+    if (tolerance > 0) {
+      vertexDepth = VertexDepth(a, ta, b, tb);
+      if (!(vertexDepth > tolerance) && !Collide(a, ta, b, tb, tolerance, true)) return 0;
+    } else if (!FormsCollide(a, ta, b, tb, tolerance)) {
+      return 0;
+    }
+  }
   // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
   if (std::sqrt(sum * size) > cutoff) return std::max(std::sqrt(sum * size), floor);
-  sum += VertexDepth(a, ta, b, tb) * std::min(a.poles[0].radius, b.poles[0].radius);
+  if (vertexDepth < 0) vertexDepth = VertexDepth(a, ta, b, tb);
+  sum += vertexDepth * std::min(a.poles[0].radius, b.poles[0].radius);
   return std::max(std::sqrt(sum * size), floor);
 }
 
 double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
   constexpr size_t few = 4;
   const PoleArrays &pa = a.poleArrays, &pb = b.poleArrays;
-  double sx = ta.x - tb.x, sy = ta.y - tb.y, sum = 0;
+  Point shift{ta.x - tb.x, ta.y - tb.y};
+  if (CirclesApart(a, shift, b)) return 0;
+  double sum = 0;
   for (size_t i = 0, ni = std::min(few, pa.count); i < ni; ++i)
     for (size_t j = 0, nj = std::min(few, pb.count); j < nj; ++j) {
-      double dx = pa.x[i] + sx - pb.x[j], dy = pa.y[i] + sy - pb.y[j];
-      double depth = pa.r[i] + pb.r[j] - std::sqrt(dx * dx + dy * dy);
+      double dx = pa.x[i] + shift.x - pb.x[j], dy = pa.y[i] + shift.y - pb.y[j], reach = pa.r[i] + pb.r[j];
+      double d2 = dx * dx + dy * dy;
+      if (d2 >= reach * reach) continue;  // apart, or too nearly touching to count in a bound
+      double depth = reach - std::sqrt(d2);
       if (depth > 0) sum += Decayed(depth, epsilon) * std::min(pa.r[i], pb.r[j]);
     }
   return sum > 0 ? std::max(std::sqrt(sum * SizeOf(a, b)), 1e-3 * epsilon * epsilon) : 0;

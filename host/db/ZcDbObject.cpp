@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "host/db/ZcDbDatabase.h"
+#include "host/db/ZcDbEntity.h"
 
 ZcRxClass* ZcDbObject::desc() {
   static ZcRxClass cls(L"ZcDbObject", ZcRxObject::desc(), L"");
@@ -18,6 +19,19 @@ void zcdbAssertFailed(const char* condition, const char* file, int line) {
 }
 
 ZcDbObject::~ZcDbObject() = default;
+
+void ZcDbObject::attachStub(ZcDbStub* stub) {
+  m_stub = stub;
+  if (!stub) return;
+  stub->entity = isKindOf(ZcDbEntity::desc());
+  mirrorToStub();
+}
+
+void ZcDbObject::mirrorToStub() {
+  if (!m_stub) return;
+  m_stub->erased = m_state.erased;
+  m_stub->reactors = !m_state.reactors.isEmpty();
+}
 
 ZcDbHandle ZcDbObject::handle() const { return m_stub ? m_stub->handle : ZcDbHandle(); }
 
@@ -122,6 +136,7 @@ Zcad::ErrorStatus ZcDbObject::erase(bool erasing) {
   if (erasing == m_state.erased) return erasing ? Zcad::eWasErased : Zcad::eWasNotErased;
   assertWriteEnabled();
   m_state.erased = erasing;
+  mirrorToStub();
   subErase(erasing);
   return Zcad::eOk;
 }
@@ -129,11 +144,14 @@ Zcad::ErrorStatus ZcDbObject::erase(bool erasing) {
 void ZcDbObject::addPersistentReactor(const ZcDbObjectId& reactor) {
   assertWriteEnabled();
   if (!m_state.reactors.contains(reactor)) m_state.reactors.append(reactor);
+  mirrorToStub();
 }
 
 Zcad::ErrorStatus ZcDbObject::removePersistentReactor(const ZcDbObjectId& reactor) {
   assertWriteEnabled();
-  return m_state.reactors.remove(reactor) ? Zcad::eOk : Zcad::eKeyNotFound;
+  const bool removed = m_state.reactors.remove(reactor);
+  mirrorToStub();
+  return removed ? Zcad::eOk : Zcad::eKeyNotFound;
 }
 
 bool ZcDbObject::hasPersistentReactor(const ZcDbObjectId& reactor) const {
@@ -166,6 +184,7 @@ void ZcDbObject::translateIds(const ZcDbIdTranslator& xlate) {
     if (!t.isNull()) kept.append(t);
   }
   m_state.reactors = kept;
+  mirrorToStub();
   if (!m_state.extDict.isNull()) m_state.extDict = xlate(m_state.extDict);
 }
 
@@ -245,5 +264,6 @@ void ZcDbObject::setReactorByDatabase(const ZcDbObjectId& reactor, bool present)
   if (m_stub) m_stub->database->undoJournal().recordChange(m_stub);
   if (present) m_state.reactors.append(reactor);
   else m_state.reactors.remove(reactor);
+  mirrorToStub();
   changedByDatabase();
 }

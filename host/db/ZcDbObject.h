@@ -30,6 +30,7 @@ class ZcDbObject : public ZcRxObject {
   ZcDbObject(const ZcDbObject& other) : ZcRxObject(), m_state(other.m_state) {}
   ZcDbObject& operator=(const ZcDbObject& other) {
     m_state = other.m_state;
+    mirrorToStub();
     return *this;
   }
   ~ZcDbObject() override;
@@ -115,16 +116,22 @@ class ZcDbObject : public ZcRxObject {
   virtual void subErase(bool) {}
 
   // ---- for the database only
-  void attachStub(ZcDbStub* stub) { m_stub = stub; }
+  void attachStub(ZcDbStub* stub);
   // A new object: open for write, and told to the database's reactors when it is closed.
   void setOpenForWriteByDatabase() { m_writeOpen = m_changedInOpen = true; }
   // The object was changed by the database or the undo journal (told at once, or at its close when open).
   void changedByDatabase();
-  void setErasedFlag(bool erased) { m_state.erased = erased; }
+  void setErasedFlag(bool erased) {
+    m_state.erased = erased;
+    mirrorToStub();
+  }
   // Changes made by the database on an object that may be closed (recorded for undo).
   void setOwnerByDatabase(const ZcDbObjectId& owner);
   void setReactorByDatabase(const ZcDbObjectId& reactor, bool present);
-  void setReactors(const ZcDbObjectIdArray& reactors) { m_state.reactors = reactors; }
+  void setReactors(const ZcDbObjectIdArray& reactors) {
+    m_state.reactors = reactors;
+    mirrorToStub();
+  }
   // The extended data by application (items after the 1001 item).
   const std::vector<std::pair<std::wstring, ZcDbRbChain>>& xDataEntries() const { return m_state.xdata; }
 
@@ -133,13 +140,18 @@ class ZcDbObject : public ZcRxObject {
   Zcad::ErrorStatus openAs(ZcDb::OpenMode mode);
   // Tells the database's reactors of the changes made since the object was opened for write.
   void reportChange();
+  // The stub keeps a copy of what a sweep over a whole drawing asks (erased? reactors?); every change of
+  // those updates it.
+  void mirrorToStub();
 
+  // What a sweep over a whole drawing asks of every object (erased? reactors?) comes first, in the object's
+  // first cache line with its class.
   struct State {
+    bool erased = false;
     ZcDbObjectId owner;
     ZcDbObjectIdArray reactors;
     ZcDbObjectId extDict;
     std::vector<std::pair<std::wstring, ZcDbRbChain>> xdata;  // (application, items after 1001)
-    bool erased = false;
   };
   State m_state;
   ZcDbStub* m_stub = nullptr;

@@ -8,7 +8,7 @@ const ZcDbObjectId ZcDbObjectId::kNull;
 
 bool ZcDbObjectId::isValid() const { return m_stub && m_stub->object; }
 
-bool ZcDbObjectId::isErased() const { return isValid() && m_stub->object->isErased(); }
+bool ZcDbObjectId::isErased() const { return isValid() && m_stub->erased; }
 
 bool ZcDbObjectId::isTransient() const { return isValid() && m_stub->transient; }
 

@@ -240,6 +240,23 @@ std::vector<ZcDbObjectId> ZcEdEntityIndex::all() const {
   return out;
 }
 
+void ZcEdEntityIndex::everything(std::vector<ZcDbObjectId>& out, std::vector<size_t>& marked) const {
+  out.clear();
+  marked.clear();
+  const ZcDbObjectIdArray* ids = modelSpace(db_);
+  if (!ids) return;
+  const int n = ids->length();
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    // What entityOf asks, from the stub alone: the objects of a big drawing are not in the caches, the stubs
+    // lie one after the other.
+    const ZcDbStub* stub = (*ids)[i].stub();
+    if (!stub || !stub->object || stub->transient || stub->erased || !stub->entity) continue;
+    if (stub->reactors) marked.push_back(out.size());
+    out.push_back((*ids)[i]);
+  }
+}
+
 ZcDbObjectId ZcEdEntityIndex::last() const {
   if (const ZcDbObjectIdArray* ids = modelSpace(db_))
     for (int i = ids->length() - 1; i >= 0; --i)

@@ -33,6 +33,9 @@ class ZcEdEntityIndex : public ZcDbDatabaseReactor {
   std::vector<ZcEdIndexed> boxesIn(const ZcEdBox& window);
   // Every model-space entity, not erased, in drawing order.
   std::vector<ZcDbObjectId> all() const;
+  // The same without transient graphics, from the stubs alone; `marked` gets the places in `ids` of those
+  // with persistent reactors (they may bring a group along).
+  void everything(std::vector<ZcDbObjectId>& ids, std::vector<size_t>& marked) const;
   // The newest model-space entity not erased; null when there is none.
   ZcDbObjectId last() const;
   // The next use builds the index whole.

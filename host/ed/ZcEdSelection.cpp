@@ -3,14 +3,11 @@
 #include "host/ed/ZcEdSelection.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cwctype>
 #include <map>
 #include <memory>
 #include <sstream>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "host/db/ZcDbDatabase.h"
 #include "host/db/ZcDbEntity.h"
@@ -23,6 +20,7 @@
 #include "host/ed/ZcEdInputParse.h"
 #include "host/ed/ZcEdInputRequest.h"
 #include "host/ed/ZcEdSelFilter.h"
+#include "host/ed/ZcEdSelectionSet.h"
 #include "host/ed/ZcEdVars.h"
 #include "host/ed/ZcGsView.h"
 
@@ -31,71 +29,9 @@ namespace {
 constexpr int64_t kSetTag = 0x5353;  // second word of a set's name
 constexpr double kViewPixels = 800.0;  // the headless window's height in pixels
 
-struct Member {
-  ZcDbObjectId id;
-  ZcEdSelMethod method = kSelNonSpecific;
-};
-using PickPoint = std::array<double, 3>;
-// The members in the order they came, with a hash of their ids: a membership test costs the same in a set
-// of ten entities and in one of the whole drawing. The hash is made when a test first needs it, so a set
-// filled at once from distinct entities (everything, a window) costs no more than its list. The few members
-// that were picked keep their pick points beside the list.
-class Set {
- public:
-  bool contains(const ZcDbObjectId& id) const { return index().count(id) != 0; }
-  // False (and nothing added) when the entity is a member already.
-  bool add(const Member& m, const ads_point pick = nullptr) {
-    if (!index().insert(m.id).second) return false;
-    items_.push_back(m);
-    if (pick) picks_[m.id] = PickPoint{pick[0], pick[1], pick[2]};
-    return true;
-  }
-  const PickPoint* pickOf(const ZcDbObjectId& id) const {
-    auto found = picks_.find(id);
-    return found == picks_.end() ? nullptr : &found->second;
-  }
-  // For a member known not to be in the set yet.
-  void addNew(const Member& m) {
-    items_.push_back(m);
-    if (indexed_) index_.insert(m.id);
-  }
-  bool remove(const ZcDbObjectId& id) {
-    if (index().erase(id) == 0) return false;
-    items_.erase(std::find_if(items_.begin(), items_.end(), [&](const Member& m) { return m.id == id; }));
-    picks_.erase(id);
-    return true;
-  }
-  void clear() {
-    items_.clear();
-    picks_.clear();
-    index_.clear();
-    indexed_ = true;
-  }
-  // The hash is left for later: the members to come are distinct.
-  void reserveForNew(size_t n) {
-    items_.reserve(items_.size() + n);
-    if (items_.empty()) indexed_ = false, index_.clear();
-  }
-  size_t size() const { return items_.size(); }
-  bool empty() const { return items_.empty(); }
-  const Member& operator[](size_t i) const { return items_[i]; }
-  std::vector<Member>::const_iterator begin() const { return items_.begin(); }
-  std::vector<Member>::const_iterator end() const { return items_.end(); }
-
- private:
-  std::unordered_set<ZcDbObjectId>& index() const {
-    if (!indexed_) {
-      index_.reserve(items_.size());
-      for (const Member& m : items_) index_.insert(m.id);
-      indexed_ = true;
-    }
-    return index_;
-  }
-  std::vector<Member> items_;
-  std::unordered_map<ZcDbObjectId, PickPoint> picks_;
-  mutable std::unordered_set<ZcDbObjectId> index_;
-  mutable bool indexed_ = true;
-};
+using Member = ZcEdSelMember;
+using Set = ZcEdSelectionSet;
+using PickPoint = Set::PickPoint;
 
 struct Sets {
   std::map<int64_t, Set> live;
@@ -140,18 +76,6 @@ class Builder {
     if (groups_) added += addGroupsOf(ent, method);
     return added;
   }
-  // `ids` are distinct (everything): into an empty set they go without a membership test, until a group
-  // brings in members of its own.
-  int addAll(const std::vector<ZcDbObjectId>& ids, ZcEdSelMethod method) {
-    bool distinct = startDistinct(ids.size());
-    const bool all = filter_.acceptsAll();
-    int n = 0;
-    for (const auto& id : ids) {
-      ZcDbEntity* ent = entityOf(id);
-      if (ent && (all || filter_.accepts(ent))) n += addDistinct(id, ent, method, distinct);
-    }
-    return n;
-  }
   // What a window found, the filter passed already. Only an entity with persistent reactors can bring a group
   // along: the others are not looked at.
   int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method) {
@@ -160,6 +84,24 @@ class Builder {
     for (const ZcEdIndexed& f : found) {
       const ZcDbObjectId id = zcedIndexedId(f);
       n += addDistinct(id, groups_ && f.marked ? entityOf(id) : nullptr, method, distinct);
+    }
+    return n;
+  }
+  // Every entity of the drawing (distinct), `marked` the places of those that may bring a group: into an
+  // empty set without a copy when none can.
+  int addWhole(std::vector<ZcDbObjectId>&& ids, const std::vector<size_t>& marked, ZcEdSelMethod method) {
+    const int count = static_cast<int>(ids.size());
+    if (set_.empty() && (!groups_ || marked.empty())) {
+      set_.adoptDistinct(std::move(ids), method);
+      return count;
+    }
+    bool distinct = startDistinct(ids.size());
+    int n = 0;
+    auto nextMarked = marked.begin();
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const bool mayBring = nextMarked != marked.end() && *nextMarked == i;
+      if (mayBring) ++nextMarked;
+      n += addDistinct(ids[i], groups_ && mayBring ? entityOf(ids[i]) : nullptr, method, distinct);
     }
     return n;
   }
@@ -233,6 +175,27 @@ std::vector<ZcEdIndexed> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
   return found;
 }
 
+// Every entity the builder's filter passes, in drawing order.
+int addWholeDrawing(Builder& b, ZcEdSelMethod method) {
+  std::vector<ZcDbObjectId> ids;
+  std::vector<size_t> marked;
+  ZcEdEntityIndex::of(drawing()).everything(ids, marked);
+  if (!b.filter().acceptsAll()) {
+    size_t kept = 0;
+    auto nextMarked = marked.begin(), keptMarked = marked.begin();
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const bool isMarked = nextMarked != marked.end() && *nextMarked == i;
+      if (isMarked) ++nextMarked;
+      if (!b.filter().accepts(entityOf(ids[i]))) continue;
+      if (isMarked) *keptMarked++ = kept;
+      ids[kept++] = ids[i];
+    }
+    ids.resize(kept);
+    marked.erase(keptMarked, marked.end());
+  }
+  return b.addWhole(std::move(ids), marked, method);
+}
+
 ZcEdBox boxOf(const double* a, const double* b) { return ZcEdBox::of(a[0], a[1], b[0], b[1]); }
 
 bool entityByHandle(std::wstring_view text, ZcDbObjectId& id) {
@@ -283,7 +246,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   std::wstring word = upperWord(first);
   ZcEdEntityIndex& index = ZcEdEntityIndex::of(drawing());
   if (word == L"W" || word == L"C") return windowAction(b, word == L"C", rest);
-  if (word == L"ALL") return b.addAll(index.all(), kSelNonSpecific);
+  if (word == L"ALL") return addWholeDrawing(b, kSelNonSpecific);
   if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
   if (word == L"P") {
     int n = 0;
@@ -304,7 +267,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
 // The "Select objects:" loop; `single` ends after the first action that selected something.
 int interactive(Builder& b, bool single) {
   ZcEdInputRequestScope asking(ZcEdInputKind::kSelection, [&b](std::vector<ZcDbObjectId>& ids) {
-    for (const Member& m : b.members()) ids.push_back(m.id);
+    ids.insert(ids.end(), b.members().ids().begin(), b.members().ids().end());
   });
   int total = 0;
   for (;;) {
@@ -332,9 +295,7 @@ int interactive(Builder& b, bool single) {
 
 int finish(Builder& b, ads_name ss) {
   if (b.members().empty()) return RTERROR;
-  sets().previous.clear();
-  sets().previous.reserve(b.members().size());
-  for (const Member& m : b.members()) sets().previous.push_back(m.id);
+  sets().previous = b.members().ids();
   nameNewSet(std::move(b.members()), ss);
   return RTNORM;
 }
@@ -377,7 +338,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   int rc = RTNORM;
   if (m.empty()) rc = interactive(b, /*single=*/false);
   else if (m == L":S") rc = interactive(b, /*single=*/true);
-  else if (m == L"X") b.addAll(index.all(), kSelNonSpecific);
+  else if (m == L"X") addWholeDrawing(b, kSelNonSpecific);
   else if (m == L"I") rc = getPickFirst(b);
   else if (m == L"L") {
     if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);
@@ -474,8 +435,7 @@ int zcedSSMemb(const ads_name entity, const ads_name ss) {
 bool zcedSSIds(const ads_name ss, std::vector<ZcDbObjectId>& ids) {
   Set* s = setOf(ss);
   if (!s) return false;
-  ids.clear();
-  for (const Member& m : *s) ids.push_back(m.id);
+  ids = s->ids();
   return true;
 }
 

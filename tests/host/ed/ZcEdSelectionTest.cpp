@@ -75,6 +75,8 @@ TEST_F(SelectionTest, WindowCrossingAllAndLast) {
   const ads_point wide1 = {-10, -20, 0}, wide2 = {200, 200, 0};
   ASSERT_EQ(zcedSSGet(L"W", wide1, wide2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
 }
 
 TEST_F(SelectionTest, FiltersWithWildcardsAndLogic) {
@@ -148,6 +150,43 @@ TEST_F(SelectionTest, InteractiveSelectionAndPickPoints) {
 
 // The count after an answer at "Select objects:" goes with the answer: the user's and an echoed program's
 // answer get it, a program's unechoed answer (a module's command list) gets none.
+// How each member came (the first item of its description) stays with it while others are added and taken out.
+TEST_F(SelectionTest, MembersKeepHowTheyCame) {
+  Scene s = makeScene(*this);
+  answer({L"W 0,0 10,10", L"#" + handleOf(s.away).substr(1), L"20,5", L""});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTNORM);
+  auto methods = [&ss] {
+    std::vector<short> out;
+    int32_t n = 0;
+    zcedSSLength(ss, &n);
+    for (int32_t i = 0; i < n; ++i) {
+      resbuf* desc = nullptr;
+      if (zcedSSNameX(&desc, ss, i) != RTNORM) return std::vector<short>{-1};
+      out.push_back(desc->rbnext->resval.rint);
+      zcutRelRb(desc);
+    }
+    return out;
+  };
+  EXPECT_EQ(methods(), (std::vector<short>{kSelWindow, kSelPick, kSelPick}));
+  ads_name name, same;
+  ASSERT_EQ(zcdbGetAdsName(name, s.diagonal), Zcad::eOk);
+  ASSERT_EQ(zcedSSAdd(name, ss, same), RTNORM);
+  EXPECT_EQ(methods(), (std::vector<short>{kSelWindow, kSelPick, kSelPick, kSelNonSpecific}));
+  const struct {
+    ZcDbObjectId gone;
+    std::vector<short> left;
+  } deletes[] = {{s.away, {kSelWindow, kSelPick, kSelNonSpecific}},
+                 {s.inside, {kSelPick, kSelNonSpecific}},
+                 {s.diagonal, {kSelPick}}};
+  for (const auto& d : deletes) {
+    ASSERT_EQ(zcdbGetAdsName(name, d.gone), Zcad::eOk);
+    ASSERT_EQ(zcedSSDel(name, ss), RTNORM);
+    EXPECT_EQ(methods(), d.left);
+  }
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across}));
+}
+
 TEST_F(SelectionTest, FoundCountsFollowTheAnswersEcho) {
   Scene s = makeScene(*this);
   ads_name inside;
@@ -189,7 +228,7 @@ TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {
 }
 
 TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
-  ZcDbObjectId a = line(0, 0, 1, 0), b = line(50, 50, 60, 60);
+  ZcDbObjectId a = line(0, 0, 1, 0), c = line(20, 20, 21, 21), b = line(50, 50, 60, 60);
   const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};
   ads_name ss;
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);  // the index knows the lines before their group
@@ -205,9 +244,38 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   zcedSetVarValue(L"PICKSTYLE", short{1});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 2u);
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // `b` comes with `a`, and once
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b, c}));
+  ASSERT_EQ(zcdbOpenObject(group, gid, ZcDb::kForWrite), Zcad::eOk);
+  group->remove(b);
+  group->close();
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // out of the group: in drawing order
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, c, b}));
   zcedSetVarValue(L"PICKSTYLE", short{0});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 1u);
+}
+
+// A filtered select-all: a group still brings its members right after the first one found.
+TEST_F(SelectionTest, PickstyleOneBringsGroupsIntoAFilteredSelectAll) {
+  ZcDbObjectId refused = line(0, 0, 1, 0, L"Cut"), a = line(2, 0, 3, 0), d = line(4, 0, 5, 0), b = line(6, 0, 7, 0);
+  ZcDbDictionary* groups = nullptr;
+  ASSERT_EQ(db()->getGroupDictionary(groups, ZcDb::kForWrite), Zcad::eOk);
+  auto* group = new ZcDbGroup(L"piece");
+  ZcDbObjectId gid;
+  ASSERT_EQ(groups->setAt(L"P|0", group, gid), Zcad::eOk);
+  group->append(a);
+  group->append(b);
+  group->close();
+  groups->close();
+  zcedSetVarValue(L"PICKSTYLE", short{1});
+  resbuf* notCut = filter({{-4, L"<NOT"}, {8, L"Cut"}, {-4, L"NOT>"}});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, notCut, ss), RTNORM);
+  releaseFilter(notCut);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b, d}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{refused, a, b, d}));
 }
 
 TEST_F(SelectionTest, PickFirstSet) {
@@ -287,6 +355,8 @@ TEST_F(SelectionTest, IndexFollowsMovesAndErasures) {
   ASSERT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);
   ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside}));
+  ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.inside, s.across, s.diagonal}));
 }
 
 // The index hears every change through the drawing's reactor: a change made outside any command, a new

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 
 #include "host/db/ZcCmColor.h"
 #include "host/db/ZcDb.h"
+#include "host/db/ZcDbChunkedStore.h"
 #include "host/db/ZcDbHeaderVars.h"
 #include "host/db/ZcDbIdMapping.h"
 #include "host/db/ZcDbObject.h"
@@ -210,7 +210,7 @@ class ZcDbDatabase {
   Zcad::ErrorStatus cloneInto(const ZcDbObjectIdArray& ids, const ZcDbObjectId& owner, ZcDbIdMapping& idMap,
                               ZcDb::DuplicateRecordCloning drc, bool acrossDatabases);
 
-  std::deque<ZcDbStub> m_stubs;
+  ZcDbChunkedStore<ZcDbStub> m_stubs;
   std::unordered_map<uint64_t, ZcDbStub*> m_byHandle;
   ZcDbHandle m_handseed{1};
   uint64_t m_maxHandle = 0;  // the largest handle in use (the seed stays above it)

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kCurveSamples = 96;
-constexpr int kAhead = 32;  // stubs fetched ahead of the one looked at
 
 // Transient graphics are shown, never selected.
 ZcDbEntity* entityOf(const ZcDbObjectId& id) {
@@ -249,9 +248,8 @@ void ZcEdEntityIndex::everything(std::vector<ZcDbObjectId>& out, std::vector<siz
   const int n = ids->length();
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    // What entityOf asks, from the stub alone: the objects of a big drawing are not in the caches. The stubs
-    // ahead are fetched meanwhile (they lie in short runs, too short for the processor to follow).
-    if (i + kAhead < n) __builtin_prefetch((*ids)[i + kAhead].stub());
+    // What entityOf asks, from the stub alone: the objects of a big drawing are not in the caches, the stubs
+    // lie one after the other.
     const ZcDbStub* stub = (*ids)[i].stub();
     if (!stub || !stub->object || stub->transient || stub->erased || !stub->entity) continue;
     if (stub->reactors) marked.push_back(out.size());

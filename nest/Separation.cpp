@@ -26,17 +26,17 @@ Pose Separator::RandomPose(const Layout& layout, size_t i) {
   return {f, {Uniform(rng_, shift.minX, shift.maxX), Uniform(rng_, shift.minY, shift.maxY)}};
 }
 
-Point Separator::Recentred(const Layout& layout, size_t i, int f) {
-  const Box &from = layout.formOf(i).box, &to = layout.form(i, f).box;
-  const Point& at = layout.pose(i).at;
-  return {at.x + (from.minX + from.maxX - to.minX - to.maxX) / 2, at.y + (from.minY + from.maxY - to.minY - to.maxY) / 2};
+Point Separator::Recentred(const Layout& layout, size_t i, const Pose& pose, int f) {
+  const Box &from = layout.form(i, pose.form).box, &to = layout.form(i, f).box;
+  return {pose.at.x + (from.minX + from.maxX - to.minX - to.maxX) / 2,
+          pose.at.y + (from.minY + from.maxY - to.minY - to.maxY) / 2};
 }
 
 Pose Separator::NearbyPose(const Layout& layout, size_t i) {
   Pose pose = layout.pose(i);
   if (std::uniform_int_distribution<int>(0, 4)(rng_) == 0) {
     pose.form = RandomForm(layout, i);
-    pose.at = Recentred(layout, i, pose.form);
+    pose.at = Recentred(layout, i, layout.pose(i), pose.form);
   }
   const Form& form = layout.form(i, pose.form);
   double rx = form.box.width() / 2, ry = form.box.height() / 2;
@@ -74,10 +74,25 @@ Pose Separator::Descended(const Layout& layout, size_t i, Pose pose, double& cos
   return pose;
 }
 
+Pose Separator::TurnedInPlace(const Layout& layout, size_t i, Pose pose, double& cost) {
+  const Pose found = pose;
+  int forms = int(layout.problem().kinds[layout.problem().items[i].kind].forms.size());
+  for (int f = 0; f < forms && cost > 0; ++f) {
+    if (f == found.form) continue;
+    Pose turned{f, layout.Clamped(layout.form(i, f), Recentred(layout, i, found, f))};
+    double c = layout.WeightedCost(i, turned, cost);
+    if (c >= cost) continue;
+    pose = Descended(layout, i, turned, c);
+    cost = c;
+  }
+  return pose;
+}
+
 void Separator::Move(Layout& layout, size_t i) {
   double cost;
   Pose pose = Sampled(layout, i, options_.globalSamples, options_.localSamples, cost);
   pose = Descended(layout, i, pose, cost);
+  pose = TurnedInPlace(layout, i, pose, cost);
   layout.Place(i, pose);
 }
 

@@ -37,13 +37,16 @@ class Separator {
   Pose Sampled(const Layout& layout, size_t i, int global, int local, double& cost);
   // Coordinate descent from a pose, halving the step when no neighbour is better.
   Pose Descended(const Layout& layout, size_t i, Pose pose, double& cost);
+  // The pose turned in place into each other allowed form; a turn that already costs less is refined by descent.
+  // A piece that fits a gap only in another turn finds it where sampling near the item seldom does.
+  Pose TurnedInPlace(const Layout& layout, size_t i, Pose pose, double& cost);
 
  private:
   Pose RandomPose(const Layout& layout, size_t i);
   Pose NearbyPose(const Layout& layout, size_t i);
-  // Where form f of item i keeps the item's box centre: forms turn about the piece's origin, which may lie far
-  // from the piece, so a turn in place must move the origin too.
-  Point Recentred(const Layout& layout, size_t i, int f);
+  // Where form f of item i keeps the box centre it has in `pose`: forms turn about the piece's
+  // origin, which may lie far from the piece, so a turn in place must move the origin too.
+  Point Recentred(const Layout& layout, size_t i, const Pose& pose, int f);
   int RandomForm(const Layout& layout, size_t i);
 
   std::mt19937_64& rng_;

@@ -6,8 +6,10 @@ namespace kroja::nest {
 
 ItemGrid::ItemGrid(size_t items, double length, double width, double cell)
     : words_((items + 63) / 64) {
-  // Bounded so that the grid stays small next to the layout's pair tables whatever the sizes.
-  auto count = [&](double extent) { return int(std::clamp(std::ceil(extent / std::max(cell, 1e-300)), 1.0, 256.0)); };
+  // Bounded so that the grid stays small next to the layout's pair tables whatever the sizes: a few cells an item.
+  double most = std::max(64.0, 4.0 * double(items));
+  cell = std::max({cell, 1e-300, std::sqrt(std::max(length, 0.0) * std::max(width, 0.0) / most)});
+  auto count = [&](double extent) { return int(std::clamp(std::ceil(extent / cell), 1.0, 256.0)); };
   cols_ = count(length), rows_ = count(width);
   scaleX_ = length > 0 ? cols_ / length : 0;
   scaleY_ = width > 0 ? rows_ / width : 0;

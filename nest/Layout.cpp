@@ -95,33 +95,32 @@ void Layout::SetLength(double length) {
 double Layout::WeightedCost(size_t i, const Pose& pose, double cutoff) const {
   const Form& f = form(i, pose.form);
   Box box = f.box.moved(pose.at.x, pose.at.y);
-  // Most candidates are refused; many of them already on what their largest poles press.
-  if (double bound = LargestPolesCost(i, f, pose.at, box, cutoff); bound * (1 - 1e-9) > cutoff) {
-    ++ThreadEvaluationCounts().costs;
-    return bound;
-  }
+  EvaluationCounts& counts = ThreadEvaluationCounts();
+  ++counts.costs;
+  // Most candidates are refused, many already on what the largest poles of their pairs press.
+  thread_local std::vector<size_t> partners;
+  if (double bound = Partners(i, f, pose.at, box, cutoff, partners); bound * (1 - 1e-9) > cutoff) return bound;
   double cost = 0;
-  std::uint64_t measured = 0;
-  grid_.ForEachNear(box, [&](size_t j) {
-    if (!(cost < cutoff)) return false;
-    if (j == i || !box.overlaps(boxes_[j])) return true;
-    ++measured;
+  for (size_t j : partners) {
+    if (!(cost < cutoff)) break;
+    ++counts.pairs;
     double w = pair(weight_, i, j);
     double v = OverlapMeasure(f, pose.at, formOf(j), poses_[j].at, problem_->proxyEpsilon, problem_->tolerance,
                               (cutoff - cost) / w);
     if (v > 0) cost += v * w;
-    return true;
-  });
-  EvaluationCounts& counts = ThreadEvaluationCounts();
-  ++counts.costs, counts.pairs += measured;
+  }
   return cost;
 }
 
-double Layout::LargestPolesCost(size_t i, const Form& f, Point at, const Box& box, double cutoff) const {
+double Layout::Partners(size_t i, const Form& f, Point at, const Box& box, double cutoff,
+                        std::vector<size_t>& partners) const {
+  partners.clear();
   double bound = 0;
-  if (!(cutoff < INFINITY)) return bound;
+  bool bounded = cutoff < INFINITY;
   grid_.ForEachNear(box, [&](size_t j) {
-    if (j != i && box.overlaps(boxes_[j]))
+    if (j == i || !box.overlaps(boxes_[j])) return true;
+    partners.push_back(j);
+    if (bounded)
       bound += pair(weight_, i, j) * LargestPolesBound(f, at, formOf(j), poses_[j].at, problem_->proxyEpsilon);
     return bound * (1 - 1e-9) <= cutoff;
   });

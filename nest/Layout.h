@@ -53,8 +53,11 @@ class Layout {
   double& pair(std::vector<double>& m, size_t i, size_t j) { return m[i * poses_.size() + j]; }
   double pair(const std::vector<double>& m, size_t i, size_t j) const { return m[i * poses_.size() + j]; }
   double Measure(size_t i, const Pose& pose, size_t j) const;
-  // A lower bound of WeightedCost from the largest poles of each pair alone, summed until it passes `cutoff`.
-  double LargestPolesCost(size_t i, const Form& f, Point at, const Box& box, double cutoff) const;
+  // The items whose boxes the candidate's box overlaps, in increasing order, and with a finite cutoff a lower bound
+  // of WeightedCost from the largest poles of each pair alone (summed only until it passes the cutoff, which then
+  // leaves the list short).
+  double Partners(size_t i, const Form& f, Point at, const Box& box, double cutoff,
+                  std::vector<size_t>& partners) const;
 
   const Problem* problem_;
   double length_;

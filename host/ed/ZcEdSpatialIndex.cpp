@@ -290,14 +290,18 @@ void ZcEdSpatialIndex::clear() {
 }
 
 bool ZcEdSpatialIndex::answer(const Hit& h, const Window& w, Found& found) const {
-  bool inside = w.surelyLiesInside(h);
-  if (!inside && !(w.surelyMeets(h) && !w.mayLieInside(h))) [[unlikely]] {
-    // A box within float rounding of an edge: its exact box decides.
-    const ZcEdBox& exact = items_[slotOf_.at(h.key)].box;
-    if (!exact.meets(w.exact)) return false;
-    inside = exact.inside(w.exact);
-  }
+  const bool inside = w.surelyLiesInside(h);
+  if (!inside && !(w.surelyMeets(h) && !w.mayLieInside(h))) [[unlikely]]
+    return answerExactly(h, w, found);
   found = Found{h.key, h.order, inside ? 1u : 0u, h.marked};
+  return true;
+}
+
+// A box within float rounding of an edge: its exact box decides.
+bool ZcEdSpatialIndex::answerExactly(const Hit& h, const Window& w, Found& found) const {
+  const ZcEdBox& exact = items_[slotOf_.at(h.key)].box;
+  if (!exact.meets(w.exact)) return false;
+  found = Found{h.key, h.order, exact.inside(w.exact) ? 1u : 0u, h.marked};
   return true;
 }
 

@@ -90,6 +90,8 @@ class ZcEdSpatialIndex {
   struct Window;
   // The answer for a hit whose float box meets the window loosely; false when its exact box does not.
   inline bool answer(const Hit& hit, const Window& w, Found& found) const;
+  // The same decided on the exact box: rare, and kept out of the query's loop.
+  bool answerExactly(const Hit& hit, const Window& w, Found& found) const;
   // Hits of the cell that meet the window and are answered from this cell: the first cell, in both
   // directions, that the item and the window (starting at cell x0, y0) share.
   void collect(const Cell& cell, const Window& w, int64_t x0, int64_t y0, std::vector<Found>& out) const;

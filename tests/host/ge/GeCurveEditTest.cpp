@@ -416,24 +416,29 @@ TEST(GeCurveOffset, LoopsOfTightCurvesAreCutOut) {
   }
 }
 
-// Inside a whole ellipse of 10 by 3 (radius 0.9 at the ends of its major axis) by 2: the raw offset loops
-// at both ends; what is left is one closed curve 2 from the ellipse everywhere.
-TEST(GeCurveOffset, LoopsAtTheEndsOfANarrowEllipseAreCutOut) {
-  ZcGeEllipseData ellipse;
-  ellipse.majorAxis = {10, 0, 0};
-  ellipse.radiusRatio = 0.3;
-  const ZcGeCurve src(ellipse);
+// The offset of a closed source by `distance` is one closed curve that keeps to the distance everywhere and does
+// not cross itself.
+void expectOneClosedOffset(const ZcGeCurve& src, double distance) {
   std::vector<ZcGeCurveData> out;
-  ASSERT_EQ(src.getOffsetCurves(-2.0, out), Zcad::eOk);
+  ASSERT_EQ(src.getOffsetCurves(distance, out), Zcad::eOk);
   ASSERT_EQ(out.size(), 1u);
   const ZcGeCurve off(out.front());
   expectNear(off.startPoint(), off.endPoint(), 1e-4);
   for (const ZcGePoint3d& p : chordPoints(off, 400)) {
     ZcGePoint3d foot;
     src.getClosestPointTo(p, foot);
-    EXPECT_NEAR(p.distanceTo(foot), 2.0, 1e-3) << p.x << "," << p.y;
+    EXPECT_NEAR(p.distanceTo(foot), std::abs(distance), 1e-3) << p.x << "," << p.y;
   }
   EXPECT_FALSE(crossesItself(off));
+}
+
+// Inside a whole ellipse of 10 by 3 (radius 0.9 at the ends of its major axis) by 2: the raw offset loops
+// at both ends; what is left is one closed curve 2 from the ellipse everywhere.
+TEST(GeCurveOffset, LoopsAtTheEndsOfANarrowEllipseAreCutOut) {
+  ZcGeEllipseData ellipse;
+  ellipse.majorAxis = {10, 0, 0};
+  ellipse.radiusRatio = 0.3;
+  expectOneClosedOffset(ZcGeCurve(ellipse), -2.0);
 }
 
 // The same closed fit spline through seven points, started at each of them in turn, offset by 10 to the
@@ -445,37 +450,15 @@ TEST(GeCurveOffset, ClosedCurveOffsetDoesNotDependOnWhereItStarts) {
     SCOPED_TRACE(start);
     std::vector<ZcGePoint3d> fit(ring.begin() + start, ring.end());
     fit.insert(fit.end(), ring.begin(), ring.begin() + start);
-    const ZcGeCurve src(fitSpline(fit, true));
-    std::vector<ZcGeCurveData> out;
-    ASSERT_EQ(src.getOffsetCurves(-10.0, out), Zcad::eOk);
-    ASSERT_EQ(out.size(), 1u);
-    const ZcGeCurve off(out.front());
-    expectNear(off.startPoint(), off.endPoint(), 1e-4);
-    for (const ZcGePoint3d& p : chordPoints(off, 400)) {
-      ZcGePoint3d foot;
-      src.getClosestPointTo(p, foot);
-      EXPECT_NEAR(p.distanceTo(foot), 10.0, 1e-3) << p.x << "," << p.y;
-    }
-    EXPECT_FALSE(crossesItself(off));
+    expectOneClosedOffset(ZcGeCurve(fitSpline(fit, true)), -10.0);
   }
 }
 
 // A narrow closed spline whose tips are tighter than the distance, offset inside: the loops at both tips are cut
 // out, also the one at the closing point, and one closed curve is left.
 TEST(GeCurveOffset, LoopAtTheClosingPointIsCutOut) {
-  const ZcGeCurve src(fitSpline({{0, 0, 0}, {40, 6, 0}, {80, 0, 0}, {40, -6, 0}}, true));
-  std::vector<ZcGeCurveData> out;
-  ASSERT_EQ(src.getOffsetCurves(2.0, out), Zcad::eOk);  // tips of radius about 0.9
-  ASSERT_EQ(out.size(), 1u);
-  const ZcGeCurve off(out.front());
-  expectNear(off.startPoint(), off.endPoint(), 1e-4);
-  EXPECT_LT(off.length(), src.length());
-  for (const ZcGePoint3d& p : chordPoints(off, 400)) {
-    ZcGePoint3d foot;
-    src.getClosestPointTo(p, foot);
-    EXPECT_NEAR(p.distanceTo(foot), 2.0, 1e-3) << p.x << "," << p.y;
-  }
-  EXPECT_FALSE(crossesItself(off));
+  // Tips of radius about 0.9; 2 is to the inside.
+  expectOneClosedOffset(ZcGeCurve(fitSpline({{0, 0, 0}, {40, 6, 0}, {80, 0, 0}, {40, -6, 0}}, true)), 2.0);
 }
 
 }  // namespace

@@ -21,6 +21,19 @@ class PieceModelTest : public PiecesFixture {
     Kroja_Part_Drawer record(name, 0);
     ASSERT_EQ(Kroja_Form(name, L"0").CreateFromCurves(curves), 0);
   }
+  // The piece's record in the module's dictionary, opened (null when it is not there).
+  ZcDbObject* openRecord(const wchar_t* piece, ZcDb::OpenMode mode) {
+    ZcDbDictionary* root = nullptr;
+    if (db()->getNamedObjectsDictionary(root, ZcDb::kForRead) != Zcad::eOk) return nullptr;
+    ZcDbObject* dict = nullptr;
+    const bool found = root->getAt(L"Kroja", dict, ZcDb::kForRead) == Zcad::eOk;
+    root->close();
+    if (!found) return nullptr;
+    ZcDbObject* record = nullptr;
+    if (ZcDbDictionary::cast(dict)->getAt(piece, record, mode) != Zcad::eOk) record = nullptr;
+    dict->close();
+    return record;
+  }
 };
 
 TEST_F(PieceModelTest, VerticesCloserThanATenthAreOneGradePoint) {
@@ -87,14 +100,7 @@ TEST_F(PieceModelTest, RecordHoldsNameModeAndCountInExtendedData) {
   EXPECT_EQ(read.mode, 2);
   EXPECT_EQ(read.count, 3);
 
-  ZcDbDictionary* root = nullptr;
-  ASSERT_EQ(db()->getNamedObjectsDictionary(root, ZcDb::kForRead), Zcad::eOk);
-  ZcDbObject* dict = nullptr;
-  ASSERT_EQ(root->getAt(L"Kroja", dict, ZcDb::kForRead), Zcad::eOk);
-  root->close();
-  ZcDbObject* record = nullptr;
-  ASSERT_EQ(ZcDbDictionary::cast(dict)->getAt(L"Sleeve", record, ZcDb::kForRead), Zcad::eOk);
-  dict->close();
+  ZcDbObject* record = openRecord(L"Sleeve", ZcDb::kForRead);
   ASSERT_TRUE(ZcDbXrecord::cast(record));
   resbuf* data = record->xData(L"KrojaPart");
   record->close();
@@ -116,14 +122,8 @@ TEST_F(PieceModelTest, RecordHoldsNameModeAndCountInExtendedData) {
 TEST_F(PieceModelTest, RecordWithTextsForItsNumbersIsNotRead) {
   Kroja_Part_Drawer made(L"Sleeve", Kroja_Part::kTopBottomPair);
   made.SetCount(3);
-  ZcDbDictionary* root = nullptr;
-  ASSERT_EQ(db()->getNamedObjectsDictionary(root, ZcDb::kForRead), Zcad::eOk);
-  ZcDbObject* dict = nullptr;
-  ASSERT_EQ(root->getAt(L"Kroja", dict, ZcDb::kForRead), Zcad::eOk);
-  root->close();
-  ZcDbObject* record = nullptr;
-  ASSERT_EQ(ZcDbDictionary::cast(dict)->getAt(L"Sleeve", record, ZcDb::kForWrite), Zcad::eOk);
-  dict->close();
+  ZcDbObject* record = openRecord(L"Sleeve", ZcDb::kForWrite);
+  ASSERT_NE(record, nullptr);
   resbuf* data = zcutBuildList(1001, L"KrojaPart", 1000, L"Sleeve", 1000, L"2", 1000, L"3", 0);
   ASSERT_EQ(record->setXData(data), Zcad::eOk);
   zcutRelRb(data);

@@ -37,6 +37,23 @@ void releaseFilter(resbuf* rb) {
   zcutRelRb(rb);
 }
 
+// A group "P|0" of two members, added to the drawing's group dictionary (null when that fails).
+ZcDbObjectId pieceGroup(ZcDbDatabase* db, const ZcDbObjectId& first, const ZcDbObjectId& second) {
+  ZcDbDictionary* groups = nullptr;
+  if (db->getGroupDictionary(groups, ZcDb::kForWrite) != Zcad::eOk) return {};
+  auto* group = new ZcDbGroup(L"piece");
+  ZcDbObjectId id;
+  if (groups->setAt(L"P|0", group, id) == Zcad::eOk) {
+    group->append(first);
+    group->append(second);
+    group->close();
+  } else {
+    delete group;
+  }
+  groups->close();
+  return id;
+}
+
 // Three lines: `inside` lies in the window (0,0)-(10,10), `across` crosses its edge, `away` is far off;
 // `diagonal` has a box that meets the window while the line itself passes by it.
 struct Scene {
@@ -232,20 +249,14 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};
   ads_name ss;
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);  // the index knows the lines before their group
-  ZcDbDictionary* groups = nullptr;
-  ASSERT_EQ(db()->getGroupDictionary(groups, ZcDb::kForWrite), Zcad::eOk);
-  auto* group = new ZcDbGroup(L"piece");
-  ZcDbObjectId gid;
-  ASSERT_EQ(groups->setAt(L"P|0", group, gid), Zcad::eOk);
-  group->append(a);
-  group->append(b);
-  group->close();
-  groups->close();
+  const ZcDbObjectId gid = pieceGroup(db(), a, b);
+  ASSERT_FALSE(gid.isNull());
   zcedSetVarValue(L"PICKSTYLE", short{1});
   ASSERT_EQ(zcedSSGet(L"C", c1, c2, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss).size(), 2u);
   ASSERT_EQ(zcedSSGet(L"X", nullptr, nullptr, nullptr, ss), RTNORM);  // `b` comes with `a`, and once
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{a, b, c}));
+  ZcDbGroup* group = nullptr;
   ASSERT_EQ(zcdbOpenObject(group, gid, ZcDb::kForWrite), Zcad::eOk);
   group->remove(b);
   group->close();
@@ -259,15 +270,8 @@ TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
 // A filtered select-all: a group still brings its members right after the first one found.
 TEST_F(SelectionTest, PickstyleOneBringsGroupsIntoAFilteredSelectAll) {
   ZcDbObjectId refused = line(0, 0, 1, 0, L"Cut"), a = line(2, 0, 3, 0), d = line(4, 0, 5, 0), b = line(6, 0, 7, 0);
-  ZcDbDictionary* groups = nullptr;
-  ASSERT_EQ(db()->getGroupDictionary(groups, ZcDb::kForWrite), Zcad::eOk);
-  auto* group = new ZcDbGroup(L"piece");
-  ZcDbObjectId gid;
-  ASSERT_EQ(groups->setAt(L"P|0", group, gid), Zcad::eOk);
-  group->append(a);
-  group->append(b);
-  group->close();
-  groups->close();
+  const ZcDbObjectId gid = pieceGroup(db(), a, b);
+  ASSERT_FALSE(gid.isNull());
   zcedSetVarValue(L"PICKSTYLE", short{1});
   resbuf* notCut = filter({{-4, L"<NOT"}, {8, L"Cut"}, {-4, L"NOT>"}});
   ads_name ss;

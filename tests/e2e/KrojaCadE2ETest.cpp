@@ -67,7 +67,9 @@ constexpr const char* kTerminal = R"(
 import os, pty, select, sys, time
 pid, fd = pty.fork()
 if pid == 0:
-    os.execv(sys.argv[1], [sys.argv[1], '--lang', 'en'])
+    # A terminal that names its kind, as a user's does (runners often set none, and the line editor then
+    # edits as on a dumb one).
+    os.execve(sys.argv[1], [sys.argv[1], '--lang', 'en'], dict(os.environ, TERM='xterm'))
 seen = b''
 # Waits for the text to appear after `start` (what was seen before the last keys does not count, or keys
 # would run ahead of the program's answers to the earlier ones).
@@ -85,9 +87,17 @@ for typed, awaited in [(b'', b'Command: '), (b'POI\t5,5\r', b'Command: '), (b'\x
     start = len(seen)
     os.write(fd, typed)
     until(awaited, start)
-status = os.waitpid(pid, 0)[1]
+# Whatever happened, what was seen is printed: a program still running after its answers is ended.
+end = time.time() + 10
+done, status = os.waitpid(pid, os.WNOHANG)
+while done == 0 and time.time() < end:
+    time.sleep(0.1)
+    done, status = os.waitpid(pid, os.WNOHANG)
+if done == 0:
+    os.kill(pid, 9)
+    status = os.waitpid(pid, 0)[1]
 sys.stdout.write(seen.decode(errors='replace'))
-print('\nexit', os.waitstatus_to_exitcode(status))
+print('\nexit', os.waitstatus_to_exitcode(status), flush=True)
 )";
 
 TEST_F(KrojaCadRun, TerminalCompletesNamesAndAsksBeforeClosing) {

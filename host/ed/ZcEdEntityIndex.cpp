@@ -215,9 +215,8 @@ std::vector<ZcEdIndexed> ZcEdEntityIndex::boxesIn(const ZcEdBox& window) {
   // transient graphics can be among the finds, and only while the drawing has any are the stubs read.
   if (!db_ || !db_->hasTransientObjects()) return found;
   found.erase(std::remove_if(found.begin(), found.end(),
-                             [](const ZcEdIndexed& f) {  // what isValid and isTransient ask, inline
-                               const auto* stub = reinterpret_cast<const ZcDbStub*>(f.key);
-                               return !stub || !stub->object || stub->transient;
+                             [](const ZcEdIndexed& f) {  // an indexed entity has its object
+                               return reinterpret_cast<const ZcDbStub*>(f.key)->flags().transient;
                              }),
               found.end());
   return found;
@@ -248,11 +247,13 @@ void ZcEdEntityIndex::everything(std::vector<ZcDbObjectId>& out, std::vector<siz
   const int n = ids->length();
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    // What entityOf asks, from the stub alone: the objects of a big drawing are not in the caches, the stubs
-    // lie one after the other.
+    // What entityOf asks, from the stub's flags alone: the objects of a big drawing are not in the caches, and
+    // the flags of the stubs made one after the other lie in one array.
     const ZcDbStub* stub = (*ids)[i].stub();
-    if (!stub || !stub->object || stub->transient || stub->erased || !stub->entity) continue;
-    if (stub->reactors) marked.push_back(out.size());
+    if (!stub) continue;
+    const ZcDbStubFlags flags = stub->flags();
+    if (!flags.entity || flags.erased || flags.transient) continue;
+    if (flags.reactors) marked.push_back(out.size());
     out.push_back((*ids)[i]);
   }
 }

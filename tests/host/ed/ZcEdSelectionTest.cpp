@@ -409,6 +409,38 @@ TEST_F(SelectionTest, IndexHearsEveryChange) {
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{ref}));
 }
 
+// Select-all reads each entity's flags from a dense array beside the stubs, one array a few thousand stubs:
+// erasures on both sides of such a boundary, their undo, and transient graphics show in the next select-all.
+TEST_F(SelectionTest, SelectAllFollowsErasuresUndoAndTransientsAcrossManyEntities) {
+  std::vector<ZcDbObjectId> lines;
+  for (int i = 0; i < 9000; ++i) lines.push_back(line(i, 0, i + 0.5, 1));
+  auto selectAll = [] {
+    ads_name ss;
+    return zcedSSGet(L"X", nullptr, nullptr, nullptr, ss) == RTNORM ? members(ss) : std::vector<ZcDbObjectId>{};
+  };
+  ZcDbUndoJournal& journal = db()->undoJournal();
+  journal.beginGroup();
+  std::vector<ZcDbObjectId> kept;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i % 7 != 3) {
+      kept.push_back(lines[i]);
+      continue;
+    }
+    ZcDbEntity* e = nullptr;
+    ASSERT_EQ(zcdbOpenObject(e, lines[i], ZcDb::kForWrite), Zcad::eOk);
+    e->erase();
+    e->close();
+  }
+  ASSERT_EQ(journal.endGroup(), Zcad::eOk);
+  EXPECT_EQ(selectAll(), kept);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_U", 0), RTNORM);
+  EXPECT_EQ(selectAll(), lines);
+  ASSERT_EQ(zcdbSetTransient(lines[5000], true), Zcad::eOk);
+  std::vector<ZcDbObjectId> shown = lines;
+  shown.erase(shown.begin() + 5000);
+  EXPECT_EQ(selectAll(), shown);
+}
+
 // Lines ending a hair (far below float spacing at these coordinates) inside, on or outside each edge of a
 // window, from within it and from beyond it: window and crossing selections are decided on the exact boxes.
 TEST_F(SelectionTest, BoxesWithinFloatRoundingOfTheWindowEdges) {

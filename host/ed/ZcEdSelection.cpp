@@ -36,13 +36,30 @@ using PickPoint = Set::PickPoint;
 struct Sets {
   std::map<int64_t, Set> live;
   int64_t next = 1;
-  std::vector<ZcDbObjectId> previous;  // the members of the last set made, for "P"
+  // The members of the last set made, for "P": read from that set while it stays as it was made, and kept
+  // aside only before it changes or goes (a set of the whole drawing is not copied for this).
+  int64_t previousSet = 0;
+  std::vector<ZcDbObjectId> previous;
   Set pickFirst;  // the pick-first selection
 };
 
 Sets& sets() {
   static Sets s;
   return s;
+}
+
+const std::vector<ZcDbObjectId>& previousIds() {
+  const Sets& s = sets();
+  return s.previousSet ? s.live.at(s.previousSet).ids() : s.previous;
+}
+
+// Set `n` is about to change or go: if it holds the previous members, they are kept aside first.
+void keepPrevious(int64_t n, bool going) {
+  Sets& s = sets();
+  if (n != s.previousSet) return;
+  Set& set = s.live.at(n);
+  s.previous = going ? set.takeIds() : set.ids();
+  s.previousSet = 0;
 }
 
 Set* setOf(const ads_name ss) {
@@ -250,7 +267,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
   if (word == L"P") {
     int n = 0;
-    for (const ZcDbObjectId& id : sets().previous) n += b.add(id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : previousIds()) n += b.add(id, kSelNonSpecific);
     return n;
   }
   ZcDbObjectId id;
@@ -295,8 +312,9 @@ int interactive(Builder& b, bool single) {
 
 int finish(Builder& b, ads_name ss) {
   if (b.members().empty()) return RTERROR;
-  sets().previous = b.members().ids();
   nameNewSet(std::move(b.members()), ss);
+  sets().previous = {};
+  sets().previousSet = ss[0];
   return RTNORM;
 }
 
@@ -343,7 +361,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   else if (m == L"L") {
     if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);
   } else if (m == L"P") {
-    for (const ZcDbObjectId& id : sets().previous) b.add(id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : previousIds()) b.add(id, kSelNonSpecific);
   } else if (m == L"C" || m == L"W") {
     if (!a || !c) return RTERROR;
     ZcEdBox w = boxOf(a, c);
@@ -357,6 +375,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
 
 int zcedSSFree(const ads_name ss) {
   if (!setOf(ss)) return RTERROR;
+  keepPrevious(ss[0], /*going=*/true);
   sets().live.erase(ss[0]);
   return RTNORM;
 }
@@ -407,7 +426,10 @@ int zcedSSAdd(const ads_name entity, const ads_name ss, ads_name result) {
   ZcDbObjectId id;
   if (entity && (zcdbGetObjectId(id, entity) != Zcad::eOk || !entityOf(id))) return RTERROR;
   if (existing) {  // adding to an existing set changes it in place, as the host does
-    if (entity) existing->add(Member{id});
+    if (entity) {
+      keepPrevious(ss[0], /*going=*/false);
+      existing->add(Member{id});
+    }
     result[0] = ss[0];
     result[1] = ss[1];
     return RTNORM;
@@ -422,6 +444,7 @@ int zcedSSDel(const ads_name entity, const ads_name ss) {
   Set* s = setOf(ss);
   ZcDbObjectId id;
   if (!s || !entity || zcdbGetObjectId(id, entity) != Zcad::eOk) return RTERROR;
+  if (s->contains(id)) keepPrevious(ss[0], /*going=*/false);
   return s->remove(id) ? RTNORM : RTERROR;
 }
 

@@ -48,6 +48,12 @@ void ZcEdSelectionSet::adoptDistinct(std::vector<ZcDbObjectId>&& ids, ZcEdSelMet
   indexed_ = false;
 }
 
+std::vector<ZcDbObjectId> ZcEdSelectionSet::takeIds() {
+  std::vector<ZcDbObjectId> ids = std::move(ids_);
+  clear();
+  return ids;
+}
+
 const ZcEdSelectionSet::PickPoint* ZcEdSelectionSet::pickOf(const ZcDbObjectId& id) const {
   auto found = picks_.find(id);
   return found == picks_.end() ? nullptr : &found->second;

@@ -52,6 +52,8 @@ class ZcEdSelectionSet {
   void reserveForNew(size_t n);
   // An empty set takes distinct entities as they are.
   void adoptDistinct(std::vector<ZcDbObjectId>&& ids, ZcEdSelMethod method);
+  // Empties the set, answering its ids without a copy.
+  std::vector<ZcDbObjectId> takeIds();
   const PickPoint* pickOf(const ZcDbObjectId& id) const;
 
   size_t size() const { return ids_.size(); }

@@ -244,6 +244,31 @@ TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {
   EXPECT_EQ(zcedEntSel(nullptr, name, p), RTNONE);
 }
 
+// "P" selects the members of the last set made as it was made: while that set lives on unchanged, after it was
+// changed in place, and after it was freed; erased members stay out.
+TEST_F(SelectionTest, PreviousIsTheLastSetAsMade) {
+  Scene s = makeScene(*this);
+  const ads_point a = {0, 0, 0}, b = {10, 10, 0};
+  ads_name ss, again, same, ent;
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  ASSERT_EQ(zcedSSGet(L"P", nullptr, nullptr, nullptr, again), RTNORM);
+  EXPECT_EQ(members(again), (std::vector<ZcDbObjectId>{s.inside, s.across}));
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  zcdbGetAdsName(ent, s.away);
+  ASSERT_EQ(zcedSSAdd(ent, ss, same), RTNORM);
+  zcdbGetAdsName(ent, s.inside);
+  ASSERT_EQ(zcedSSDel(ent, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across, s.away}));
+  ASSERT_EQ(zcedSSGet(L"P", nullptr, nullptr, nullptr, again), RTNORM);
+  EXPECT_EQ(members(again), (std::vector<ZcDbObjectId>{s.inside, s.across}));  // made so, then freed
+  answer({L"P", L""});
+  ASSERT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, again), RTNORM);
+  EXPECT_EQ(members(again), (std::vector<ZcDbObjectId>{s.inside, s.across}));
+  answer({handleOf(s.inside), L""});
+  ASSERT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);  // its selection is the last set made
+  EXPECT_EQ(zcedSSGet(L"P", nullptr, nullptr, nullptr, again), RTERROR);
+}
+
 TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
   ZcDbObjectId a = line(0, 0, 1, 0), c = line(20, 20, 21, 21), b = line(50, 50, 60, 60);
   const ads_point c1 = {-1, -1, 0}, c2 = {2, 2, 0};

@@ -281,15 +281,28 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   return -1;
 }
 
-// The "Select objects:" loop; `single` ends after the first action that selected something.
+// An answer whose last word is "R" (a shift+click in the browser) takes what it finds out of the set;
+// the word is dropped from the answer.
+bool endsInRemove(std::wstring_view& answer) {
+  const size_t space = answer.find_last_of(L' ');
+  if (space == std::wstring_view::npos) return false;
+  const std::wstring last = upperWord(answer.substr(space + 1));
+  if (last != L"R" && last != L"REMOVE") return false;
+  answer = zcedTrim(answer.substr(0, space));
+  return true;
+}
+
+// The "Select objects:" loop; `single` ends after the first action that selected something. "R" turns it to
+// "Remove objects:", where what is found leaves the set, and "A" back.
 int interactive(Builder& b, bool single) {
   ZcEdInputRequestScope asking(ZcEdInputKind::kSelection, [&b](std::vector<ZcDbObjectId>& ids) {
     ids.insert(ids.end(), b.members().ids().begin(), b.members().ids().end());
   });
   int total = 0;
+  bool removing = false;
   for (;;) {
     std::wstring line;
-    if (!zcedReadLine(L"\nSelect objects: ", line) || zcedIsCancel(line)) {
+    if (!zcedReadLine(removing ? L"\nRemove objects: " : L"\nSelect objects: ", line) || zcedIsCancel(line)) {
       zcedClearPendingInput();
       return RTCAN;
     }
@@ -297,10 +310,23 @@ int interactive(Builder& b, bool single) {
     const bool shown = zcedLastAnswerShown();
     std::wstring_view answer = zcedTrim(line);
     if (answer.empty()) return RTNORM;
-    int n = selectionAction(b, answer);
+    const std::wstring word = upperWord(answer);
+    if (word == L"R" || word == L"REMOVE" || word == L"A" || word == L"ADD") {
+      removing = word[0] == L'R';
+      continue;
+    }
+    const bool takeOut = endsInRemove(answer) || removing;
+    Builder found(b.filter());
+    int n = selectionAction(takeOut ? found : b, answer);
     if (n == -2) return RTCAN;
     if (n == -1) {
       zcedWrite(L"\n*Invalid selection*");
+      continue;
+    }
+    if (takeOut) {
+      const int gone = static_cast<int>(b.members().removeAll(found.members().ids()));
+      total -= gone;
+      if (shown) zcutPrintf(L"\n%d found, %d removed, %d total", n, gone, total);
       continue;
     }
     total += n;
@@ -516,10 +542,11 @@ bool zcedPickFirstAnswer(std::wstring_view line) {
     b.addFound(cross ? crossing(w, everything) : window(w, everything), cross ? kSelCrossing : kSelWindow);
   }
   Set& pickFirst = sets().pickFirst;
-  for (const Member& m : b.members()) {
-    if (remove) pickFirst.remove(m.id);
-    else pickFirst.add(m);
+  if (remove) {
+    pickFirst.removeAll(b.members().ids());
+    return true;
   }
+  for (const Member& m : b.members()) pickFirst.add(m);
   return true;
 }
 

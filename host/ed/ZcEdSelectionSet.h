@@ -47,6 +47,8 @@ class ZcEdSelectionSet {
     if (indexed_) index_.insert(m.id);
   }
   bool remove(const ZcDbObjectId& id);
+  // Takes out every member among `ids` in one pass over the set; answers how many went.
+  size_t removeAll(const std::vector<ZcDbObjectId>& ids);
   void clear();
   // The hash is left for later: the members to come are distinct.
   void reserveForNew(size_t n);

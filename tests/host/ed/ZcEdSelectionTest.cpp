@@ -165,6 +165,24 @@ TEST_F(SelectionTest, InteractiveSelectionAndPickPoints) {
   EXPECT_EQ(zcedSSGet(L":S", nullptr, nullptr, nullptr, ss), RTCAN);  // the input ran out meanwhile
 }
 
+// "R" turns the prompt to removing and "A" back; an answer ending in "R" takes out only what it finds.
+// Members keep their order and how they came; the counts say what went.
+TEST_F(SelectionTest, RemoveObjectsTakesMembersOut) {
+  Scene s = makeScene(*this);
+  line(3, 3, 4, 4, L"Cut");  // inside the removing window too
+  answer({L"C 0,0 30,10", L"R", L"W 2,2 9,9", L"A", L"#" + handleOf(s.away).substr(1), L"20,5 R", L"nonsense R",
+          L""});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.diagonal, s.away}));
+  const std::wstring said = transcript();
+  EXPECT_NE(said.find(L"Remove objects: "), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"4 found, 4 total"), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"2 found, 2 removed, 2 total"), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"1 found, 1 removed, 2 total"), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"*Invalid selection*"), std::wstring::npos);
+}
+
 // The count after an answer at "Select objects:" goes with the answer: the user's and an echoed program's
 // answer get it, a program's unechoed answer (a module's command list) gets none.
 // How each member came (the first item of its description) stays with it while others are added and taken out.

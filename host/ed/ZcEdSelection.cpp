@@ -93,12 +93,14 @@ class Builder {
     if (groups_) added += addGroupsOf(ent, method);
     return added;
   }
-  // What a window found, the filter passed already. Only an entity with persistent reactors can bring a group
-  // along: the others are not looked at.
-  int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method) {
+  // What a window found that `takes` keeps. Only an entity with persistent reactors can bring a group along:
+  // the others are not looked at.
+  template <class Takes>
+  int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method, const Takes& takes) {
     bool distinct = startDistinct(found.size());
     int n = 0;
     for (const ZcEdIndexed& f : found) {
+      if (!takes(f)) continue;
       const ZcDbObjectId id = zcedIndexedId(f);
       n += addDistinct(id, groups_ && f.marked ? entityOf(id) : nullptr, method, distinct);
     }
@@ -164,32 +166,23 @@ class Builder {
   Set set_;
 };
 
-// The filter is asked before the geometry: what it refuses (often a large outline around everything, when
-// the filter wants block references) costs no curve sampling. The index tells which boxes lie inside the
-// window: such an entity is taken without a look at its geometry, and with an empty filter without a look at
-// the entity at all.
-std::vector<ZcEdIndexed> crossing(const ZcEdBox& w, const ZcEdSelFilter& filter) {
-  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
+// A window or crossing selection: what the index found, taken as it is read. The filter is asked before the
+// geometry: what it refuses (often a large outline around everything, when the filter wants block references)
+// costs no curve sampling. The index tells which boxes lie inside the window: such an entity is taken without a
+// look at its geometry, and with an empty filter without a look at the entity at all.
+int addBox(Builder& b, const ZcEdBox& w, bool crossingMode) {
+  const std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
+  const ZcEdSelFilter& filter = b.filter();
   const bool all = filter.acceptsAll();
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [&](const ZcEdIndexed& f) {
-                               if (all && f.inside) return false;
-                               const ZcDbEntity* ent = entityOf(zcedIndexedId(f));
-                               return !filter.accepts(ent) || (!f.inside && !zcedEntityCrosses(ent, w));
-                             }),
-              found.end());
-  return found;
-}
-
-std::vector<ZcEdIndexed> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
-  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
-  const bool all = filter.acceptsAll();
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [&](const ZcEdIndexed& f) {
-                               return !f.inside || (!all && !filter.accepts(entityOf(zcedIndexedId(f))));
-                             }),
-              found.end());
-  return found;
+  if (crossingMode)
+    return b.addFound(found, kSelCrossing, [&](const ZcEdIndexed& f) {
+      if (all && f.inside) return true;
+      const ZcDbEntity* ent = entityOf(zcedIndexedId(f));
+      return filter.accepts(ent) && (f.inside || zcedEntityCrosses(ent, w));
+    });
+  return b.addFound(found, kSelWindow, [&](const ZcEdIndexed& f) {
+    return f.inside && (all || filter.accepts(entityOf(zcedIndexedId(f))));
+  });
 }
 
 // Every entity the builder's filter passes, in drawing order.
@@ -235,8 +228,7 @@ int windowAction(Builder& b, bool crossingMode, std::wstring_view rest) {
     if (zcedGetPoint(nullptr, L"\nSpecify first corner: ", p1) != RTNORM) return -2;
     if (zcedGetCorner(p1, L"\nSpecify opposite corner: ", p2) != RTNORM) return -2;
   }
-  ZcEdBox w = boxOf(p1, p2);
-  return b.addFound(crossingMode ? crossing(w, b.filter()) : window(w, b.filter()), crossingMode ? kSelCrossing : kSelWindow);
+  return addBox(b, boxOf(p1, p2), crossingMode);
 }
 
 // A pick on nothing starts a window to the opposite corner: rightwards a window, leftwards crossing.
@@ -245,9 +237,7 @@ int pickAction(Builder& b, const ads_point p) {
   if (!id.isNull()) return b.add(id, kSelPick, p);
   ads_point q;
   if (zcedGetCorner(p, L"\nSpecify opposite corner: ", q) != RTNORM) return -2;
-  ZcEdBox w = boxOf(p, q);
-  bool cross = q[0] < p[0];
-  return b.addFound(cross ? crossing(w, b.filter()) : window(w, b.filter()), cross ? kSelCrossing : kSelWindow);
+  return addBox(b, boxOf(p, q), /*crossingMode=*/q[0] < p[0]);
 }
 
 std::wstring upperWord(std::wstring_view s) {
@@ -390,8 +380,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
     for (const ZcDbObjectId& id : previousIds()) b.add(id, kSelNonSpecific);
   } else if (m == L"C" || m == L"W") {
     if (!a || !c) return RTERROR;
-    ZcEdBox w = boxOf(a, c);
-    b.addFound(m == L"C" ? crossing(w, b.filter()) : window(w, b.filter()), m == L"C" ? kSelCrossing : kSelWindow);
+    addBox(b, boxOf(a, c), /*crossingMode=*/m == L"C");
   } else {
     return RTERROR;
   }
@@ -536,11 +525,7 @@ bool zcedPickFirstAnswer(std::wstring_view line) {
   const ZcEdSelFilter everything(nullptr);
   Builder b(everything);
   if (words.size() == 1 && pickAction(b, p1) == -2) return true;  // the opposite corner cancelled
-  if (words.size() == 2) {
-    const bool cross = p2[0] < p1[0];
-    const ZcEdBox w = boxOf(p1, p2);
-    b.addFound(cross ? crossing(w, everything) : window(w, everything), cross ? kSelCrossing : kSelWindow);
-  }
+  if (words.size() == 2) addBox(b, boxOf(p1, p2), /*crossingMode=*/p2[0] < p1[0]);
   Set& pickFirst = sets().pickFirst;
   if (remove) {
     pickFirst.removeAll(b.members().ids());

@@ -102,7 +102,13 @@ class Builder {
     for (const ZcEdIndexed& f : found) {
       if (!takes(f)) continue;
       const ZcDbObjectId id = zcedIndexedId(f);
-      n += addDistinct(id, groups_ && f.marked ? entityOf(id) : nullptr, method, distinct);
+      const bool mayBring = groups_ && f.marked;
+      if (distinct && !mayBring) {  // most of a big window: straight into the list
+        set_.addNew(Member{id, method});
+        ++n;
+        continue;
+      }
+      n += addDistinct(id, mayBring ? entityOf(id) : nullptr, method, distinct);
     }
     return n;
   }

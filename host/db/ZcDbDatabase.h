@@ -47,6 +47,7 @@ struct ZcDbStub {
   ZcDbDatabase* database() const { return Store::ownerOf(this); }
   ZcDbStubFlags& flags() const { return Store::tagOf(this); }
 };
+static_assert(sizeof(ZcDbStub) == 16 && sizeof(ZcDbStubFlags) == 1);
 
 class ZcDbDatabase {
  public:

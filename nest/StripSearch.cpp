@@ -25,13 +25,32 @@ double BestSoFar::length() const {
 }
 
 void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel) {
+  start_ = start;
   Layout layout = Constructed(problem_, rng_);
   Accept(layout, true);  // the first layout is the answer until a better one is confirmed
   auto exploreEnd = start + std::chrono::duration_cast<Clock::duration>((deadline - start) * options_.explorePart);
   roundLimit_ = int(options_.rounds * options_.explorePart);
-  Explore(layout, exploreEnd, cancel);
+  Timed(stats_.exploring, [&] { Explore(layout, exploreEnd, cancel); });
   roundLimit_ = options_.rounds;
-  Compress(layout, deadline, cancel);
+  Timed(stats_.compressing, [&] { Compress(layout, deadline, cancel); });
+}
+
+template <class Phase>
+void StripSearch::Timed(PhaseStats& phase, Phase&& run) {
+  auto from = Clock::now();
+  double length = length_;
+  run();
+  phase.seconds = std::chrono::duration<double>(Clock::now() - from).count();
+  phase.shortened = length > 0 ? 1 - length_ / length : 0;
+}
+
+bool StripSearch::Separated(Separator& separator, Layout& layout, PhaseStats& phase, Clock::time_point until,
+                            const std::atomic<bool>* cancel) {
+  bool ok = separator.Separate(layout, until, cancel);
+  ++phase.separations;
+  phase.separated += ok;
+  phase.sweeps += std::uint64_t(separator.sweeps());
+  return ok;
 }
 
 bool StripSearch::Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const {
@@ -50,12 +69,15 @@ bool StripSearch::Adopted() {
   std::vector<Pose> poses = feasible_;
   if (!exchange_.Share(thread_, ++round_, length, poses)) return false;
   feasible_ = poses, length_ = length;
+  ++stats_.adoptions;
+  stats_.lastShortened = std::chrono::duration<double>(Clock::now() - start_).count();
   return true;
 }
 
 void StripSearch::Accept(Layout& layout, bool confirmed) {
   if (!confirmed && options_.confirm && !options_.confirm(layout.UsedLength(), layout.poses())) return;
   feasible_ = layout.poses();
+  if (layout.UsedLength() < length_) stats_.lastShortened = std::chrono::duration<double>(Clock::now() - start_).count();
   length_ = layout.UsedLength();
   best_.Offer(length_, feasible_, thread_);
 }
@@ -112,7 +134,7 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
         layout.SetAll(pool[std::min(k, pool.size() - 1)].second);
         Disturb(layout);
       }
-      ok = separator.Separate(layout, until, cancel);
+      ok = Separated(separator, layout, stats_.exploring, until, cancel);
       if (ok) break;
       pool.emplace_back(layout.totalOverlap(), layout.poses());
       std::sort(pool.begin(), pool.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -134,7 +156,7 @@ void StripSearch::Compress(Layout& layout, Clock::time_point until, const std::a
     double most = options_.compressStep * (1 - 0.9 * std::min(progress, 1.0));
     double target = length_ * (1 - std::uniform_real_distribution<double>(0.1 * most, most)(rng_));
     Shortened(layout, target);
-    bool ok = separator.Separate(layout, until, cancel);
+    bool ok = Separated(separator, layout, stats_.compressing, until, cancel);
     if (ok) Accept(layout);
   }
 }

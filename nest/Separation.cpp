@@ -44,11 +44,38 @@ Pose Separator::NearbyPose(const Layout& layout, size_t i) {
   return {pose.form, layout.Clamped(form, at)};
 }
 
+// The item's box set against one side of a neighbour's box, keeping its place along that side: pieces that fill
+// the strip tightly lie against each other, and a random pose seldom lands exactly there.
+Pose Separator::AlignedPose(const Layout& layout, size_t i, const std::vector<size_t>& neighbours) {
+  Pose pose = layout.pose(i);
+  if (neighbours.empty()) return NearbyPose(layout, i);
+  size_t j = neighbours[std::uniform_int_distribution<size_t>(0, neighbours.size() - 1)(rng_)];
+  const Box& own = layout.form(i, pose.form).box;
+  const Box& other = layout.box(j);
+  switch (std::uniform_int_distribution<int>(0, 3)(rng_)) {
+    case 0: pose.at.x = other.maxX - own.minX; break;
+    case 1: pose.at.x = other.minX - own.maxX; break;
+    case 2: pose.at.y = other.maxY - own.minY; break;
+    default: pose.at.y = other.minY - own.maxY; break;
+  }
+  return {pose.form, layout.Clamped(layout.form(i, pose.form), pose.at)};
+}
+
 Pose Separator::Sampled(const Layout& layout, size_t i, int global, int local, double& cost) {
   Pose best = layout.pose(i);
   cost = layout.WeightedCost(i, best, INFINITY);
+  // Half the samples near the item lie against a neighbour within half the item's size.
+  thread_local std::vector<size_t> neighbours;
+  neighbours.clear();
+  const Box& box = layout.box(i);
+  double grow = std::max(box.width(), box.height()) / 2;
+  Box near{box.minX - grow, box.minY - grow, box.maxX + grow, box.maxY + grow};
+  for (size_t j = 0; j < layout.size(); ++j)
+    if (j != i && near.overlaps(layout.box(j))) neighbours.push_back(j);
   for (int k = 0; k < global + local && cost > 0; ++k) {
-    Pose candidate = k < global ? RandomPose(layout, i) : NearbyPose(layout, i);
+    Pose candidate = k < global ? RandomPose(layout, i)
+                     : k % 2    ? AlignedPose(layout, i, neighbours)
+                                : NearbyPose(layout, i);
     double c = layout.WeightedCost(i, candidate, cost);
     if (c < cost) cost = c, best = candidate;
   }

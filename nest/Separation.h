@@ -35,7 +35,8 @@ class Separator {
   // Moves item i to the best pose found by sampling and descent under the current weights.
   void Move(Layout& layout, size_t i);
 
-  // Best pose for item i by sampling only; `global` draws anywhere, otherwise near the item.
+  // Best pose for item i by sampling only; `global` draws anywhere, `local` near the item, half of those against a
+  // neighbour.
   Pose Sampled(const Layout& layout, size_t i, int global, int local, double& cost);
   // Coordinate descent from a pose, halving the step when no neighbour is better.
   Pose Descended(const Layout& layout, size_t i, Pose pose, double& cost);
@@ -46,6 +47,8 @@ class Separator {
  private:
   Pose RandomPose(const Layout& layout, size_t i);
   Pose NearbyPose(const Layout& layout, size_t i);
+  // The item's box set against a side of one of the neighbours' boxes.
+  Pose AlignedPose(const Layout& layout, size_t i, const std::vector<size_t>& neighbours);
   // Where form f of item i keeps the box centre it has in `pose`: forms turn about the piece's
   // origin, which may lie far from the piece, so a turn in place must move the origin too.
   Point Recentred(const Layout& layout, size_t i, const Pose& pose, int f);

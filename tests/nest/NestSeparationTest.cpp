@@ -1,5 +1,5 @@
-// Tests of the separation's moves: an item turned in place keeps its place, however far from the piece's origin
-// the piece is drawn, and so finds a slot that only its other turn fits.
+// Tests of the separation's moves: an item turned in place keeps its place wherever the piece is drawn, and so finds
+// a slot only its other turn fits; samples near an item find the one place flush against a neighbour.
 #include "nest/Separation.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +39,26 @@ TEST(NestSeparation, TurnInPlaceFindsTheSlotOnlyTheOtherTurnFits) {
   EXPECT_NEAR(CentreOf(box).x, 3, 0.1);  // in the slot, not wherever the origin's turn would have put it
   EXPECT_GE(box.minY, 0);
   EXPECT_LE(box.maxY, 6);
+}
+
+TEST(NestSeparation, SamplesNearTheItemFindTheOnlyPlaceFlushAgainstANeighbour) {
+  // A unit square in a strip one unit wide and two long, beside a unit block: the only clear place is exactly
+  // against the block, which samples drawn at random about the item never hit.
+  NestRequest request;
+  request.stripWidth = 1;
+  request.pieces = {{"square", Rect(0, 0, 1, 1), 1, 0, {0}}};
+  request.obstacles = {{Rect(0, 0, 1, 1)}};
+  Problem problem = MakeProblem(request);
+  Layout layout(problem, 2);
+  std::vector<Pose> poses = layout.poses();
+  poses[0] = {0, {0.5, 0}};
+  layout.SetAll(poses);
+  ASSERT_TRUE(layout.collides(0));
+
+  std::mt19937_64 rng(1);
+  Separator separator(rng, {});
+  double cost;
+  Pose found = separator.Sampled(layout, 0, 0, 40, cost);
+  EXPECT_EQ(cost, 0);
+  EXPECT_EQ(found.at.x, 1);
 }

@@ -31,8 +31,8 @@ struct StripSearchOptions {
   double explorePart = 0.8;     // of the time, with large steps; the rest compresses
   double exploreStep = 0.02;    // first shortening, as a part of the length
   double exploreFloor = 0.001;
-  int exploreAttempts = 8;      // separations at one length, each from a disturbed earlier attempt
-  size_t poolSize = 6;          // the least overlapping attempts kept to start again from
+  int exploreAttempts = 8;      // separations at one length, the first from the shortened layout, then rebuilt
+  int rebuildSamples = 500;     // poses tried for each item put back in a rebuilt layout
   double compressStep = 0.005;  // largest shortening at the start of compression, falling to a tenth of it
   SeparationOptions separation{3, 200, 100, 50};
   SeparationOptions compression{2, 100, 100, 50};
@@ -58,8 +58,9 @@ class StripSearch {
   void Compress(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel);
   // The best feasible layout shortened to `length` by closing up the strip at a random place.
   void Shortened(Layout& layout, double length);
-  // Swaps two large items of different kinds, so that a stuck separation starts somewhere new.
-  void Disturb(Layout& layout);
+  // Takes every item out and puts them back one at a time at the current length (Recreate), so that a stuck
+  // separation starts from a new arrangement.
+  void Rebuild(Layout& layout);
   void Accept(Layout& layout, bool confirmed = false);
   // Starts a round: takes over the best layout of the other threads when it is shorter than this thread's own.
   bool Adopted();

@@ -84,7 +84,7 @@ void StripSearch::Rebuild(Layout& layout) {
 // disturbed, mostly falls back into the same arrangement and fails on the same overlaps; a rebuilt layout
 // holds the items in a new arrangement that already fits the length.
 void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
-  Separator separator(rng_, options_.separation);
+  Separator separator(rng_, options_.separation), rebuiltSeparator(rng_, options_.rebuilt);
   double step = options_.exploreStep;
   while (!Stopped(until, cancel)) {
     if (Adopted()) step = options_.exploreFloor * 4;
@@ -93,7 +93,7 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
     bool ok = false;
     for (int attempt = 0; attempt < options_.exploreAttempts && !ok && !Stopped(until, cancel); ++attempt) {
       if (attempt > 0) Rebuild(layout);
-      ok = separator.Separate(layout, until, cancel);
+      ok = (attempt > 0 ? rebuiltSeparator : separator).Separate(layout, until, cancel);
     }
     if (ok) Accept(layout);
     else step = std::max(options_.exploreFloor, step / 2);

@@ -35,6 +35,8 @@ struct StripSearchOptions {
   int rebuildSamples = 500;     // poses tried for each item put back in a rebuilt layout
   double compressStep = 0.005;  // largest shortening at the start of compression, falling to a tenth of it
   SeparationOptions separation{3, 200, 100, 50};
+  // One strike for a rebuilt layout: the time goes to further rebuilds rather than to one that did not separate at once.
+  SeparationOptions rebuilt{1, 200, 100, 50};
   SeparationOptions compression{2, 100, 100, 50};
   // An independent check of every shorter layout before it is kept: the search's own test allows contact within
   // rounding, and a layout the check refuses is never handed out.

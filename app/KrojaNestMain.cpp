@@ -23,7 +23,16 @@ void PrintProgress(const kroja::nest::Progress& progress) {
                100 * progress.bestDensity);
 }
 
-// With KROJA_NEST_STATS set (to anything but 0), how fast each search thread weighed candidate poses.
+// "exploring 24.0 s: 31 separations, 18 cleared (58 %), 540 sweeps each, 2.10 % shorter"
+void PrintPhase(const char* name, const kroja::nest::PhaseStats& phase) {
+  double tried = phase.separations > 0 ? double(phase.separations) : 1;
+  std::fprintf(stderr, "kroja-nest:   %s %.1f s: %llu separations, %llu cleared (%.0f %%), %.0f sweeps each, %.2f %% shorter\n",
+               name, phase.seconds, (unsigned long long)phase.separations, (unsigned long long)phase.separated,
+               100 * double(phase.separated) / tried, double(phase.sweeps) / tried, 100 * phase.shortened);
+}
+
+// With KROJA_NEST_STATS set (to anything but 0), how fast each search thread weighed candidate poses, and how its
+// search went.
 void PrintStats(const kroja::nest::NestResult& result) {
   const char* wanted = std::getenv("KROJA_NEST_STATS");
   if (!wanted || std::string(wanted) == "0" || std::string(wanted).empty()) return;
@@ -34,6 +43,10 @@ void PrintStats(const kroja::nest::NestResult& result) {
                  "kroja-nest: thread %zu: %llu evaluations (%.0f/s), %llu pair measures (%.0f/s), %.1f cpu s\n", t,
                  (unsigned long long)s.evaluations, double(s.evaluations) / cpu, (unsigned long long)s.pairMeasures,
                  double(s.pairMeasures) / cpu, s.cpuSeconds);
+    PrintPhase("exploring", s.exploring);
+    PrintPhase("compressing", s.compressing);
+    std::fprintf(stderr, "kroja-nest:   %d adoptions of another thread's layout, last shorter at %.1f s\n", s.adoptions,
+                 s.lastShortened);
   }
 }
 

@@ -122,11 +122,14 @@ NestResult Nest(const NestRequest& request, const NestOptions& options) {
     workers.emplace_back([&, t] {
       double cpuStart = ThreadCpuSeconds();
       EvaluationCounts countsStart = ThreadEvaluationCounts();
-      StripSearch(problem, options.seed * 0x9E3779B97F4A7C15ull + std::uint64_t(t), t, best, exchange, search)
-          .Run(start, deadline, options.cancel);
+      StripSearch strip(problem, options.seed * 0x9E3779B97F4A7C15ull + std::uint64_t(t), t, best, exchange, search);
+      strip.Run(start, deadline, options.cancel);
       const EvaluationCounts& counts = ThreadEvaluationCounts();
-      stats[size_t(t)] = {counts.costs - countsStart.costs, counts.pairs - countsStart.pairs,
-                          ThreadCpuSeconds() - cpuStart};
+      ThreadStats& mine = stats[size_t(t)];
+      mine = strip.stats();
+      mine.evaluations = counts.costs - countsStart.costs;
+      mine.pairMeasures = counts.pairs - countsStart.pairs;
+      mine.cpuSeconds = ThreadCpuSeconds() - cpuStart;
       exchange.Leave(t);
       --running;
     });

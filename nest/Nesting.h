@@ -74,11 +74,24 @@ struct Placement {
   double x = 0, y = 0;
 };
 
-// What one search thread did: how many candidate poses and pairs of pieces it weighed, in how much processor time.
+// What one search thread did in one of its phases (exploring with large steps, compressing with small ones).
+struct PhaseStats {
+  std::uint64_t separations = 0;  // attempts to clear every overlap at a shorter length
+  std::uint64_t separated = 0;    // of those, the ones that did
+  std::uint64_t sweeps = 0;       // of all those attempts: rounds of moving every colliding piece once
+  double seconds = 0;             // spent in the phase
+  double shortened = 0;           // how much shorter the thread's best layout got in the phase, as a part of it
+};
+
+// What one search thread did: how many candidate poses and pairs of pieces it weighed, in how much processor time,
+// and how its search went.
 struct ThreadStats {
   std::uint64_t evaluations = 0;   // weighted overlap costs of a candidate pose
   std::uint64_t pairMeasures = 0;  // overlap measures of two placed pieces, behind those costs and the moves
   double cpuSeconds = 0;           // of the thread
+  PhaseStats exploring, compressing;
+  int adoptions = 0;           // times the thread took over another thread's shorter layout
+  double lastShortened = 0;    // seconds from the start when the thread's best layout last got shorter
 };
 
 enum class NestStatus { ok, badInput };

@@ -97,6 +97,7 @@ void Separator::Move(Layout& layout, size_t i) {
 }
 
 bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::atomic<bool>* cancel) {
+  sweeps_ = 0;
   if (layout.feasible()) return true;
   layout.ResetWeights();
   std::vector<Pose> best = layout.poses();
@@ -114,6 +115,7 @@ bool Separator::Separate(Layout& layout, Clock::time_point deadline, const std::
       std::shuffle(order.begin(), order.end(), rng_);
       for (size_t i : order)
         if (layout.collides(i)) Move(layout, i);
+      ++sweeps_;
       if (layout.feasible()) return true;
       double overlap = layout.totalOverlap();
       if (overlap < bestOverlap) {

@@ -29,6 +29,8 @@ class Separator {
   // Moves items until none overlap (true) or the strikes run out or the deadline passes (false). The layout
   // ends in the least overlapping state met.
   bool Separate(Layout& layout, Clock::time_point deadline, const std::atomic<bool>* cancel);
+  // Sweeps (moves of every colliding item) the last Separate made.
+  int sweeps() const { return sweeps_; }
 
   // Moves item i to the best pose found by sampling and descent under the current weights.
   void Move(Layout& layout, size_t i);
@@ -51,6 +53,7 @@ class Separator {
 
   std::mt19937_64& rng_;
   SeparationOptions options_;
+  int sweeps_ = 0;
 };
 
 }  // namespace kroja::nest

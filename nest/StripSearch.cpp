@@ -26,13 +26,32 @@ double BestSoFar::length() const {
 }
 
 void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel) {
+  start_ = start;
   Layout layout = Constructed(problem_, rng_);
   Accept(layout, true);  // the first layout is the answer until a better one is confirmed
   auto exploreEnd = start + std::chrono::duration_cast<Clock::duration>((deadline - start) * options_.explorePart);
   roundLimit_ = int(options_.rounds * options_.explorePart);
-  Explore(layout, exploreEnd, cancel);
+  Timed(stats_.exploring, [&] { Explore(layout, exploreEnd, cancel); });
   roundLimit_ = options_.rounds;
-  Compress(layout, deadline, cancel);
+  Timed(stats_.compressing, [&] { Compress(layout, deadline, cancel); });
+}
+
+template <class Phase>
+void StripSearch::Timed(PhaseStats& phase, Phase&& run) {
+  auto from = Clock::now();
+  double length = length_;
+  run();
+  phase.seconds = std::chrono::duration<double>(Clock::now() - from).count();
+  phase.shortened = length > 0 ? 1 - length_ / length : 0;
+}
+
+bool StripSearch::Separated(Separator& separator, Layout& layout, PhaseStats& phase, Clock::time_point until,
+                            const std::atomic<bool>* cancel) {
+  bool ok = separator.Separate(layout, until, cancel);
+  ++phase.separations;
+  phase.separated += ok;
+  phase.sweeps += std::uint64_t(separator.sweeps());
+  return ok;
 }
 
 bool StripSearch::Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const {
@@ -51,12 +70,15 @@ bool StripSearch::Adopted() {
   std::vector<Pose> poses = feasible_;
   if (!exchange_.Share(thread_, ++round_, length, poses)) return false;
   feasible_ = poses, length_ = length;
+  ++stats_.adoptions;
+  stats_.lastShortened = std::chrono::duration<double>(Clock::now() - start_).count();
   return true;
 }
 
 void StripSearch::Accept(Layout& layout, bool confirmed) {
   if (!confirmed && options_.confirm && !options_.confirm(layout.UsedLength(), layout.poses())) return;
   feasible_ = layout.poses();
+  if (layout.UsedLength() < length_) stats_.lastShortened = std::chrono::duration<double>(Clock::now() - start_).count();
   length_ = layout.UsedLength();
   best_.Offer(length_, feasible_, thread_);
 }
@@ -93,7 +115,7 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
     bool ok = false;
     for (int attempt = 0; attempt < options_.exploreAttempts && !ok && !Stopped(until, cancel); ++attempt) {
       if (attempt > 0) Rebuild(layout);
-      ok = (attempt > 0 ? rebuiltSeparator : separator).Separate(layout, until, cancel);
+      ok = Separated(attempt > 0 ? rebuiltSeparator : separator, layout, stats_.exploring, until, cancel);
     }
     if (ok) Accept(layout);
     else step = std::max(options_.exploreFloor, step / 2);
@@ -111,7 +133,7 @@ void StripSearch::Compress(Layout& layout, Clock::time_point until, const std::a
     double most = options_.compressStep * (1 - 0.9 * std::min(progress, 1.0));
     double target = length_ * (1 - std::uniform_real_distribution<double>(0.1 * most, most)(rng_));
     Shortened(layout, target);
-    bool ok = separator.Separate(layout, until, cancel);
+    bool ok = Separated(separator, layout, stats_.compressing, until, cancel);
     if (ok) Accept(layout);
   }
 }

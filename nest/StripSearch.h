@@ -54,6 +54,9 @@ class StripSearch {
 
   // Builds the first solution, then improves it until the deadline or cancel.
   void Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel);
+  // How the search went: its separations per phase, adoptions, when it last got shorter (the counts of
+  // evaluations are the caller's).
+  const ThreadStats& stats() const { return stats_; }
 
  private:
   void Explore(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel);
@@ -64,6 +67,12 @@ class StripSearch {
   // separation starts from a new arrangement.
   void Rebuild(Layout& layout);
   void Accept(Layout& layout, bool confirmed = false);
+  // Separates and counts the attempt in the phase's stats.
+  bool Separated(Separator& separator, Layout& layout, PhaseStats& phase, Clock::time_point until,
+                 const std::atomic<bool>* cancel);
+  // Runs one phase, timing it and measuring how much shorter the best layout got.
+  template <class Phase>
+  void Timed(PhaseStats& phase, Phase&& run);
   // Starts a round: takes over the best layout of the other threads when it is shorter than this thread's own.
   bool Adopted();
   bool Stopped(Clock::time_point until, const std::atomic<bool>* cancel) const;
@@ -81,6 +90,8 @@ class StripSearch {
   StripSearchOptions options_;
   int round_ = 0;
   int roundLimit_ = 0;  // of the current phase, when rounds are counted
+  Clock::time_point start_;
+  ThreadStats stats_;
 };
 
 }  // namespace kroja::nest

@@ -44,7 +44,6 @@ void ZcDbDatabase::tellModified(const ZcDbObject* obj) const {
 ZcDbStub* ZcDbDatabase::newStub(const ZcDbHandle& handle) {
   m_stubs.emplace_back();
   ZcDbStub* s = &m_stubs.back();
-  s->database = this;
   s->handle = handle;
   m_byHandle.emplace(handle.value(), s);
   if (handle.value() > m_maxHandle) m_maxHandle = handle.value();
@@ -312,8 +311,8 @@ void ZcDbDatabase::swapContents(ZcDbDatabase& o) {
   std::swap(m_handseed, o.m_handseed);
   std::swap(m_maxHandle, o.m_maxHandle);
   std::swap(m_transientObjects, o.m_transientObjects);
-  for (ZcDbStub& s : m_stubs) s.database = this;
-  for (ZcDbStub& s : o.m_stubs) s.database = &o;
+  m_stubs.setOwner(this);
+  o.m_stubs.setOwner(&o);
   std::swap(m_blockTable, o.m_blockTable);
   std::swap(m_layerTable, o.m_layerTable);
   std::swap(m_textStyleTable, o.m_textStyleTable);

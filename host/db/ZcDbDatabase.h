@@ -29,18 +29,25 @@ class ZcDbDictionary;
 class ZcDbSymbolTable;
 class ZcDbDatabaseReactor;
 
-// The database's record of one object: the object itself once it exists (a placeholder has none yet: a
-// reference read from a file before its object).
-struct ZcDbStub {
-  ZcDbDatabase* database = nullptr;
-  ZcDbHandle handle;
-  std::unique_ptr<ZcDbObject> object;
-  bool transient = false;  // transient graphics: see zcdbSetTransient
-  // Copies of the object's own (kept by the object): a sweep over a drawing need not look at each object.
-  bool entity = false;
-  bool erased = false;
-  bool reactors = false;  // it has persistent reactors
+// What a sweep over a drawing asks of an object, kept beside its stub in a dense array of its chunk, so that the
+// sweep reads a byte an object: copies of the object's own (kept by the object) and the transient mark.
+struct ZcDbStubFlags {
+  bool entity : 1 = false;     // the object exists and is an entity
+  bool erased : 1 = false;
+  bool reactors : 1 = false;   // it has persistent reactors
+  bool transient : 1 = false;  // transient graphics: see zcdbSetTransient
 };
+
+// The database's record of one object: the object itself once it exists (a placeholder has none yet: a
+// reference read from a file before its object). Its database and flags are kept by its chunk of the store.
+struct ZcDbStub {
+  using Store = ZcDbChunkedStore<ZcDbStub, ZcDbStubFlags, ZcDbDatabase>;
+  std::unique_ptr<ZcDbObject> object;
+  ZcDbHandle handle;
+  ZcDbDatabase* database() const { return Store::ownerOf(this); }
+  ZcDbStubFlags& flags() const { return Store::tagOf(this); }
+};
+static_assert(sizeof(ZcDbStub) == 16 && sizeof(ZcDbStubFlags) == 1);
 
 class ZcDbDatabase {
  public:
@@ -210,7 +217,7 @@ class ZcDbDatabase {
   Zcad::ErrorStatus cloneInto(const ZcDbObjectIdArray& ids, const ZcDbObjectId& owner, ZcDbIdMapping& idMap,
                               ZcDb::DuplicateRecordCloning drc, bool acrossDatabases);
 
-  ZcDbChunkedStore<ZcDbStub> m_stubs;
+  ZcDbStub::Store m_stubs{this};
   std::unordered_map<uint64_t, ZcDbStub*> m_byHandle;
   ZcDbHandle m_handseed{1};
   uint64_t m_maxHandle = 0;  // the largest handle in use (the seed stays above it)

@@ -23,19 +23,20 @@ ZcDbObject::~ZcDbObject() = default;
 void ZcDbObject::attachStub(ZcDbStub* stub) {
   m_stub = stub;
   if (!stub) return;
-  stub->entity = isKindOf(ZcDbEntity::desc());
+  stub->flags().entity = isKindOf(ZcDbEntity::desc());
   mirrorToStub();
 }
 
 void ZcDbObject::mirrorToStub() {
   if (!m_stub) return;
-  m_stub->erased = m_state.erased;
-  m_stub->reactors = !m_state.reactors.isEmpty();
+  ZcDbStubFlags& flags = m_stub->flags();
+  flags.erased = m_state.erased;
+  flags.reactors = !m_state.reactors.isEmpty();
 }
 
 ZcDbHandle ZcDbObject::handle() const { return m_stub ? m_stub->handle : ZcDbHandle(); }
 
-ZcDbDatabase* ZcDbObject::database() const { return m_stub ? m_stub->database : nullptr; }
+ZcDbDatabase* ZcDbObject::database() const { return m_stub ? m_stub->database() : nullptr; }
 
 Zcad::ErrorStatus ZcDbObject::setOwnerId(const ZcDbObjectId& owner) {
   assertWriteEnabled();
@@ -114,14 +115,14 @@ Zcad::ErrorStatus ZcDbObject::downgradeOpen() {
 void ZcDbObject::assertWriteEnabled() {
   if (!m_stub) return;  // not in a database yet: the creator changes it freely
   ZCDB_ASSERT(m_writeOpen);
-  m_stub->database->undoJournal().recordChange(m_stub);
+  m_stub->database()->undoJournal().recordChange(m_stub);
   m_changedInOpen = true;
 }
 
 void ZcDbObject::reportChange() {
   if (!m_changedInOpen) return;
   m_changedInOpen = false;
-  m_stub->database->noteObjectModified(this);
+  m_stub->database()->noteObjectModified(this);
 }
 
 void ZcDbObject::changedByDatabase() {
@@ -254,14 +255,14 @@ std::vector<std::wstring> ZcDbObject::xDataApplications() const {
 }
 
 void ZcDbObject::setOwnerByDatabase(const ZcDbObjectId& owner) {
-  if (m_stub) m_stub->database->undoJournal().recordChange(m_stub);
+  if (m_stub) m_stub->database()->undoJournal().recordChange(m_stub);
   m_state.owner = owner;
   changedByDatabase();
 }
 
 void ZcDbObject::setReactorByDatabase(const ZcDbObjectId& reactor, bool present) {
   if (present == m_state.reactors.contains(reactor)) return;
-  if (m_stub) m_stub->database->undoJournal().recordChange(m_stub);
+  if (m_stub) m_stub->database()->undoJournal().recordChange(m_stub);
   if (present) m_state.reactors.append(reactor);
   else m_state.reactors.remove(reactor);
   mirrorToStub();

@@ -8,22 +8,22 @@ const ZcDbObjectId ZcDbObjectId::kNull;
 
 bool ZcDbObjectId::isValid() const { return m_stub && m_stub->object; }
 
-bool ZcDbObjectId::isErased() const { return isValid() && m_stub->erased; }
+bool ZcDbObjectId::isErased() const { return isValid() && m_stub->flags().erased; }
 
-bool ZcDbObjectId::isTransient() const { return isValid() && m_stub->transient; }
+bool ZcDbObjectId::isTransient() const { return isValid() && m_stub->flags().transient; }
 
 Zcad::ErrorStatus zcdbSetTransient(const ZcDbObjectId& id, bool transient) {
   if (id.isNull()) return Zcad::eNullObjectId;
   if (!id.isValid()) return Zcad::eInvalidObjectId;
-  ZcDbStub* stub = id.stub();
-  if (stub->transient != transient && stub->database) stub->database->countTransient(transient);
-  stub->transient = transient;
+  ZcDbStubFlags& flags = id.stub()->flags();
+  if (flags.transient != transient) id.database()->countTransient(transient);
+  flags.transient = transient;
   return Zcad::eOk;
 }
 
 ZcDbHandle ZcDbObjectId::handle() const { return m_stub ? m_stub->handle : ZcDbHandle(); }
 
-ZcDbDatabase* ZcDbObjectId::database() const { return m_stub ? m_stub->database : nullptr; }
+ZcDbDatabase* ZcDbObjectId::database() const { return m_stub ? m_stub->database() : nullptr; }
 
 ZcRxClass* ZcDbObjectId::objectClass() const { return isValid() ? m_stub->object->isA() : nullptr; }
 

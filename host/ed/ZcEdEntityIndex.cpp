@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
@@ -73,8 +74,9 @@ double segmentDistance(const ZcGePoint3d& a, const ZcGePoint3d& b, double x, dou
   return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
 }
 
-// Least significant digit first, eleven bits a pass, as many passes as the largest order needs: a window that
-// finds twice as much costs twice as much to put in order. Few items are sorted by comparison.
+// Least significant digit first, eleven bits a pass, as many passes as the largest order needs, the counts of
+// every pass taken in one read: a window that finds twice as much costs twice as much to put in order. Few
+// items are sorted by comparison.
 void sortByOrder(std::vector<ZcEdIndexed>& items) {
   using Hit = ZcEdIndexed;
   if (items.size() < 256) {
@@ -83,13 +85,19 @@ void sortByOrder(std::vector<ZcEdIndexed>& items) {
   }
   uint64_t largest = 0;
   for (const auto& it : items) largest = std::max<uint64_t>(largest, it.order);
-  std::vector<Hit> spare(items.size());
   constexpr int kBits = 11;
   constexpr size_t kDigits = size_t(1) << kBits;
-  for (int shift = 0; shift < 64 && (largest >> shift) != 0; shift += kBits) {
-    std::vector<size_t> start(kDigits + 1, 0);
-    for (const auto& it : items) ++start[((it.order >> shift) & (kDigits - 1)) + 1];
-    for (size_t d = 0; d < kDigits; ++d) start[d + 1] += start[d];
+  int passes = 0;
+  while (passes * kBits < 64 && (largest >> (passes * kBits)) != 0) ++passes;
+  std::vector<size_t> starts(static_cast<size_t>(passes) * kDigits, 0);
+  for (const auto& it : items)
+    for (int p = 0; p < passes; ++p) ++starts[p * kDigits + ((it.order >> (p * kBits)) & (kDigits - 1))];
+  std::vector<Hit> spare(items.size());
+  for (int p = 0; p < passes; ++p) {
+    size_t* start = &starts[p * kDigits];
+    size_t sum = 0;
+    for (size_t d = 0; d < kDigits; ++d) sum += std::exchange(start[d], sum);
+    const int shift = p * kBits;
     for (const auto& it : items) spare[start[(it.order >> shift) & (kDigits - 1)]++] = it;
     items.swap(spare);
   }
@@ -215,9 +223,8 @@ std::vector<ZcEdIndexed> ZcEdEntityIndex::boxesIn(const ZcEdBox& window) {
   // transient graphics can be among the finds, and only while the drawing has any are the stubs read.
   if (!db_ || !db_->hasTransientObjects()) return found;
   found.erase(std::remove_if(found.begin(), found.end(),
-                             [](const ZcEdIndexed& f) {  // what isValid and isTransient ask, inline
-                               const auto* stub = reinterpret_cast<const ZcDbStub*>(f.key);
-                               return !stub || !stub->object || stub->transient;
+                             [](const ZcEdIndexed& f) {  // an indexed entity has its object
+                               return reinterpret_cast<const ZcDbStub*>(f.key)->flags().transient;
                              }),
               found.end());
   return found;
@@ -248,11 +255,13 @@ void ZcEdEntityIndex::everything(std::vector<ZcDbObjectId>& out, std::vector<siz
   const int n = ids->length();
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    // What entityOf asks, from the stub alone: the objects of a big drawing are not in the caches, the stubs
-    // lie one after the other.
+    // What entityOf asks, from the stub's flags alone: the objects of a big drawing are not in the caches, and
+    // the flags of the stubs made one after the other lie in one array.
     const ZcDbStub* stub = (*ids)[i].stub();
-    if (!stub || !stub->object || stub->transient || stub->erased || !stub->entity) continue;
-    if (stub->reactors) marked.push_back(out.size());
+    if (!stub) continue;
+    const ZcDbStubFlags flags = stub->flags();
+    if (!flags.entity || flags.erased || flags.transient) continue;
+    if (flags.reactors) marked.push_back(out.size());
     out.push_back((*ids)[i]);
   }
 }

@@ -36,13 +36,30 @@ using PickPoint = Set::PickPoint;
 struct Sets {
   std::map<int64_t, Set> live;
   int64_t next = 1;
-  std::vector<ZcDbObjectId> previous;  // the members of the last set made, for "P"
+  // The members of the last set made, for "P": read from that set while it stays as it was made, and kept
+  // aside only before it changes or goes (a set of the whole drawing is not copied for this).
+  int64_t previousSet = 0;
+  std::vector<ZcDbObjectId> previous;
   Set pickFirst;  // the pick-first selection
 };
 
 Sets& sets() {
   static Sets s;
   return s;
+}
+
+const std::vector<ZcDbObjectId>& previousIds() {
+  const Sets& s = sets();
+  return s.previousSet ? s.live.at(s.previousSet).ids() : s.previous;
+}
+
+// Set `n` is about to change or go: if it holds the previous members, they are kept aside first.
+void keepPrevious(int64_t n, bool going) {
+  Sets& s = sets();
+  if (n != s.previousSet) return;
+  Set& set = s.live.at(n);
+  s.previous = going ? set.takeIds() : set.ids();
+  s.previousSet = 0;
 }
 
 Set* setOf(const ads_name ss) {
@@ -76,14 +93,22 @@ class Builder {
     if (groups_) added += addGroupsOf(ent, method);
     return added;
   }
-  // What a window found, the filter passed already. Only an entity with persistent reactors can bring a group
-  // along: the others are not looked at.
-  int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method) {
+  // What a window found that `takes` keeps. Only an entity with persistent reactors can bring a group along:
+  // the others are not looked at.
+  template <class Takes>
+  int addFound(const std::vector<ZcEdIndexed>& found, ZcEdSelMethod method, const Takes& takes) {
     bool distinct = startDistinct(found.size());
     int n = 0;
     for (const ZcEdIndexed& f : found) {
+      if (!takes(f)) continue;
       const ZcDbObjectId id = zcedIndexedId(f);
-      n += addDistinct(id, groups_ && f.marked ? entityOf(id) : nullptr, method, distinct);
+      const bool mayBring = groups_ && f.marked;
+      if (distinct && !mayBring) {  // most of a big window: straight into the list
+        set_.addNew(Member{id, method});
+        ++n;
+        continue;
+      }
+      n += addDistinct(id, mayBring ? entityOf(id) : nullptr, method, distinct);
     }
     return n;
   }
@@ -147,32 +172,23 @@ class Builder {
   Set set_;
 };
 
-// The filter is asked before the geometry: what it refuses (often a large outline around everything, when
-// the filter wants block references) costs no curve sampling. The index tells which boxes lie inside the
-// window: such an entity is taken without a look at its geometry, and with an empty filter without a look at
-// the entity at all.
-std::vector<ZcEdIndexed> crossing(const ZcEdBox& w, const ZcEdSelFilter& filter) {
-  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
+// A window or crossing selection: what the index found, taken as it is read. The filter is asked before the
+// geometry: what it refuses (often a large outline around everything, when the filter wants block references)
+// costs no curve sampling. The index tells which boxes lie inside the window: such an entity is taken without a
+// look at its geometry, and with an empty filter without a look at the entity at all.
+int addBox(Builder& b, const ZcEdBox& w, bool crossingMode) {
+  const std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
+  const ZcEdSelFilter& filter = b.filter();
   const bool all = filter.acceptsAll();
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [&](const ZcEdIndexed& f) {
-                               if (all && f.inside) return false;
-                               const ZcDbEntity* ent = entityOf(zcedIndexedId(f));
-                               return !filter.accepts(ent) || (!f.inside && !zcedEntityCrosses(ent, w));
-                             }),
-              found.end());
-  return found;
-}
-
-std::vector<ZcEdIndexed> window(const ZcEdBox& w, const ZcEdSelFilter& filter) {
-  std::vector<ZcEdIndexed> found = ZcEdEntityIndex::of(drawing()).boxesIn(w);
-  const bool all = filter.acceptsAll();
-  found.erase(std::remove_if(found.begin(), found.end(),
-                             [&](const ZcEdIndexed& f) {
-                               return !f.inside || (!all && !filter.accepts(entityOf(zcedIndexedId(f))));
-                             }),
-              found.end());
-  return found;
+  if (crossingMode)
+    return b.addFound(found, kSelCrossing, [&](const ZcEdIndexed& f) {
+      if (all && f.inside) return true;
+      const ZcDbEntity* ent = entityOf(zcedIndexedId(f));
+      return filter.accepts(ent) && (f.inside || zcedEntityCrosses(ent, w));
+    });
+  return b.addFound(found, kSelWindow, [&](const ZcEdIndexed& f) {
+    return f.inside && (all || filter.accepts(entityOf(zcedIndexedId(f))));
+  });
 }
 
 // Every entity the builder's filter passes, in drawing order.
@@ -218,8 +234,7 @@ int windowAction(Builder& b, bool crossingMode, std::wstring_view rest) {
     if (zcedGetPoint(nullptr, L"\nSpecify first corner: ", p1) != RTNORM) return -2;
     if (zcedGetCorner(p1, L"\nSpecify opposite corner: ", p2) != RTNORM) return -2;
   }
-  ZcEdBox w = boxOf(p1, p2);
-  return b.addFound(crossingMode ? crossing(w, b.filter()) : window(w, b.filter()), crossingMode ? kSelCrossing : kSelWindow);
+  return addBox(b, boxOf(p1, p2), crossingMode);
 }
 
 // A pick on nothing starts a window to the opposite corner: rightwards a window, leftwards crossing.
@@ -228,9 +243,7 @@ int pickAction(Builder& b, const ads_point p) {
   if (!id.isNull()) return b.add(id, kSelPick, p);
   ads_point q;
   if (zcedGetCorner(p, L"\nSpecify opposite corner: ", q) != RTNORM) return -2;
-  ZcEdBox w = boxOf(p, q);
-  bool cross = q[0] < p[0];
-  return b.addFound(cross ? crossing(w, b.filter()) : window(w, b.filter()), cross ? kSelCrossing : kSelWindow);
+  return addBox(b, boxOf(p, q), /*crossingMode=*/q[0] < p[0]);
 }
 
 std::wstring upperWord(std::wstring_view s) {
@@ -250,7 +263,7 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   if (word == L"L") return index.last().isNull() ? 0 : b.add(index.last(), kSelNonSpecific);
   if (word == L"P") {
     int n = 0;
-    for (const ZcDbObjectId& id : sets().previous) n += b.add(id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : previousIds()) n += b.add(id, kSelNonSpecific);
     return n;
   }
   ZcDbObjectId id;
@@ -264,15 +277,28 @@ int selectionAction(Builder& b, std::wstring_view answer) {
   return -1;
 }
 
-// The "Select objects:" loop; `single` ends after the first action that selected something.
+// An answer whose last word is "R" (a shift+click in the browser) takes what it finds out of the set;
+// the word is dropped from the answer.
+bool endsInRemove(std::wstring_view& answer) {
+  const size_t space = answer.find_last_of(L' ');
+  if (space == std::wstring_view::npos) return false;
+  const std::wstring last = upperWord(answer.substr(space + 1));
+  if (last != L"R" && last != L"REMOVE") return false;
+  answer = zcedTrim(answer.substr(0, space));
+  return true;
+}
+
+// The "Select objects:" loop; `single` ends after the first action that selected something. "R" turns it to
+// "Remove objects:", where what is found leaves the set, and "A" back.
 int interactive(Builder& b, bool single) {
   ZcEdInputRequestScope asking(ZcEdInputKind::kSelection, [&b](std::vector<ZcDbObjectId>& ids) {
     ids.insert(ids.end(), b.members().ids().begin(), b.members().ids().end());
   });
   int total = 0;
+  bool removing = false;
   for (;;) {
     std::wstring line;
-    if (!zcedReadLine(L"\nSelect objects: ", line) || zcedIsCancel(line)) {
+    if (!zcedReadLine(removing ? L"\nRemove objects: " : L"\nSelect objects: ", line) || zcedIsCancel(line)) {
       zcedClearPendingInput();
       return RTCAN;
     }
@@ -280,10 +306,23 @@ int interactive(Builder& b, bool single) {
     const bool shown = zcedLastAnswerShown();
     std::wstring_view answer = zcedTrim(line);
     if (answer.empty()) return RTNORM;
-    int n = selectionAction(b, answer);
+    const std::wstring word = upperWord(answer);
+    if (word == L"R" || word == L"REMOVE" || word == L"A" || word == L"ADD") {
+      removing = word[0] == L'R';
+      continue;
+    }
+    const bool takeOut = endsInRemove(answer) || removing;
+    Builder found(b.filter());
+    int n = selectionAction(takeOut ? found : b, answer);
     if (n == -2) return RTCAN;
     if (n == -1) {
       zcedWrite(L"\n*Invalid selection*");
+      continue;
+    }
+    if (takeOut) {
+      const int gone = static_cast<int>(b.members().removeAll(found.members().ids()));
+      total -= gone;
+      if (shown) zcutPrintf(L"\n%d found, %d removed, %d total", n, gone, total);
       continue;
     }
     total += n;
@@ -295,8 +334,9 @@ int interactive(Builder& b, bool single) {
 
 int finish(Builder& b, ads_name ss) {
   if (b.members().empty()) return RTERROR;
-  sets().previous = b.members().ids();
   nameNewSet(std::move(b.members()), ss);
+  sets().previous = {};
+  sets().previousSet = ss[0];
   return RTNORM;
 }
 
@@ -343,11 +383,10 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
   else if (m == L"L") {
     if (!index.last().isNull()) b.add(index.last(), kSelNonSpecific);
   } else if (m == L"P") {
-    for (const ZcDbObjectId& id : sets().previous) b.add(id, kSelNonSpecific);
+    for (const ZcDbObjectId& id : previousIds()) b.add(id, kSelNonSpecific);
   } else if (m == L"C" || m == L"W") {
     if (!a || !c) return RTERROR;
-    ZcEdBox w = boxOf(a, c);
-    b.addFound(m == L"C" ? crossing(w, b.filter()) : window(w, b.filter()), m == L"C" ? kSelCrossing : kSelWindow);
+    addBox(b, boxOf(a, c), /*crossingMode=*/m == L"C");
   } else {
     return RTERROR;
   }
@@ -357,6 +396,7 @@ int zcedSSGet(const wchar_t* mode, const void* pt1, const void* pt2, const resbu
 
 int zcedSSFree(const ads_name ss) {
   if (!setOf(ss)) return RTERROR;
+  keepPrevious(ss[0], /*going=*/true);
   sets().live.erase(ss[0]);
   return RTNORM;
 }
@@ -407,7 +447,10 @@ int zcedSSAdd(const ads_name entity, const ads_name ss, ads_name result) {
   ZcDbObjectId id;
   if (entity && (zcdbGetObjectId(id, entity) != Zcad::eOk || !entityOf(id))) return RTERROR;
   if (existing) {  // adding to an existing set changes it in place, as the host does
-    if (entity) existing->add(Member{id});
+    if (entity) {
+      keepPrevious(ss[0], /*going=*/false);
+      existing->add(Member{id});
+    }
     result[0] = ss[0];
     result[1] = ss[1];
     return RTNORM;
@@ -422,6 +465,7 @@ int zcedSSDel(const ads_name entity, const ads_name ss) {
   Set* s = setOf(ss);
   ZcDbObjectId id;
   if (!s || !entity || zcdbGetObjectId(id, entity) != Zcad::eOk) return RTERROR;
+  if (s->contains(id)) keepPrevious(ss[0], /*going=*/false);
   return s->remove(id) ? RTNORM : RTERROR;
 }
 
@@ -487,16 +531,13 @@ bool zcedPickFirstAnswer(std::wstring_view line) {
   const ZcEdSelFilter everything(nullptr);
   Builder b(everything);
   if (words.size() == 1 && pickAction(b, p1) == -2) return true;  // the opposite corner cancelled
-  if (words.size() == 2) {
-    const bool cross = p2[0] < p1[0];
-    const ZcEdBox w = boxOf(p1, p2);
-    b.addFound(cross ? crossing(w, everything) : window(w, everything), cross ? kSelCrossing : kSelWindow);
-  }
+  if (words.size() == 2) addBox(b, boxOf(p1, p2), /*crossingMode=*/p2[0] < p1[0]);
   Set& pickFirst = sets().pickFirst;
-  for (const Member& m : b.members()) {
-    if (remove) pickFirst.remove(m.id);
-    else pickFirst.add(m);
+  if (remove) {
+    pickFirst.removeAll(b.members().ids());
+    return true;
   }
+  for (const Member& m : b.members()) pickFirst.add(m);
   return true;
 }
 

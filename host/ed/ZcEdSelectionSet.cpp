@@ -11,6 +11,31 @@ bool ZcEdSelectionSet::add(const ZcEdSelMember& m, const ads_point pick) {
   return true;
 }
 
+size_t ZcEdSelectionSet::removeAll(const std::vector<ZcDbObjectId>& ids) {
+  std::unordered_set<ZcDbObjectId> going;
+  for (const ZcDbObjectId& id : ids)
+    if (contains(id)) going.insert(id);
+  if (going.empty()) return 0;
+  std::vector<ZcDbObjectId> keptIds;
+  std::vector<Run> keptRuns;
+  keptIds.reserve(ids_.size() - going.size());
+  size_t run = 0;
+  for (size_t i = 0; i < ids_.size(); ++i) {
+    while (run + 1 < runs_.size() && runs_[run + 1].start <= i) ++run;
+    if (going.count(ids_[i])) {
+      index_.erase(ids_[i]);
+      picks_.erase(ids_[i]);
+      continue;
+    }
+    const ZcEdSelMethod method = runs_[run].method;
+    if (keptRuns.empty() || keptRuns.back().method != method) keptRuns.push_back({keptIds.size(), method});
+    keptIds.push_back(ids_[i]);
+  }
+  ids_ = std::move(keptIds);
+  runs_ = std::move(keptRuns);
+  return going.size();
+}
+
 bool ZcEdSelectionSet::remove(const ZcDbObjectId& id) {
   if (index().erase(id) == 0) return false;
   const size_t gone = static_cast<size_t>(std::find(ids_.begin(), ids_.end(), id) - ids_.begin());
@@ -46,6 +71,12 @@ void ZcEdSelectionSet::adoptDistinct(std::vector<ZcDbObjectId>&& ids, ZcEdSelMet
   ids_ = std::move(ids);
   if (!ids_.empty()) runs_.push_back({0, method});
   indexed_ = false;
+}
+
+std::vector<ZcDbObjectId> ZcEdSelectionSet::takeIds() {
+  std::vector<ZcDbObjectId> ids = std::move(ids_);
+  clear();
+  return ids;
 }
 
 const ZcEdSelectionSet::PickPoint* ZcEdSelectionSet::pickOf(const ZcDbObjectId& id) const {

@@ -47,11 +47,15 @@ class ZcEdSelectionSet {
     if (indexed_) index_.insert(m.id);
   }
   bool remove(const ZcDbObjectId& id);
+  // Takes out every member among `ids` in one pass over the set; answers how many went.
+  size_t removeAll(const std::vector<ZcDbObjectId>& ids);
   void clear();
   // The hash is left for later: the members to come are distinct.
   void reserveForNew(size_t n);
   // An empty set takes distinct entities as they are.
   void adoptDistinct(std::vector<ZcDbObjectId>&& ids, ZcEdSelMethod method);
+  // Empties the set, answering its ids without a copy.
+  std::vector<ZcDbObjectId> takeIds();
   const PickPoint* pickOf(const ZcDbObjectId& id) const;
 
   size_t size() const { return ids_.size(); }

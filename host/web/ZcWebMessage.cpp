@@ -89,8 +89,9 @@ std::vector<std::wstring> clickLines(const ZcWebEvent& e, ZcEdInputKind kind, co
       if (snap) snap(x, y);
       return {pointText(x, y)};
     case ZcEdInputKind::kEntity:
-    case ZcEdInputKind::kSelection:
       return {pointText(x, y)};
+    case ZcEdInputKind::kSelection:  // shift takes what the pick finds out of the set
+      return {pointText(x, y) + (e.shift ? L" R" : L"")};
     case ZcEdInputKind::kTracking:
       return {L"pick " + pointText(x, y)};
     case ZcEdInputKind::kCommand:  // into the pick-first set; shift takes the entity out of it
@@ -123,7 +124,7 @@ bool zcwebParseMessage(std::string_view text, ZcWebEvent& event, std::string& er
   if (type == L"box") {
     event.kind = ZcWebEvent::Kind::kBox;
     return check.number("x1", event.x1) && check.number("y1", event.y1) && check.number("x2", event.x2) &&
-           check.number("y2", event.y2);
+           check.number("y2", event.y2) && check.optionalFlag("shift", event.shift);
   }
   if (type == L"view") {
     event.kind = ZcWebEvent::Kind::kView;
@@ -163,10 +164,14 @@ std::vector<std::wstring> zcwebAnswerLines(const ZcWebEvent& e, ZcEdInputKind ki
     case K::kPoint:
       return clickLines(e, kind, snap);
     case K::kBox:
-      // At the Command: prompt the box goes into the pick-first set, its direction saying window or crossing.
-      if (kind == ZcEdInputKind::kCommand) return {pointText(e.x1, e.y1) + L" " + pointText(e.x2, e.y2)};
+    {
+      // At the Command: prompt the box goes into the pick-first set, its direction saying window or crossing;
+      // with shift held, what it finds leaves the set.
+      const std::wstring corners = pointText(e.x1, e.y1) + L" " + pointText(e.x2, e.y2), out = e.shift ? L" R" : L"";
+      if (kind == ZcEdInputKind::kCommand) return {corners + out};
       if (kind != ZcEdInputKind::kSelection) return {};
-      return {(e.x2 >= e.x1 ? L"W " : L"C ") + pointText(e.x1, e.y1) + L" " + pointText(e.x2, e.y2)};
+      return {(e.x2 >= e.x1 ? L"W " : L"C ") + corners + out};
+    }
     case K::kMove:
       if (kind != ZcEdInputKind::kTracking) return {};
       return {L"move " + pointText(e.x1, e.y1)};

@@ -26,7 +26,7 @@ struct ZcWebEvent {
   Kind kind = Kind::kHello;
   std::wstring text;  // kLine, kKey (the key's name), kDialog (the action line), kMenu (the item's id),
                       // kComplete (the name typed so far)
-  bool shift = false;  // kPoint
+  bool shift = false;  // kPoint, kBox
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // kPoint, kMove, kHover, kView (x1, y1 and x2 the height), kBox
 };
 

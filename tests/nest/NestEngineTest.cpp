@@ -115,5 +115,14 @@ TEST(NestEngine, CountedRoundsOnTwoThreadsGiveTheSameLayoutEveryRun) {
       EXPECT_TRUE(a.piece == b.piece && a.copy == b.copy && a.rotation == b.rotation && a.x == b.x && a.y == b.y)
           << "placement " << k << " differs on run " << run;
     }
+    // So does the work behind it, which is what lets two builds' counts be compared.
+    ASSERT_EQ(again.threadStats.size(), 2u);
+    for (size_t t = 0; t < 2; ++t) {
+      const ThreadStats &a = first.threadStats[t], &b = again.threadStats[t];
+      EXPECT_EQ(a.evaluations, b.evaluations) << "thread " << t;
+      EXPECT_EQ(a.exploring.sweeps + a.compressing.sweeps, b.exploring.sweeps + b.compressing.sweeps) << "thread " << t;
+      EXPECT_GT(a.exploring.separations, 0u) << "thread " << t;
+      EXPECT_EQ(a.compressing.separated, b.compressing.separated) << "thread " << t;
+    }
   }
 }

@@ -1,5 +1,5 @@
 // browser-dialog.test.js: the drawing browser of the notch dialog — its items with their previews drawn
-// from the image list, one picked by a click, the dialog ended by its button.
+// from the image list, one picked by a click, the dialog moved by its caption and ended by its button.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -26,8 +26,19 @@ test('the notch templates are chosen by their pictures', {timeout: 60000}, async
     return dark > 10 && light > dark;
   }));
   assert.deepStrictEqual(ink, [true, true, true]);
+  // Dragged by its caption the dialog moves, and stays there when the pick redraws it.
+  const where = () => page.locator('[data-dialog="8027"]').boundingBox();
+  const before = await where();
+  const caption = await page.locator('[data-dialog="8027"] .caption').boundingBox();
+  await page.mouse.move(caption.x + 40, caption.y + 10);
+  await page.mouse.down();
+  await page.mouse.move(caption.x - 160, caption.y - 90, {steps: 5});
+  await page.mouse.up();
+  const moved = await where();
+  assert.deepStrictEqual([Math.round(moved.x - before.x), Math.round(moved.y - before.y)], [-200, -100]);
   await items.nth(1).click();
   await page.waitForFunction(() => window.kroja.state().dialog.controls.find(c => c.id === 8025).selected[0] === 1);
+  assert.deepStrictEqual(await where(), moved);
   await page.click('[data-dialog="8027"] button[data-control="2"]');
   await h.waitKind(page, 'command');
   assert.strictEqual(await page.locator('[data-dialog]').count(), 0);

@@ -1,6 +1,6 @@
 // pickfirst.test.js: the selection made at the Command: prompt — a crossing drag, shown highlighted and dropped
 // by Escape; a click on nothing and the opposite corner; clicks (shift+click takes one out) taken by ERASE typed
-// next — and Tab completing a command name in the command line.
+// next; shift+click and shift+drag taking entities out at "Select objects:" — and Tab completing a command name.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -64,6 +64,30 @@ test('selection at the Command: prompt and Tab completion', {timeout: 60000}, as
   await h.waitKind(page, 'command');
   assert.strictEqual(await selected(page), 0);
   assert.doesNotMatch(await page.textContent('#transcript'), /Select objects/);
+
+  // At ERASE's "Select objects:" shift takes out: a shift+click one line, a shift+drag crossing the other.
+  const said = text => page.waitForFunction(t => document.getElementById('transcript').textContent.includes(t), text);
+  await h.command(page, 'U');
+  await page.waitForFunction(() => window.kroja.entityCount() === 2);
+  await h.command(page, 'ERASE');
+  await h.waitPrompt(page, /Select objects/);
+  await h.dragWorld(page, [70, 54], [30, -4]);
+  await said('2 found, 2 total');
+  await page.keyboard.down('Shift');
+  await h.clickWorld(page, 50, 50);
+  await said('1 found, 1 removed, 1 total');
+  await h.dragWorld(page, [70, 4], [30, -4]);
+  await page.keyboard.up('Shift');
+  await said('1 found, 1 removed, 0 total');
+  await h.clickWorld(page, 50, 50);
+  await said('1 found, 1 total');
+  await h.command(page, '');
+  await page.waitForFunction(() => window.kroja.entityCount() === 1);
+  await h.waitKind(page, 'command');
+  await h.clickWorld(page, 50, 0);  // the line left is the one taken out last
+  await page.waitForFunction(() => window.kroja.state().selected.length === 1);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.kroja.state().selected.length === 0);
 
   // Tab completes the name typed so far; Tab again steps through the names that begin so, and round.
   await page.fill('#command-input', 'spl');

@@ -8,6 +8,7 @@ export class Dialogs {
     this.root = root;
     this.send = send;
     this.shown = null;  // the dialog's JSON as last drawn
+    this.moved = new Map();  // dialog id -> [dx, dy] from the centre, kept while it stays open
   }
 
   action(line) { this.send({type: 'dialog', action: line}); }
@@ -32,8 +33,12 @@ export class Dialogs {
                    active.value !== active.dataset.original ? {value: active.value, caret: active.selectionStart} : null;
     this.shown = json;
     this.root.textContent = '';
-    if (!dialog) return;
+    if (!dialog) {
+      this.moved.clear();
+      return;
+    }
     const box = this.build(dialog);
+    this.movable(box, dialog.id);
     this.root.append(box);
     const client = box.querySelector('.client');
     const again = focusId && client.querySelector(`input[data-control="${focusId}"], [data-control="${focusId}"] input, [data-control="${focusId}"]`);
@@ -44,6 +49,30 @@ export class Dialogs {
         again.setSelectionRange(typing.caret, typing.caret);
       }
     }
+  }
+
+  // Dragged by its caption, the dialog moves out of the way of the drawing; a redraw keeps it where it went.
+  movable(box, id) {
+    const caption = box.querySelector('.caption');
+    const place = ([dx, dy]) => { box.style.transform = `translate(${dx}px, ${dy}px)`; };
+    if (this.moved.has(id)) place(this.moved.get(id));
+    caption.addEventListener('pointerdown', e => {
+      if (e.button !== 0) return;
+      caption.setPointerCapture(e.pointerId);
+      const [x0, y0] = this.moved.get(id) || [0, 0], start = [e.clientX, e.clientY];
+      const follow = m => {
+        const at = [x0 + m.clientX - start[0], y0 + m.clientY - start[1]];
+        this.moved.set(id, at);
+        place(at);
+      };
+      const end = () => {
+        caption.removeEventListener('pointermove', follow);
+        caption.removeEventListener('pointerup', end);
+      };
+      caption.addEventListener('pointermove', follow);
+      caption.addEventListener('pointerup', end);
+      e.preventDefault();
+    });
   }
 
   build(dialog) {

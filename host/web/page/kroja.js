@@ -167,7 +167,8 @@ function updateBand() {
 
 canvas.addEventListener('pointerdown', e => {
   canvas.setPointerCapture(e.pointerId);
-  // Shift held: at the Command: prompt a click takes an entity out of the selection and a drag pans.
+  // Shift held: a click takes an entity out of the selection; at the Command: prompt a drag pans, at a
+  // selection prompt it takes what its window finds out.
   const pan = e.button === 1 || (e.button === 0 && e.shiftKey && state.kind !== 'selection');
   press = {x: e.clientX, y: e.clientY, button: e.button, dragging: false, pan, shift: e.shiftKey};
   e.preventDefault();
@@ -215,7 +216,7 @@ canvas.addEventListener('pointerup', e => {
   if (p.dragging && !p.pan) {
     const [x1, y1] = view.round(...view.screenToWorld(p.x, p.y));
     view.setOverlay(null);
-    send({type: 'box', x1, y1, x2: x, y2: y});
+    send(p.shift ? {type: 'box', x1, y1, x2: x, y2: y, shift: true} : {type: 'box', x1, y1, x2: x, y2: y});
   } else if (!p.dragging && p.button === 0) {
     send(p.shift ? {type: 'point', x, y, shift: true} : {type: 'point', x, y});
   } else if (!p.dragging && p.button === 2) {

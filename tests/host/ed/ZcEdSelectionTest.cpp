@@ -165,6 +165,24 @@ TEST_F(SelectionTest, InteractiveSelectionAndPickPoints) {
   EXPECT_EQ(zcedSSGet(L":S", nullptr, nullptr, nullptr, ss), RTCAN);  // the input ran out meanwhile
 }
 
+// "R" turns the prompt to removing and "A" back; an answer ending in "R" takes out only what it finds.
+// Members keep their order and how they came; the counts say what went.
+TEST_F(SelectionTest, RemoveObjectsTakesMembersOut) {
+  Scene s = makeScene(*this);
+  line(3, 3, 4, 4, L"Cut");  // inside the removing window too
+  answer({L"C 0,0 30,10", L"R", L"W 2,2 9,9", L"A", L"#" + handleOf(s.away).substr(1), L"20,5 R", L"nonsense R",
+          L""});
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.diagonal, s.away}));
+  const std::wstring said = transcript();
+  EXPECT_NE(said.find(L"Remove objects: "), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"4 found, 4 total"), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"2 found, 2 removed, 2 total"), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"1 found, 1 removed, 2 total"), std::wstring::npos) << zcwinToUtf8(said);
+  EXPECT_NE(said.find(L"*Invalid selection*"), std::wstring::npos);
+}
+
 // The count after an answer at "Select objects:" goes with the answer: the user's and an echoed program's
 // answer get it, a program's unechoed answer (a module's command list) gets none.
 // How each member came (the first item of its description) stays with it while others are added and taken out.
@@ -242,6 +260,31 @@ TEST_F(SelectionTest, EntSelPicksNearestOrKeyword) {
   zcedInitGet(0, L"eXit");
   EXPECT_EQ(zcedEntSel(nullptr, name, p), RTKWORD);
   EXPECT_EQ(zcedEntSel(nullptr, name, p), RTNONE);
+}
+
+// "P" selects the members of the last set made as it was made: while that set lives on unchanged, after it was
+// changed in place, and after it was freed; erased members stay out.
+TEST_F(SelectionTest, PreviousIsTheLastSetAsMade) {
+  Scene s = makeScene(*this);
+  const ads_point a = {0, 0, 0}, b = {10, 10, 0};
+  ads_name ss, again, same, ent;
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  ASSERT_EQ(zcedSSGet(L"P", nullptr, nullptr, nullptr, again), RTNORM);
+  EXPECT_EQ(members(again), (std::vector<ZcDbObjectId>{s.inside, s.across}));
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  zcdbGetAdsName(ent, s.away);
+  ASSERT_EQ(zcedSSAdd(ent, ss, same), RTNORM);
+  zcdbGetAdsName(ent, s.inside);
+  ASSERT_EQ(zcedSSDel(ent, ss), RTNORM);
+  EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{s.across, s.away}));
+  ASSERT_EQ(zcedSSGet(L"P", nullptr, nullptr, nullptr, again), RTNORM);
+  EXPECT_EQ(members(again), (std::vector<ZcDbObjectId>{s.inside, s.across}));  // made so, then freed
+  answer({L"P", L""});
+  ASSERT_EQ(zcedSSGet(nullptr, nullptr, nullptr, nullptr, again), RTNORM);
+  EXPECT_EQ(members(again), (std::vector<ZcDbObjectId>{s.inside, s.across}));
+  answer({handleOf(s.inside), L""});
+  ASSERT_EQ(zcedCommand(RTSTR, L"ERASE", 0), RTNORM);  // its selection is the last set made
+  EXPECT_EQ(zcedSSGet(L"P", nullptr, nullptr, nullptr, again), RTERROR);
 }
 
 TEST_F(SelectionTest, PickstyleOneSelectsWholeGroups) {
@@ -407,6 +450,38 @@ TEST_F(SelectionTest, IndexHearsEveryChange) {
   const ads_point c = {54, 39, 0}, d = {57, 42, 0};
   ASSERT_EQ(zcedSSGet(L"C", c, d, nullptr, ss), RTNORM);
   EXPECT_EQ(members(ss), (std::vector<ZcDbObjectId>{ref}));
+}
+
+// Select-all reads each entity's flags from a dense array beside the stubs, one array a few thousand stubs:
+// erasures on both sides of such a boundary, their undo, and transient graphics show in the next select-all.
+TEST_F(SelectionTest, SelectAllFollowsErasuresUndoAndTransientsAcrossManyEntities) {
+  std::vector<ZcDbObjectId> lines;
+  for (int i = 0; i < 9000; ++i) lines.push_back(line(i, 0, i + 0.5, 1));
+  auto selectAll = [] {
+    ads_name ss;
+    return zcedSSGet(L"X", nullptr, nullptr, nullptr, ss) == RTNORM ? members(ss) : std::vector<ZcDbObjectId>{};
+  };
+  ZcDbUndoJournal& journal = db()->undoJournal();
+  journal.beginGroup();
+  std::vector<ZcDbObjectId> kept;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i % 7 != 3) {
+      kept.push_back(lines[i]);
+      continue;
+    }
+    ZcDbEntity* e = nullptr;
+    ASSERT_EQ(zcdbOpenObject(e, lines[i], ZcDb::kForWrite), Zcad::eOk);
+    e->erase();
+    e->close();
+  }
+  ASSERT_EQ(journal.endGroup(), Zcad::eOk);
+  EXPECT_EQ(selectAll(), kept);
+  ASSERT_EQ(zcedCommand(RTSTR, L"_U", 0), RTNORM);
+  EXPECT_EQ(selectAll(), lines);
+  ASSERT_EQ(zcdbSetTransient(lines[5000], true), Zcad::eOk);
+  std::vector<ZcDbObjectId> shown = lines;
+  shown.erase(shown.begin() + 5000);
+  EXPECT_EQ(selectAll(), shown);
 }
 
 // Lines ending a hair (far below float spacing at these coordinates) inside, on or outside each edge of a

@@ -95,16 +95,45 @@ void StripSearch::Shortened(Layout& layout, double length) {
   layout.SetLength(length);
 }
 
+void StripSearch::Disturb(Layout& layout) {
+  std::vector<size_t> large;
+  double median = 0;
+  for (size_t i = 0; i < problem_.movableCount; ++i) median += problem_.kinds[problem_.items[i].kind].area;
+  median /= double(std::max<size_t>(problem_.movableCount, 1));
+  for (size_t i = 0; i < problem_.movableCount; ++i)
+    if (problem_.kinds[problem_.items[i].kind].area >= median) large.push_back(i);
+  if (large.size() < 2) return;
+  std::uniform_int_distribution<size_t> pick(0, large.size() - 1);
+  for (int tries = 0; tries < 20; ++tries) {
+    size_t a = large[pick(rng_)], b = large[pick(rng_)];
+    if (problem_.items[a].kind == problem_.items[b].kind) continue;
+    Box boxA = layout.box(a), boxB = layout.box(b);
+    Point da{(boxB.minX + boxB.maxX - boxA.minX - boxA.maxX) / 2, (boxB.minY + boxB.maxY - boxA.minY - boxA.maxY) / 2};
+    Pose pa = layout.pose(a), pb = layout.pose(b);
+    pa.at = layout.Clamped(layout.formOf(a), {pa.at.x + da.x, pa.at.y + da.y});
+    pb.at = layout.Clamped(layout.formOf(b), {pb.at.x - da.x, pb.at.y - da.y});
+    layout.Place(a, pa);
+    layout.Place(b, pb);
+    return;
+  }
+}
+
+bool StripSearch::OnlySlightOverlaps(const Layout& layout) const {
+  size_t colliding = 0;
+  for (size_t i = 0; i < problem_.movableCount; ++i) colliding += layout.collides(i);
+  return layout.totalOverlap() <= 10 * OverlapFloor(problem_.proxyEpsilon) * double(colliding);
+}
+
 void StripSearch::Rebuild(Layout& layout) {
   std::vector<size_t> every(problem_.movableCount);
   for (size_t i = 0; i < every.size(); ++i) every[i] = i;
   Recreate(layout, std::move(every), rng_, options_.rebuildSamples);
 }
 
-// Shortens by the step after each success; at one length, tries again from the whole layout rebuilt at that
-// length, and halves the step once the attempts run out. Separating again from the shortened layout, even
-// disturbed, mostly falls back into the same arrangement and fails on the same overlaps; a rebuilt layout
-// holds the items in a new arrangement that already fits the length.
+// Shortens by the step after each success; at one length, tries again from the least overlapping attempts so
+// far, disturbed, and halves the step once those run out. An attempt that ends on slight overlaps alone is stuck
+// where the measure is flat (a thin piece across another, say): a swap leaves those overlaps as they are, so the
+// next attempt starts from the whole layout rebuilt at the length instead.
 void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
   Separator separator(rng_, options_.separation), rebuiltSeparator(rng_, options_.rebuilt);
   double step = options_.exploreStep;
@@ -112,10 +141,22 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
     if (Adopted()) step = options_.exploreFloor * 4;
     double target = length_ * (1 - step);
     Shortened(layout, target);
-    bool ok = false;
+    std::vector<std::pair<double, std::vector<Pose>>> pool;
+    bool ok = false, rebuild = false;
     for (int attempt = 0; attempt < options_.exploreAttempts && !ok && !Stopped(until, cancel); ++attempt) {
-      if (attempt > 0) Rebuild(layout);
-      ok = Separated(attempt > 0 ? rebuiltSeparator : separator, layout, stats_.exploring, until, cancel);
+      if (rebuild) {
+        Rebuild(layout);
+      } else if (!pool.empty()) {
+        size_t k = size_t(double(pool.size()) * std::pow(std::uniform_real_distribution<double>(0, 1)(rng_), 2));
+        layout.SetAll(pool[std::min(k, pool.size() - 1)].second);
+        Disturb(layout);
+      }
+      ok = Separated(rebuild ? rebuiltSeparator : separator, layout, stats_.exploring, until, cancel);
+      if (ok) break;
+      rebuild = OnlySlightOverlaps(layout);
+      pool.emplace_back(layout.totalOverlap(), layout.poses());
+      std::sort(pool.begin(), pool.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+      if (pool.size() > options_.poolSize) pool.pop_back();
     }
     if (ok) Accept(layout);
     else step = std::max(options_.exploreFloor, step / 2);

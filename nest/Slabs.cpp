@@ -35,8 +35,12 @@ Slabs::Slabs(const Ring& ring) {
   for (const auto& list : lists) {
     edges_.insert(edges_.end(), list.begin(), list.end());
     start_.push_back(std::uint32_t(edges_.size()));
-    double right = -INFINITY;
-    for (std::uint32_t i : list) right = std::max({right, ring[i].x, ring[i == 0 ? n - 1 : i - 1].x});
+    double left = INFINITY, right = -INFINITY;
+    for (std::uint32_t i : list) {
+      double x0 = ring[i].x, x1 = ring[i == 0 ? n - 1 : i - 1].x;
+      left = std::min({left, x0, x1}), right = std::max({right, x0, x1});
+    }
+    leftOf_.push_back(left - room);
     rightOf_.push_back(right + room);
   }
 }
@@ -48,7 +52,7 @@ bool Slabs::Inside(const Ring& ring, Point p) const {
   double top = minY_ + height_ * bands_;
   if (p.y < minY_ || p.y > top) return false;
   int k = BandOf(p.y);
-  if (p.x > rightOf_[size_t(k)]) return false;
+  if (p.x > rightOf_[size_t(k)] || p.x < leftOf_[size_t(k)]) return false;
   size_t n = ring.size();
   bool inside = false;
   for (std::uint32_t s = start_[size_t(k)]; s < start_[size_t(k) + 1]; ++s) {

@@ -31,9 +31,17 @@ Slabs::Slabs(const Ring& ring) {
     for (int k = lo; k <= hi; ++k) lists[size_t(k)].push_back(std::uint32_t(i));
   }
   start_.push_back(0);
+  double room = 1e-9 * std::max(box.width(), box.height());
   for (const auto& list : lists) {
     edges_.insert(edges_.end(), list.begin(), list.end());
     start_.push_back(std::uint32_t(edges_.size()));
+    double left = INFINITY, right = -INFINITY;
+    for (std::uint32_t i : list) {
+      double x0 = ring[i].x, x1 = ring[i == 0 ? n - 1 : i - 1].x;
+      left = std::min({left, x0, x1}), right = std::max({right, x0, x1});
+    }
+    leftOf_.push_back(left - room);
+    rightOf_.push_back(right + room);
   }
 }
 
@@ -44,6 +52,7 @@ bool Slabs::Inside(const Ring& ring, Point p) const {
   double top = minY_ + height_ * bands_;
   if (p.y < minY_ || p.y > top) return false;
   int k = BandOf(p.y);
+  if (p.x > rightOf_[size_t(k)] || p.x < leftOf_[size_t(k)]) return false;
   size_t n = ring.size();
   bool inside = false;
   for (std::uint32_t s = start_[size_t(k)]; s < start_[size_t(k) + 1]; ++s) {

@@ -27,6 +27,9 @@ class Slabs {
   int bands_ = 0;                 // 0: not built, every query walks the whole ring
   std::vector<std::uint32_t> start_;  // edges of band k: edges_[start_[k] .. start_[k+1])
   std::vector<std::uint32_t> edges_;  // edge e runs from ring[e - 1] (wrapping) to ring[e]
+  // Beyond either end of a band's edges (with room for the rounding of a crossing) a point is outside: the ring's
+  // intervals along the point's line lie between crossings of those edges.
+  std::vector<double> leftOf_, rightOf_;
 };
 
 }  // namespace kroja::nest

@@ -51,6 +51,11 @@ bool StripSearch::Separated(Separator& separator, Layout& layout, PhaseStats& ph
   ++phase.separations;
   phase.separated += ok;
   phase.sweeps += std::uint64_t(separator.sweeps());
+  if (!ok) {
+    size_t colliding = 0;
+    for (size_t i = 0; i < problem_.movableCount; ++i) colliding += layout.collides(i);
+    phase.nearMisses += colliding <= 2;
+  }
   return ok;
 }
 

@@ -58,7 +58,8 @@ void keepPrevious(int64_t n, bool going) {
   Sets& s = sets();
   if (n != s.previousSet) return;
   Set& set = s.live.at(n);
-  s.previous = going ? set.takeIds() : set.ids();
+  if (going) s.previous = set.takeIds();  // (not a ?: with ids(): that would copy in both cases)
+  else s.previous = set.ids();
   s.previousSet = 0;
 }
 

@@ -91,13 +91,17 @@ TEST(NestCollision, AlignedTouchingAndNestedOutlines) {
 }
 
 TEST(NestCollision, BandedPointTestsAgreeWithTheRing) {
-  Ring comb = Normalised(Comb(40));
-  Slabs slabs(comb);
-  for (double x = -0.5; x < 41; x += 0.37)
-    for (double y = -0.1; y < 1.1; y += 0.013) {
-      ASSERT_EQ(slabs.Inside(comb, {x, y}), PointInRing(comb, {x, y})) << x << "," << y;
-      ASSERT_DOUBLE_EQ(slabs.Depth(comb, {x, y}), DepthInside(comb, {x, y})) << x << "," << y;
-    }
+  // The comb's bands all end at its right side; the staircase's bands end further right the higher they lie.
+  Ring staircase{{0, 0}, {41, 0}};
+  for (int step = 40; step > 0; step -= 4) staircase.insert(staircase.end(), {{double(step), 0.1 * (41 - step)}, {double(step - 4), 0.1 * (41 - step)}});
+  for (const Ring& ring : {Normalised(Comb(40)), Normalised(staircase)}) {
+    Slabs slabs(ring);
+    for (double x = -0.5; x < 42; x += 0.37)
+      for (double y = -0.1; y < 4.5; y += 0.013) {
+        ASSERT_EQ(slabs.Inside(ring, {x, y}), PointInRing(ring, {x, y})) << x << "," << y;
+        ASSERT_DOUBLE_EQ(slabs.Depth(ring, {x, y}), DepthInside(ring, {x, y})) << x << "," << y;
+      }
+  }
 }
 
 TEST(NestFeasibilityCheck, FindsEachKindOfFault) {

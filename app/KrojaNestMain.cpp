@@ -23,12 +23,16 @@ void PrintProgress(const kroja::nest::Progress& progress) {
                100 * progress.bestDensity);
 }
 
-// "exploring 24.0 s: 31 separations, 18 cleared (58 %), 540 sweeps each, 2.10 % shorter"
+// "exploring 24.0 s: 31 separations, 18 cleared (58 %), 9 failed with at most two pieces colliding, 540 sweeps
+// each, 2.10 % shorter"
 void PrintPhase(const char* name, const kroja::nest::PhaseStats& phase) {
   double tried = phase.separations > 0 ? double(phase.separations) : 1;
-  std::fprintf(stderr, "kroja-nest:   %s %.1f s: %llu separations, %llu cleared (%.0f %%), %.0f sweeps each, %.2f %% shorter\n",
+  std::fprintf(stderr,
+               "kroja-nest:   %s %.1f s: %llu separations, %llu cleared (%.0f %%), %llu failed with at most two pieces "
+               "colliding, %.0f sweeps each, %.2f %% shorter\n",
                name, phase.seconds, (unsigned long long)phase.separations, (unsigned long long)phase.separated,
-               100 * double(phase.separated) / tried, double(phase.sweeps) / tried, 100 * phase.shortened);
+               100 * double(phase.separated) / tried, (unsigned long long)phase.nearMisses,
+               double(phase.sweeps) / tried, 100 * phase.shortened);
 }
 
 // With KROJA_NEST_STATS set (to anything but 0), how fast each search thread weighed candidate poses, and how its

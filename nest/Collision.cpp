@@ -227,7 +227,7 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   // Scaled by the pieces' size, so that pushing a large piece aside costs more than a small one; the root makes
   // clearing a small overlap pay off, rather than shaving a little off a large one.
   double size = SizeOf(a, b);
-  double floor = 1e-3 * epsilon * epsilon;
+  double floor = OverlapFloor(epsilon);
   if (double bound; LargestPolesPassCutoff(a, shift, b, epsilon, size, cutoff, bound))
     return std::max(bound, floor);
   // Only poles that reach the other's box can meet or press into it; the rest would add nearly nothing.
@@ -268,7 +268,7 @@ double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, doubl
       double depth = reach - std::sqrt(d2);
       if (depth > 0) sum += Decayed(depth, epsilon) * std::min(pa.r[i], pb.r[j]);
     }
-  return sum > 0 ? std::max(std::sqrt(sum * SizeOf(a, b)), 1e-3 * epsilon * epsilon) : 0;
+  return sum > 0 ? std::max(std::sqrt(sum * SizeOf(a, b)), OverlapFloor(epsilon)) : 0;
 }
 
 }  // namespace kroja::nest

@@ -17,6 +17,10 @@ bool FormsCollide(const Form& a, Point ta, const Form& b, Point tb, double toler
 double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double epsilon, double tolerance = 0,
                       double cutoff = INFINITY);
 
+// The least measure of a collision, however slight it is: where the overlaps of a layout all measure about this,
+// the measure is flat and shows a move no way out.
+inline double OverlapFloor(double epsilon) { return 1e-3 * epsilon * epsilon; }
+
 // A lower bound of OverlapMeasure from the forms' few largest poles: what those of them that meet press (a meeting
 // proves a collision). No more than the measure, apart from rounding far below 1e-9 of it; 0 when none meet.
 double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, double epsilon);

@@ -30,26 +30,6 @@ double RoomyLength(const Problem& problem) {
   return length * 1.01;
 }
 
-bool Clear(const Layout& layout, size_t i, const Pose& pose) { return layout.WeightedCost(i, pose, 1e-300) == 0; }
-
-// Slides a clear pose left, then down, as far as it stays clear, with halving steps.
-Pose Dropped(const Layout& layout, size_t i, Pose pose) {
-  const Form& form = layout.form(i, pose.form);
-  double size = std::max(form.box.width(), form.box.height());
-  for (double step = 0.5 * size; step > 1e-4 * size; step /= 2) {
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (Point d : {Point{-1, 0}, Point{0, -1}}) {
-        Pose candidate{pose.form, layout.Clamped(form, {pose.at.x + d.x * step, pose.at.y + d.y * step})};
-        if ((candidate.at.x != pose.at.x || candidate.at.y != pose.at.y) && Clear(layout, i, candidate)) {
-          pose = candidate, moved = true;
-        }
-      }
-    }
-  }
-  return pose;
-}
-
 double Uniform(std::mt19937_64& rng, double lo, double hi) {
   return hi > lo ? std::uniform_real_distribution<double>(lo, hi)(rng) : lo;
 }
@@ -88,6 +68,25 @@ void PlaceOne(Layout& layout, size_t i, std::mt19937_64& rng, int samples, doubl
 }
 
 }  // namespace
+
+bool Clear(const Layout& layout, size_t i, const Pose& pose) { return layout.WeightedCost(i, pose, 1e-300) == 0; }
+
+Pose Dropped(const Layout& layout, size_t i, Pose pose) {
+  const Form& form = layout.form(i, pose.form);
+  double size = std::max(form.box.width(), form.box.height());
+  for (double step = 0.5 * size; step > 1e-4 * size; step /= 2) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (Point d : {Point{-1, 0}, Point{0, -1}}) {
+        Pose candidate{pose.form, layout.Clamped(form, {pose.at.x + d.x * step, pose.at.y + d.y * step})};
+        if ((candidate.at.x != pose.at.x || candidate.at.y != pose.at.y) && Clear(layout, i, candidate)) {
+          pose = candidate, moved = true;
+        }
+      }
+    }
+  }
+  return pose;
+}
 
 Layout Constructed(const Problem& problem, std::mt19937_64& rng, int samplesPerItem) {
   Layout layout(problem, RoomyLength(problem));

@@ -6,6 +6,11 @@
 
 namespace kroja::nest {
 
+// Whether item i in the pose would meet no other item.
+bool Clear(const Layout& layout, size_t i, const Pose& pose);
+// Slides a clear pose left, then down, as far as it stays clear, with halving steps.
+Pose Dropped(const Layout& layout, size_t i, Pose pose);
+
 // A feasible layout whose length is what the items use.
 Layout Constructed(const Problem& problem, std::mt19937_64& rng, int samplesPerItem = 200);
 

@@ -3,6 +3,7 @@
 #include "nest/StripSearch.h"
 
 #include "nest/Construction.h"
+#include "nest/Recreate.h"
 
 namespace kroja::nest {
 
@@ -50,6 +51,11 @@ bool StripSearch::Separated(Separator& separator, Layout& layout, PhaseStats& ph
   ++phase.separations;
   phase.separated += ok;
   phase.sweeps += std::uint64_t(separator.sweeps());
+  if (!ok) {
+    size_t colliding = 0;
+    for (size_t i = 0; i < problem_.movableCount; ++i) colliding += layout.collides(i);
+    phase.nearMisses += colliding <= 2;
+  }
   return ok;
 }
 
@@ -117,25 +123,42 @@ void StripSearch::Disturb(Layout& layout) {
   }
 }
 
+bool StripSearch::OnlySlightOverlaps(const Layout& layout) const {
+  size_t colliding = 0;
+  for (size_t i = 0; i < problem_.movableCount; ++i) colliding += layout.collides(i);
+  return layout.totalOverlap() <= 10 * OverlapFloor(problem_.proxyEpsilon) * double(colliding);
+}
+
+void StripSearch::Rebuild(Layout& layout) {
+  std::vector<size_t> every(problem_.movableCount);
+  for (size_t i = 0; i < every.size(); ++i) every[i] = i;
+  Recreate(layout, std::move(every), rng_, options_.rebuildSamples);
+}
+
 // Shortens by the step after each success; at one length, tries again from the least overlapping attempts so
-// far, disturbed, and halves the step once those run out.
+// far, disturbed, and halves the step once those run out. An attempt that ends on slight overlaps alone is stuck
+// where the measure is flat (a thin piece across another, say): a swap leaves those overlaps as they are, so the
+// next attempt starts from the whole layout rebuilt at the length instead.
 void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
-  Separator separator(rng_, options_.separation);
+  Separator separator(rng_, options_.separation), rebuiltSeparator(rng_, options_.rebuilt);
   double step = options_.exploreStep;
   while (!Stopped(until, cancel)) {
     if (Adopted()) step = options_.exploreFloor * 4;
     double target = length_ * (1 - step);
     Shortened(layout, target);
     std::vector<std::pair<double, std::vector<Pose>>> pool;
-    bool ok = false;
+    bool ok = false, rebuild = false;
     for (int attempt = 0; attempt < options_.exploreAttempts && !ok && !Stopped(until, cancel); ++attempt) {
-      if (!pool.empty()) {
+      if (rebuild) {
+        Rebuild(layout);
+      } else if (!pool.empty()) {
         size_t k = size_t(double(pool.size()) * std::pow(std::uniform_real_distribution<double>(0, 1)(rng_), 2));
         layout.SetAll(pool[std::min(k, pool.size() - 1)].second);
         Disturb(layout);
       }
-      ok = Separated(separator, layout, stats_.exploring, until, cancel);
+      ok = Separated(rebuild ? rebuiltSeparator : separator, layout, stats_.exploring, until, cancel);
       if (ok) break;
+      rebuild = OnlySlightOverlaps(layout);
       pool.emplace_back(layout.totalOverlap(), layout.poses());
       std::sort(pool.begin(), pool.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
       if (pool.size() > options_.poolSize) pool.pop_back();

@@ -31,10 +31,14 @@ struct StripSearchOptions {
   double explorePart = 0.8;     // of the time, with large steps; the rest compresses
   double exploreStep = 0.02;    // first shortening, as a part of the length
   double exploreFloor = 0.001;
-  int exploreAttempts = 8;      // separations at one length, each from a disturbed earlier attempt
+  int exploreAttempts = 8;      // separations at one length, each from a disturbed or rebuilt earlier attempt
   size_t poolSize = 6;          // the least overlapping attempts kept to start again from
+  int rebuildSamples = 500;     // poses tried for each item put back in a rebuilt layout
   double compressStep = 0.005;  // largest shortening at the start of compression, falling to a tenth of it
   SeparationOptions separation{3, 200, 100, 50};
+  // One strike for a rebuilt layout: the time goes to further attempts rather than to one that did not separate
+  // at once.
+  SeparationOptions rebuilt{1, 200, 100, 50};
   SeparationOptions compression{2, 100, 100, 50};
   // An independent check of every shorter layout before it is kept: the search's own test allows contact within
   // rounding, and a layout the check refuses is never handed out.
@@ -63,6 +67,11 @@ class StripSearch {
   void Shortened(Layout& layout, double length);
   // Swaps two large items of different kinds, so that a stuck separation starts somewhere new.
   void Disturb(Layout& layout);
+  // Whether the layout's overlaps are all about as slight as an overlap can measure.
+  bool OnlySlightOverlaps(const Layout& layout) const;
+  // Takes every item out and puts them back one at a time at the current length (Recreate), so that a stuck
+  // separation starts from a new arrangement.
+  void Rebuild(Layout& layout);
   void Accept(Layout& layout, bool confirmed = false);
   // Separates and counts the attempt in the phase's stats.
   bool Separated(Separator& separator, Layout& layout, PhaseStats& phase, Clock::time_point until,

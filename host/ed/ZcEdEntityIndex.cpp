@@ -3,9 +3,10 @@
 #include "host/ed/ZcEdEntityIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
-#include <utility>
+#include <memory>
 
 #include "host/db/ZcDbBlockReference.h"
 #include "host/db/ZcDbBlockTableRecord.h"
@@ -74,9 +75,9 @@ double segmentDistance(const ZcGePoint3d& a, const ZcGePoint3d& b, double x, dou
   return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
 }
 
-// Least significant digit first, eleven bits a pass, as many passes as the largest order needs, the counts of
-// every pass taken in one read: a window that finds twice as much costs twice as much to put in order. Few
-// items are sorted by comparison.
+// Least significant digit first, in as few passes of at most eleven bits as the largest order needs, the digits
+// as narrow as those passes allow (fewer buckets to write to): a window that finds twice as much costs twice as
+// much to put in order. Few items are sorted by comparison.
 void sortByOrder(std::vector<ZcEdIndexed>& items) {
   using Hit = ZcEdIndexed;
   if (items.size() < 256) {
@@ -85,22 +86,23 @@ void sortByOrder(std::vector<ZcEdIndexed>& items) {
   }
   uint64_t largest = 0;
   for (const auto& it : items) largest = std::max<uint64_t>(largest, it.order);
-  constexpr int kBits = 11;
-  constexpr size_t kDigits = size_t(1) << kBits;
-  int passes = 0;
-  while (passes * kBits < 64 && (largest >> (passes * kBits)) != 0) ++passes;
-  std::vector<size_t> starts(static_cast<size_t>(passes) * kDigits, 0);
-  for (const auto& it : items)
-    for (int p = 0; p < passes; ++p) ++starts[p * kDigits + ((it.order >> (p * kBits)) & (kDigits - 1))];
-  std::vector<Hit> spare(items.size());
-  for (int p = 0; p < passes; ++p) {
-    size_t* start = &starts[p * kDigits];
-    size_t sum = 0;
-    for (size_t d = 0; d < kDigits; ++d) sum += std::exchange(start[d], sum);
-    const int shift = p * kBits;
-    for (const auto& it : items) spare[start[(it.order >> shift) & (kDigits - 1)]++] = it;
-    items.swap(spare);
+  const int bits = std::bit_width(largest);
+  if (bits == 0) return;
+  const int passes = (bits + 10) / 11, digitBits = (bits + passes - 1) / passes;
+  const uint64_t mask = (uint64_t(1) << digitBits) - 1;
+  const size_t n = items.size();
+  auto spare = std::make_unique_for_overwrite<Hit[]>(n);
+  Hit* from = items.data();
+  Hit* to = spare.get();
+  std::vector<size_t> start(static_cast<size_t>(mask) + 2);
+  for (int shift = 0; shift < bits; shift += digitBits) {
+    std::fill(start.begin(), start.end(), 0);
+    for (size_t i = 0; i < n; ++i) ++start[((from[i].order >> shift) & mask) + 1];
+    for (size_t d = 0; d <= mask; ++d) start[d + 1] += start[d];
+    for (size_t i = 0; i < n; ++i) to[start[(from[i].order >> shift) & mask]++] = from[i];
+    std::swap(from, to);
   }
+  if (from != items.data()) std::copy(from, from + n, items.data());
 }
 
 }  // namespace

@@ -453,7 +453,8 @@ TEST_F(SelectionTest, IndexHearsEveryChange) {
 }
 
 // Select-all reads each entity's flags from a dense array beside the stubs, one array a few thousand stubs:
-// erasures on both sides of such a boundary, their undo, and transient graphics show in the next select-all.
+// erasures on both sides of such a boundary, their undo, and transient graphics show in the next select-all (and
+// a crossing over all of them answers them in drawing order too).
 TEST_F(SelectionTest, SelectAllFollowsErasuresUndoAndTransientsAcrossManyEntities) {
   std::vector<ZcDbObjectId> lines;
   for (int i = 0; i < 9000; ++i) lines.push_back(line(i, 0, i + 0.5, 1));
@@ -478,6 +479,10 @@ TEST_F(SelectionTest, SelectAllFollowsErasuresUndoAndTransientsAcrossManyEntitie
   EXPECT_EQ(selectAll(), kept);
   ASSERT_EQ(zcedCommand(RTSTR, L"_U", 0), RTNORM);
   EXPECT_EQ(selectAll(), lines);
+  const ads_point a = {-1, -1, 0}, b = {9001, 2, 0};
+  ads_name ss;
+  ASSERT_EQ(zcedSSGet(L"C", a, b, nullptr, ss), RTNORM);  // found cell by cell, answered in drawing order
+  EXPECT_EQ(members(ss), lines);
   ASSERT_EQ(zcdbSetTransient(lines[5000], true), Zcad::eOk);
   std::vector<ZcDbObjectId> shown = lines;
   shown.erase(shown.begin() + 5000);

@@ -1,0 +1,88 @@
+// Ruin and recreate for a search stuck at one strip length: items taken out of the layout and put back one at a
+// time, each where it overlaps least, so that the separation starts again from a new arrangement.
+#include "nest/Recreate.h"
+
+#include "nest/Construction.h"
+
+namespace kroja::nest {
+namespace {
+
+double Uniform(std::mt19937_64& rng, double lo, double hi) {
+  return hi > lo ? std::uniform_real_distribution<double>(lo, hi)(rng) : lo;
+}
+
+double AreaOf(const Layout& layout, size_t i) { return layout.problem().kinds[layout.problem().items[i].kind].area; }
+
+int RandomForm(const Layout& layout, size_t i, std::mt19937_64& rng) {
+  size_t forms = layout.problem().kinds[layout.problem().items[i].kind].forms.size();
+  return int(std::uniform_int_distribution<size_t>(0, forms - 1)(rng));
+}
+
+Pose AnywhereInStrip(const Layout& layout, size_t i, std::mt19937_64& rng) {
+  int f = RandomForm(layout, i, rng);
+  Box shift = layout.AllowedShift(layout.form(i, f));
+  return {f, {Uniform(rng, shift.minX, shift.maxX), Uniform(rng, shift.minY, shift.maxY)}};
+}
+
+// The items moved out past the strip's end, apart from each other, where nothing in the strip meets them.
+void TakeOut(Layout& layout, const std::vector<size_t>& items) {
+  std::vector<Pose> poses = layout.poses();
+  double at = 2 * layout.length();
+  for (size_t i : items) {
+    const Box& box = layout.form(i, 0).box;
+    poses[i] = {0, {at - box.minX, -box.minY}};
+    at += 1.01 * box.width() + 1e-6 * layout.length();
+  }
+  layout.SetAll(poses);
+}
+
+// Of the clear poses, the one that ends furthest left after dropping, then lowest.
+struct LeftmostClear {
+  Pose pose;
+  double right = INFINITY, bottom = INFINITY;
+  int seen = 0;
+  void Offer(const Layout& layout, size_t i, Pose candidate) {
+    ++seen;
+    Pose dropped = Dropped(layout, i, candidate);
+    const Box& box = layout.form(i, dropped.form).box;
+    double r = dropped.at.x + box.maxX, b = dropped.at.y + box.minY;
+    if (r < right || (r == right && b < bottom)) pose = dropped, right = r, bottom = b;
+  }
+};
+
+void PutBack(Layout& layout, size_t i, std::mt19937_64& rng, Separator& separator, int samples) {
+  constexpr int clearOnes = 6;  // clear poses dropped and compared before settling on one
+  LeftmostClear clear;
+  Pose best = AnywhereInStrip(layout, i, rng);
+  double cost = layout.WeightedCost(i, best, INFINITY);
+  for (int s = 0; s < samples && clear.seen < clearOnes; ++s) {
+    Pose candidate = AnywhereInStrip(layout, i, rng);
+    if (Clear(layout, i, candidate)) {
+      clear.Offer(layout, i, candidate);
+      continue;
+    }
+    if (clear.seen > 0) continue;
+    double c = layout.WeightedCost(i, candidate, cost);
+    if (c < cost) cost = c, best = candidate;
+  }
+  if (clear.seen > 0) {
+    layout.Place(i, clear.pose);
+    return;
+  }
+  best = separator.Descended(layout, i, best, cost);
+  best = separator.TurnedInPlace(layout, i, best, cost);
+  layout.Place(i, best);
+}
+
+}  // namespace
+
+void Recreate(Layout& layout, std::vector<size_t> items, std::mt19937_64& rng, int samples) {
+  layout.ResetWeights();
+  auto larger = [&](size_t a, size_t b) { return AreaOf(layout, a) > AreaOf(layout, b); };
+  std::stable_sort(items.begin(), items.end(), larger);
+  TakeOut(layout, items);
+  Separator separator(rng, {});
+  for (size_t i : items) PutBack(layout, i, rng, separator, samples);
+}
+
+}  // namespace kroja::nest

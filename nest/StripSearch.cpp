@@ -29,7 +29,10 @@ void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const
   start_ = start;
   Layout layout = Constructed(problem_, rng_);
   Accept(layout, true);  // the first layout is the answer until a better one is confirmed
-  auto exploreEnd = start + std::chrono::duration_cast<Clock::duration>((deadline - start) * options_.explorePart);
+  // Counted rounds split the phases by rounds alone: only the time limit itself may cut them short.
+  auto exploreEnd = options_.rounds > 0 ? deadline
+                                        : start + std::chrono::duration_cast<Clock::duration>((deadline - start) *
+                                                                                              options_.explorePart);
   roundLimit_ = int(options_.rounds * options_.explorePart);
   Timed(stats_.exploring, [&] { Explore(layout, exploreEnd, cancel); });
   roundLimit_ = options_.rounds;

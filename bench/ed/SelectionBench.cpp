@@ -114,8 +114,15 @@ void GrowingDrawings(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(SelectAll)->Apply(GrowingDrawings);
 BENCHMARK(CrossingHalf)->Apply(GrowingDrawings);
-BENCHMARK(SelectAllCold)->Apply(GrowingDrawings);
-BENCHMARK(CrossingHalfCold)->Apply(GrowingDrawings);
+// Each cold selection first writes a quarter of a gigabyte (not timed), so a count fixed for every size keeps the
+// run to minutes; the benchmark's own choice (enough selections to fill its minimum time) took half an hour.
+void GrowingDrawingsCold(benchmark::internal::Benchmark* b) {
+  GrowingDrawings(b);
+  b->Iterations(64);
+}
+
+BENCHMARK(SelectAllCold)->Apply(GrowingDrawingsCold);
+BENCHMARK(CrossingHalfCold)->Apply(GrowingDrawingsCold);
 
 }  // namespace
 

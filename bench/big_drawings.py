@@ -50,11 +50,21 @@ def main(build):
     def row(what, value, goal, met):
         rows.append((what, value, goal, "met" if met else "NOT MET"))
 
-    runs = bench(build, "bench_open_save", "OpenSave")
-    ours, big = runs["OpenSave/100000"], runs["OpenSave/400000"]
+    # A process's speed on this shared machine depends on where it lands (runs of one build differ by a third,
+    # process to process, while the repetitions inside one process agree): both sides are run three times,
+    # taking turns, and each keeps its fastest.
     drawing = os.path.join(tempfile.gettempdir(), "kroja-bench-mixed-100000.dxf")
-    timed = [ezdxf_open_save(drawing) for _ in range(2)]
-    theirs, theirs_cpu = min(t[0] for t in timed), min(t[1] for t in timed)
+    ours = big = None
+    timed = []
+    for _ in range(3):
+        runs = bench(build, "bench_open_save", "OpenSave")
+        if ours is None or runs["OpenSave/100000"]["real_time"] < ours["real_time"]:
+            ours = runs["OpenSave/100000"]
+        if big is None or runs["OpenSave/400000"]["real_time"] < big["real_time"]:
+            big = runs["OpenSave/400000"]
+        timed.append(subprocess.run([sys.executable, __file__, "--ezdxf-once", drawing], check=True,
+                                    capture_output=True, text=True).stdout.split())
+    theirs, theirs_cpu = min(float(t[0]) for t in timed), min(float(t[1]) for t in timed)
     speed = theirs / seconds(ours)
     row("open+save 100k: krojacad / ezdxf", f"{seconds(ours):.3f} s / {theirs:.2f} s = {speed:.1f}x faster",
         ">= 20x", speed >= 20)
@@ -89,6 +99,9 @@ def main(build):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--ezdxf-once":  # one timed read + write, in a process of its own
+        print(*ezdxf_open_save(sys.argv[2]))
+        sys.exit(0)
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     main(sys.argv[1])

@@ -30,10 +30,6 @@ double RoomyLength(const Problem& problem) {
   return length * 1.01;
 }
 
-double Uniform(std::mt19937_64& rng, double lo, double hi) {
-  return hi > lo ? std::uniform_real_distribution<double>(lo, hi)(rng) : lo;
-}
-
 // Past everything placed so far, at the bottom: clear unless an obstacle is in the way, then further on.
 Pose PastTheEnd(const Layout& layout, size_t i, double end) {
   const Form& form = layout.form(i, 0);
@@ -52,8 +48,8 @@ void PlaceOne(Layout& layout, size_t i, std::mt19937_64& rng, int samples, doubl
     int f = int(std::uniform_int_distribution<size_t>(0, kind.forms.size() - 1)(rng));
     const Form& form = kind.forms[f];
     Box shift = layout.AllowedShift(form);
-    Pose pose{f, {Uniform(rng, shift.minX, std::min(shift.maxX, end - form.box.minX)),
-                  Uniform(rng, shift.minY, shift.maxY)}};
+    Pose pose{f, {UniformIn(rng, shift.minX, std::min(shift.maxX, end - form.box.minX)),
+                  UniformIn(rng, shift.minY, shift.maxY)}};
     if (!Clear(layout, i, pose)) continue;
     pose = Dropped(layout, i, pose);
     double right = pose.at.x + form.box.maxX, y = pose.at.y + form.box.minY;

@@ -7,22 +7,7 @@
 namespace kroja::nest {
 namespace {
 
-double Uniform(std::mt19937_64& rng, double lo, double hi) {
-  return hi > lo ? std::uniform_real_distribution<double>(lo, hi)(rng) : lo;
-}
-
 double AreaOf(const Layout& layout, size_t i) { return layout.problem().kinds[layout.problem().items[i].kind].area; }
-
-int RandomForm(const Layout& layout, size_t i, std::mt19937_64& rng) {
-  size_t forms = layout.problem().kinds[layout.problem().items[i].kind].forms.size();
-  return int(std::uniform_int_distribution<size_t>(0, forms - 1)(rng));
-}
-
-Pose AnywhereInStrip(const Layout& layout, size_t i, std::mt19937_64& rng) {
-  int f = RandomForm(layout, i, rng);
-  Box shift = layout.AllowedShift(layout.form(i, f));
-  return {f, {Uniform(rng, shift.minX, shift.maxX), Uniform(rng, shift.minY, shift.maxY)}};
-}
 
 // The items moved out past the strip's end, apart from each other, where nothing in the strip meets them.
 void TakeOut(Layout& layout, const std::vector<size_t>& items) {
@@ -53,10 +38,10 @@ struct LeftmostClear {
 void PutBack(Layout& layout, size_t i, std::mt19937_64& rng, Separator& separator, int samples) {
   constexpr int clearOnes = 6;  // clear poses dropped and compared before settling on one
   LeftmostClear clear;
-  Pose best = AnywhereInStrip(layout, i, rng);
+  Pose best = RandomPose(layout, i, rng);
   double cost = layout.WeightedCost(i, best, INFINITY);
   for (int s = 0; s < samples && clear.seen < clearOnes; ++s) {
-    Pose candidate = AnywhereInStrip(layout, i, rng);
+    Pose candidate = RandomPose(layout, i, rng);
     if (Clear(layout, i, candidate)) {
       clear.Offer(layout, i, candidate);
       continue;

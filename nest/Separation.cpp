@@ -5,25 +5,25 @@
 namespace kroja::nest {
 namespace {
 
-double Uniform(std::mt19937_64& rng, double lo, double hi) {
-  return hi > lo ? std::uniform_real_distribution<double>(lo, hi)(rng) : lo;
-}
-
 bool Stopped(Clock::time_point deadline, const std::atomic<bool>* cancel) {
   return Clock::now() >= deadline || (cancel && cancel->load(std::memory_order_relaxed));
 }
 
 }  // namespace
 
-int Separator::RandomForm(const Layout& layout, size_t i) {
-  size_t forms = layout.problem().kinds[layout.problem().items[i].kind].forms.size();
-  return int(std::uniform_int_distribution<size_t>(0, forms - 1)(rng_));
+double UniformIn(std::mt19937_64& rng, double lo, double hi) {
+  return hi > lo ? std::uniform_real_distribution<double>(lo, hi)(rng) : lo;
 }
 
-Pose Separator::RandomPose(const Layout& layout, size_t i) {
-  int f = RandomForm(layout, i);
+int RandomForm(const Layout& layout, size_t i, std::mt19937_64& rng) {
+  size_t forms = layout.problem().kinds[layout.problem().items[i].kind].forms.size();
+  return int(std::uniform_int_distribution<size_t>(0, forms - 1)(rng));
+}
+
+Pose RandomPose(const Layout& layout, size_t i, std::mt19937_64& rng) {
+  int f = RandomForm(layout, i, rng);
   Box shift = layout.AllowedShift(layout.form(i, f));
-  return {f, {Uniform(rng_, shift.minX, shift.maxX), Uniform(rng_, shift.minY, shift.maxY)}};
+  return {f, {UniformIn(rng, shift.minX, shift.maxX), UniformIn(rng, shift.minY, shift.maxY)}};
 }
 
 Point Separator::Recentred(const Layout& layout, size_t i, const Pose& pose, int f) {
@@ -35,12 +35,12 @@ Point Separator::Recentred(const Layout& layout, size_t i, const Pose& pose, int
 Pose Separator::NearbyPose(const Layout& layout, size_t i) {
   Pose pose = layout.pose(i);
   if (std::uniform_int_distribution<int>(0, 4)(rng_) == 0) {
-    pose.form = RandomForm(layout, i);
+    pose.form = RandomForm(layout, i, rng_);
     pose.at = Recentred(layout, i, layout.pose(i), pose.form);
   }
   const Form& form = layout.form(i, pose.form);
   double rx = form.box.width() / 2, ry = form.box.height() / 2;
-  Point at{pose.at.x + Uniform(rng_, -rx, rx), pose.at.y + Uniform(rng_, -ry, ry)};
+  Point at{pose.at.x + UniformIn(rng_, -rx, rx), pose.at.y + UniformIn(rng_, -ry, ry)};
   return {pose.form, layout.Clamped(form, at)};
 }
 
@@ -73,7 +73,7 @@ Pose Separator::Sampled(const Layout& layout, size_t i, int global, int local, d
   for (size_t j = 0; j < layout.size(); ++j)
     if (j != i && near.overlaps(layout.box(j))) neighbours.push_back(j);
   for (int k = 0; k < global + local && cost > 0; ++k) {
-    Pose candidate = k < global ? RandomPose(layout, i)
+    Pose candidate = k < global ? RandomPose(layout, i, rng_)
                      : k % 2    ? AlignedPose(layout, i, neighbours)
                                 : NearbyPose(layout, i);
     double c = layout.WeightedCost(i, candidate, cost);

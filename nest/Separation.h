@@ -11,6 +11,13 @@ namespace kroja::nest {
 
 using Clock = std::chrono::steady_clock;
 
+// A number drawn evenly from [lo, hi) (lo when the range is empty).
+double UniformIn(std::mt19937_64& rng, double lo, double hi);
+// One of item i's allowed forms, drawn evenly.
+int RandomForm(const Layout& layout, size_t i, std::mt19937_64& rng);
+// A random form of item i anywhere its box fits across the strip.
+Pose RandomPose(const Layout& layout, size_t i, std::mt19937_64& rng);
+
 struct SeparationOptions {
   int strikes = 3;            // restarts from the best state before giving up
   int patience = 50;          // sweeps without a better state per strike
@@ -45,14 +52,12 @@ class Separator {
   Pose TurnedInPlace(const Layout& layout, size_t i, Pose pose, double& cost);
 
  private:
-  Pose RandomPose(const Layout& layout, size_t i);
   Pose NearbyPose(const Layout& layout, size_t i);
   // The item's box set against a side of one of the neighbours' boxes.
   Pose AlignedPose(const Layout& layout, size_t i, const std::vector<size_t>& neighbours);
   // Where form f of item i keeps the box centre it has in `pose`: forms turn about the piece's
   // origin, which may lie far from the piece, so a turn in place must move the origin too.
   Point Recentred(const Layout& layout, size_t i, const Pose& pose, int f);
-  int RandomForm(const Layout& layout, size_t i);
 
   std::mt19937_64& rng_;
   SeparationOptions options_;

@@ -179,8 +179,14 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
       } else if (!pool.empty()) {
         size_t k = size_t(double(pool.size()) * std::pow(std::uniform_real_distribution<double>(0, 1)(rng_), 2));
         layout.SetAll(pool[std::min(k, pool.size() - 1)].second);
-        used = tally_.Pick(rng_, kDisruptions);
-        Disrupt(layout, used);
+        // While the steps still shrink, two items swapped; once at the smallest step the search is stuck at this
+        // length, and rearranging several items at once is worth its cost.
+        if (step <= options_.exploreFloor) {
+          used = tally_.Pick(rng_, kDisruptions);
+          Disrupt(layout, used);
+        } else {
+          Disturb(layout);
+        }
       }
       ok = Separated(rebuild ? rebuiltSeparator : separator, layout, stats_.exploring, until, cancel);
       if (used != SIZE_MAX) tally_.Count(used, ok);

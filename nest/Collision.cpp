@@ -33,6 +33,7 @@ size_t EdgesInWindow(const Ring& ring, Point t, const Box& window, std::vector<E
 // Inside, and with a tolerance deeper than it.
 bool InsideMoved(const Form& form, Point t, Point p, double tolerance) {
   Point local{p.x - t.x, p.y - t.y};
+  if (form.slabs.SurelyOutside(local)) return false;
   return tolerance > 0 ? form.slabs.DepthAbove(form.ring, local, tolerance) > tolerance
                        : form.slabs.Inside(form.ring, local);
 }
@@ -72,10 +73,18 @@ bool Collide(const Form& a, Point ta, const Form& b, Point tb, double tolerance,
              std::min(boxA.maxY, boxB.maxY)};
   thread_local std::vector<Edge> edgesA, edgesB;
   size_t na = EdgesInWindow(a.ring, ta, window, edgesA), nb = EdgesInWindow(b.ring, tb, window, edgesB);
-  for (const Edge& ea : std::span(edgesA.data(), na))
-    for (const Edge& eb : std::span(edgesB.data(), nb))
+  for (const Edge& ea : std::span(edgesA.data(), na)) {
+    // Segments that cross lie in each other's box: most pairs are told apart by that alone.
+    double loX = std::min(ea.a.x, ea.b.x), hiX = std::max(ea.a.x, ea.b.x), loY = std::min(ea.a.y, ea.b.y),
+           hiY = std::max(ea.a.y, ea.b.y);
+    for (const Edge& eb : std::span(edgesB.data(), nb)) {
+      if (std::max(eb.a.x, eb.b.x) < loX || std::min(eb.a.x, eb.b.x) > hiX || std::max(eb.a.y, eb.b.y) < loY ||
+          std::min(eb.a.y, eb.b.y) > hiY)
+        continue;
       if (tolerance > 0 ? CrossBeyond(ea.a, ea.b, eb.a, eb.b, tolerance) : SegmentsCross(ea.a, ea.b, eb.a, eb.b))
         return true;
+    }
+  }
   // No edges cross: the rings are apart, touch, or one reaches into the other only through vertices that lie on
   // the other's edges (aligned positions make that common). A vertex or edge midpoint inside the other settles it.
   return ReachesInto(edgesA.data(), na, b, tb, window, tolerance, !verticesOutside) ||
@@ -183,6 +192,7 @@ double VertexDepth(const Form& a, Point ta, const Form& b, Point tb, double enou
     for (auto v = first; v != form.alongX.end() && v->x <= last; ++v) {
       if (!InWindow(window, {v->x + t.x, v->y + t.y})) continue;
       Point local{v->x + t.x - to.x, v->y + t.y - to.y};
+      if (other.slabs.SurelyOutside(local)) continue;  // most are, and need no further look
       // No deeper than the other's box is around it: a vertex that cannot beat the deepest so far is not probed.
       double room = std::min(std::min(local.x - box.minX, box.maxX - local.x), std::min(local.y - box.minY, box.maxY - local.y));
       if (deepest > 0 && room < deepest * (1 - 1e-12)) continue;

@@ -128,12 +128,6 @@ void Slabs::BuildCells(const Ring& ring) {
     }
 }
 
-int Slabs::CellOf(Point p) const {
-  double fx = (p.x - gridX_) * perX_, fy = (p.y - gridY_) * perY_;
-  if (!(fx >= 0 && fx < columns_ && fy >= 0 && fy < rows_)) return -1;
-  return int(fy) * columns_ + int(fx);
-}
-
 int Slabs::BandOf(double y) const { return std::clamp(int((y - minY_) / height_), 0, bands_ - 1); }
 
 bool Slabs::Inside(const Ring& ring, Point p) const {

@@ -19,6 +19,13 @@ class Slabs {
   // Depth(p) when that is more than `floor`, otherwise some value no more than `floor`: the search for the nearest
   // edge stops at the first edge that proves the point no deeper.
   double DepthAbove(const Ring& ring, Point p, double floor) const;
+  // True when p lies in a cell wholly outside the ring (or beyond the grid): Inside is false and every depth 0.
+  // False tells nothing.
+  bool SurelyOutside(Point p) const {
+    if (columns_ == 0) return false;
+    int k = CellOf(p);
+    return k < 0 || kinds_[size_t(k)] == kOutside;
+  }
 
  private:
   // A cell of the grid over the ring's box. Cells that no edge comes near lie wholly inside or outside; the
@@ -33,7 +40,11 @@ class Slabs {
   int BandOf(double y) const;
   bool InsideByBands(const Ring& ring, Point p) const;
   // The number of the cell holding p, or -1 beyond the grid (where every point is outside).
-  int CellOf(Point p) const;
+  int CellOf(Point p) const {
+    double fx = (p.x - gridX_) * perX_, fy = (p.y - gridY_) * perY_;
+    if (!(fx >= 0 && fx < columns_ && fy >= 0 && fy < rows_)) return -1;
+    return int(fy) * columns_ + int(fx);
+  }
   void BuildCells(const Ring& ring);
 
   double minY_ = 0, height_ = 0;  // of one band

@@ -52,6 +52,9 @@ void PrintStats(const kroja::nest::NestResult& result) {
     PrintPhase("compressing", s.compressing);
     std::fprintf(stderr, "kroja-nest:   %d adoptions of another thread's layout, last shorter at %.1f s\n", s.adoptions,
                  s.lastShortened);
+    for (const kroja::nest::DisruptionStats& d : s.disruptions)
+      std::fprintf(stderr, "kroja-nest:   %s: %llu tried, %llu cleared\n", d.name.c_str(),
+                   (unsigned long long)d.tried, (unsigned long long)d.cleared);
   }
 }
 

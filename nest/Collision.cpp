@@ -166,25 +166,32 @@ double PolePressure(const PoleArrays& as, const PoleArrays& bs, double epsilon, 
   return sum;
 }
 
-// How far the deepest vertex of one ring lies inside the other: the overlap's depth while it is shallow.
-double VertexDepth(const Form& a, Point ta, const Form& b, Point tb) {
+// How far the deepest vertex of one ring lies inside the other: the overlap's depth while it is shallow. Once a
+// vertex deeper than `enough` is found, the rest are not probed: the caller needs no more.
+double VertexDepth(const Form& a, Point ta, const Form& b, Point tb, double enough = INFINITY) {
   Box boxA = a.box.moved(ta.x, ta.y), boxB = b.box.moved(tb.x, tb.y);
   Box window{std::max(boxA.minX, boxB.minX), std::max(boxA.minY, boxB.minY), std::min(boxA.maxX, boxB.maxX),
              std::min(boxA.maxY, boxB.maxY)};
   double deepest = 0;
   auto probe = [&](const Form& form, Point t, const Form& other, Point to) {
     const Box& box = other.box;
-    for (const Point& v : form.ring) {
-      Point local{v.x + t.x - to.x, v.y + t.y - to.y};
-      if (!InWindow(window, {v.x + t.x, v.y + t.y})) continue;
+    // The vertices across the window, found along x with room for the rounding of the shift; InWindow decides.
+    double slack = 1e-9 * (std::abs(window.minX) + std::abs(window.maxX) + std::abs(t.x) + 1);
+    auto first = std::lower_bound(form.alongX.begin(), form.alongX.end(), window.minX - t.x - slack,
+                                  [](const Point& v, double x) { return v.x < x; });
+    double last = window.maxX - t.x + slack;
+    for (auto v = first; v != form.alongX.end() && v->x <= last; ++v) {
+      if (!InWindow(window, {v->x + t.x, v->y + t.y})) continue;
+      Point local{v->x + t.x - to.x, v->y + t.y - to.y};
       // No deeper than the other's box is around it: a vertex that cannot beat the deepest so far is not probed.
       double room = std::min(std::min(local.x - box.minX, box.maxX - local.x), std::min(local.y - box.minY, box.maxY - local.y));
       if (deepest > 0 && room < deepest * (1 - 1e-12)) continue;
       deepest = std::max(deepest, other.slabs.DepthAbove(other.ring, local, deepest));
+      if (deepest > enough) return true;
     }
+    return false;
   };
-  probe(a, ta, b, tb);
-  probe(b, tb, a, ta);
+  if (!probe(a, ta, b, tb)) probe(b, tb, a, ta);
   return deepest;
 }
 
@@ -237,11 +244,15 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   double deepest;
   double sum = PolePressure(nearA, nearB, epsilon, deepest);
   double vertexDepth = -1;  // not yet known
+  // A vertex this deep puts the measure clearly past the cutoff: the search for a deeper one can stop there.
+  double minRadius = std::min(a.poles[0].radius, b.poles[0].radius);
+  double past = cutoff * (1 + 1e-9), enough = (past * past / size - sum) / minRadius;
+  if (enough < 0) enough = 0;  // past the cutoff already: a vertex deeper than the tolerance settles it
   if (!(deepest > 0)) {
     // The poles prove nothing. With a tolerance, a vertex deeper than it is itself a collision, and is where the
     // exact test would look first: the depth is taken first, and the exact test then needs only the rest.
     if (tolerance > 0) {
-      vertexDepth = VertexDepth(a, ta, b, tb);
+      vertexDepth = VertexDepth(a, ta, b, tb, std::max(enough, tolerance));
       if (!(vertexDepth > tolerance) && !Collide(a, ta, b, tb, tolerance, true)) return 0;
     } else if (!FormsCollide(a, ta, b, tb, tolerance)) {
       return 0;
@@ -249,8 +260,8 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
   }
   // The vertex depth costs the most: a candidate already past the caller's bound is refused without it.
   if (std::sqrt(sum * size) > cutoff) return std::max(std::sqrt(sum * size), floor);
-  if (vertexDepth < 0) vertexDepth = VertexDepth(a, ta, b, tb);
-  sum += vertexDepth * std::min(a.poles[0].radius, b.poles[0].radius);
+  if (vertexDepth < 0) vertexDepth = VertexDepth(a, ta, b, tb, enough);
+  sum += vertexDepth * minRadius;
   return std::max(std::sqrt(sum * size), floor);
 }
 

@@ -86,6 +86,13 @@ struct PhaseStats {
   double shortened = 0;           // how much shorter the thread's best layout got in the phase, as a part of it
 };
 
+// How often one way of disrupting a stuck exploration was tried, and how often the separation after it cleared
+// every overlap.
+struct DisruptionStats {
+  std::string name;
+  std::uint64_t tried = 0, cleared = 0;
+};
+
 // What one search thread did: how many candidate poses and pairs of pieces it weighed, in how much processor time,
 // and how its search went.
 struct ThreadStats {
@@ -95,6 +102,7 @@ struct ThreadStats {
   PhaseStats exploring, compressing;
   int adoptions = 0;           // times the thread took over another thread's shorter layout
   double lastShortened = 0;    // seconds from the start when the thread's best layout last got shorter
+  std::vector<DisruptionStats> disruptions;  // of the exploring phase
 };
 
 enum class NestStatus { ok, badInput };

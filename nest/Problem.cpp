@@ -68,6 +68,8 @@ Form PreparedForm(Ring ring, std::vector<Pole> poles, double rotation) {
   Form form;
   form.ring = std::move(ring);
   form.box = BoundsOf(form.ring);
+  form.alongX = form.ring;
+  std::sort(form.alongX.begin(), form.alongX.end(), [](Point a, Point b) { return a.x < b.x; });
   form.centre = {(form.box.minX + form.box.maxX) / 2, (form.box.minY + form.box.maxY) / 2};
   double far2 = 0;
   for (const Point& p : form.ring) far2 = std::max(far2, Dist2(p, form.centre));

@@ -9,6 +9,7 @@ namespace kroja::nest {
 
 struct Form {
   Ring ring;  // search outline in the piece's frame, after mirroring and turning
+  std::vector<Point> alongX;  // the ring's vertices ordered by x: those in a window are found by a binary search
   Box box;
   Point centre;       // of the box
   double reach = 0;   // a circle about the centre this wide holds the whole ring (with room for rounding)

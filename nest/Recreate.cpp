@@ -8,8 +8,13 @@ namespace kroja::nest {
 namespace {
 
 double AreaOf(const Layout& layout, size_t i) { return layout.problem().kinds[layout.problem().items[i].kind].area; }
+double LongestSide(const Layout& layout, size_t i) {
+  const Box& box = layout.form(i, 0).box;
+  return std::max(box.width(), box.height());
+}
 
-// The items moved out past the strip's end, apart from each other, where nothing in the strip meets them.
+}  // namespace
+
 void TakeOut(Layout& layout, const std::vector<size_t>& items) {
   std::vector<Pose> poses = layout.poses();
   double at = 2 * layout.length();
@@ -20,6 +25,8 @@ void TakeOut(Layout& layout, const std::vector<size_t>& items) {
   }
   layout.SetAll(poses);
 }
+
+namespace {
 
 // Of the clear poses, the one that ends furthest left after dropping, then lowest.
 struct LeftmostClear {
@@ -35,13 +42,26 @@ struct LeftmostClear {
   }
 };
 
-void PutBack(Layout& layout, size_t i, std::mt19937_64& rng, Separator& separator, int samples) {
+// A random form of item i with its box centre in the region, as far as the strip allows.
+Pose RegionPose(const Layout& layout, size_t i, std::mt19937_64& rng, const RecreateRegion& region) {
+  if (region.whole) return RandomPose(layout, i, rng);
+  int f = RandomForm(layout, i, rng);
+  const Form& form = layout.form(i, f);
+  Point at{UniformIn(rng, region.within.minX, region.within.maxX) - form.centre.x,
+           UniformIn(rng, region.within.minY, region.within.maxY) - form.centre.y};
+  return {f, layout.Clamped(form, at)};
+}
+
+}  // namespace
+
+void PutBack(Layout& layout, size_t i, std::mt19937_64& rng, Separator& separator, int samples,
+             const RecreateRegion& region) {
   constexpr int clearOnes = 6;  // clear poses dropped and compared before settling on one
   LeftmostClear clear;
-  Pose best = RandomPose(layout, i, rng);
+  Pose best = RegionPose(layout, i, rng, region);
   double cost = layout.WeightedCost(i, best, INFINITY);
   for (int s = 0; s < samples && clear.seen < clearOnes; ++s) {
-    Pose candidate = RandomPose(layout, i, rng);
+    Pose candidate = RegionPose(layout, i, rng, region);
     if (Clear(layout, i, candidate)) {
       clear.Offer(layout, i, candidate);
       continue;
@@ -59,15 +79,23 @@ void PutBack(Layout& layout, size_t i, std::mt19937_64& rng, Separator& separato
   layout.Place(i, best);
 }
 
-}  // namespace
-
-void Recreate(Layout& layout, std::vector<size_t> items, std::mt19937_64& rng, int samples) {
+void Recreate(Layout& layout, std::vector<size_t> items, std::mt19937_64& rng, int samples, RecreateRegion region,
+              RecreateOrder order) {
   layout.ResetWeights();
-  auto larger = [&](size_t a, size_t b) { return AreaOf(layout, a) > AreaOf(layout, b); };
-  std::stable_sort(items.begin(), items.end(), larger);
+  switch (order) {
+    case RecreateOrder::largestFirst:
+      std::stable_sort(items.begin(), items.end(),
+                       [&](size_t a, size_t b) { return AreaOf(layout, a) > AreaOf(layout, b); });
+      break;
+    case RecreateOrder::longestFirst:
+      std::stable_sort(items.begin(), items.end(),
+                       [&](size_t a, size_t b) { return LongestSide(layout, a) > LongestSide(layout, b); });
+      break;
+    case RecreateOrder::shuffled: std::shuffle(items.begin(), items.end(), rng); break;
+  }
   TakeOut(layout, items);
   Separator separator(rng, {});
-  for (size_t i : items) PutBack(layout, i, rng, separator, samples);
+  for (size_t i : items) PutBack(layout, i, rng, separator, samples, region);
 }
 
 }  // namespace kroja::nest

@@ -1,5 +1,5 @@
-// A ring's edges sorted into horizontal bands, so that point tests against a placed outline look at a few edges.
-// The search asks "is this vertex inside, and how deep" millions of times a second; a band holds each edge reaching it.
+// A ring's edges sorted into horizontal bands and a grid of cells, so that point tests against a placed outline look
+// at a few edges. The search asks "is this vertex inside, and how deep" millions of times a second.
 #include "nest/Slabs.h"
 
 namespace kroja::nest {
@@ -12,11 +12,48 @@ double SquaredDistanceToEdge(Point p, Point a, Point b) {
   return Dist2(p, {a.x + t * vx, a.y + t * vy});
 }
 
+double DistanceToBox(Point p, const Box& box) {
+  double dx = std::max({box.minX - p.x, 0.0, p.x - box.maxX}), dy = std::max({box.minY - p.y, 0.0, p.y - box.maxY});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Whether segment ab meets the box (clipped against each side in turn).
+bool SegmentMeetsBox(Point a, Point b, const Box& box) {
+  double lo = 0, hi = 1;
+  auto clip = [&](double from, double along, double least, double most) {
+    if (along == 0) return from >= least && from <= most;
+    double t0 = (least - from) / along, t1 = (most - from) / along;
+    if (t0 > t1) std::swap(t0, t1);
+    lo = std::max(lo, t0), hi = std::min(hi, t1);
+    return lo <= hi;
+  };
+  return clip(a.x, b.x - a.x, box.minX, box.maxX) && clip(a.y, b.y - a.y, box.minY, box.maxY);
+}
+
+// The least distance between segment ab and the box: between disjoint convex shapes, it is that of a corner of
+// one to the other.
+double SegmentToBox(Point a, Point b, const Box& box) {
+  if (SegmentMeetsBox(a, b, box)) return 0;
+  double least = std::min(DistanceToBox(a, box), DistanceToBox(b, box));
+  for (Point c : {Point{box.minX, box.minY}, Point{box.maxX, box.minY}, Point{box.minX, box.maxY}, Point{box.maxX, box.maxY}})
+    least = std::min(least, DistanceToSegment(c, a, b));
+  return least;
+}
+
+// The greatest distance from a point of the box to segment ab: distance to a segment is convex, so at a corner.
+double SegmentFromBox(Point a, Point b, const Box& box) {
+  double most = 0;
+  for (Point c : {Point{box.minX, box.minY}, Point{box.maxX, box.minY}, Point{box.minX, box.maxY}, Point{box.maxX, box.maxY}})
+    most = std::max(most, DistanceToSegment(c, a, b));
+  return most;
+}
+
 }  // namespace
 
 Slabs::Slabs(const Ring& ring) {
   size_t n = ring.size();
   if (n < 8) return;  // a walk over a few edges is as quick
+  BuildCells(ring);
   Box box = BoundsOf(ring);
   bands_ = int(std::clamp<size_t>(n / 2, 1, 32));
   minY_ = box.minY;
@@ -45,9 +82,67 @@ Slabs::Slabs(const Ring& ring) {
   }
 }
 
+// Cells of about equal sides, a few hundred over the box. The grid reaches a little past the box, so that a point
+// beyond it is clear of the ring by more than any rounding, and so is every point of a cell that no edge meets.
+void Slabs::BuildCells(const Ring& ring) {
+  Box box = BoundsOf(ring);
+  double size = std::max(box.width(), box.height()), margin = 2e-9 * size;
+  if (!(box.width() > 0 && box.height() > 0) || ring.size() > UINT16_MAX) return;
+  double wanted = std::clamp(4.0 * double(ring.size()), 32.0, 256.0);
+  columns_ = std::clamp(int(std::lround(std::sqrt(wanted * box.width() / box.height()))), 1, 64);
+  rows_ = std::clamp(int(std::lround(wanted / columns_)), 1, 64);
+  gridX_ = box.minX - margin, gridY_ = box.minY - margin;
+  double cellW = (box.width() + 2 * margin) / columns_, cellH = (box.height() + 2 * margin) / rows_;
+  perX_ = 1 / cellW, perY_ = 1 / cellH;
+  size_t n = ring.size();
+  std::vector<double> least(n), most(n);
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < columns_; ++c) {
+      // Grown, so that a point the rounding of CellOf puts in this cell lies in it too.
+      Box cell{gridX_ + c * cellW - margin, gridY_ + r * cellH - margin, gridX_ + (c + 1) * cellW + margin,
+               gridY_ + (r + 1) * cellH + margin};
+      double nearestMost = INFINITY;
+      bool touched = false;
+      for (size_t i = 0; i < n; ++i) {
+        const Point &a = ring[i == 0 ? n - 1 : i - 1], &b = ring[i];
+        least[i] = SegmentToBox(a, b, cell), most[i] = SegmentFromBox(a, b, cell);
+        nearestMost = std::min(nearestMost, most[i]);
+        touched = touched || least[i] <= margin;
+      }
+      Cell out;
+      out.kind = touched ? Cell::kMixed
+                 : PointInRing(ring, {(cell.minX + cell.maxX) / 2, (cell.minY + cell.maxY) / 2}) ? Cell::kInside
+                                                                                                : Cell::kOutside;
+      if (out.kind != Cell::kOutside) {
+        // No point of the cell is further from its nearest edge than nearestMost; an edge further off than that
+        // from the whole cell is nobody's nearest, with room for the rounding of the distances.
+        double reach = nearestMost * (1 + 1e-9) + margin;
+        out.deepest = std::nextafter(float(reach), INFINITY);
+        out.first = std::uint32_t(nearest_.size());
+        for (size_t i = 0; i < n; ++i)
+          if (least[i] <= reach) nearest_.push_back(std::uint32_t(i));
+        out.count = std::uint16_t(nearest_.size() - out.first);
+      }
+      cells_.push_back(out);
+    }
+}
+
+const Slabs::Cell* Slabs::CellOf(Point p) const {
+  double fx = (p.x - gridX_) * perX_, fy = (p.y - gridY_) * perY_;
+  if (!(fx >= 0 && fx < columns_ && fy >= 0 && fy < rows_)) return nullptr;
+  return &cells_[size_t(int(fy) * columns_ + int(fx))];
+}
+
 int Slabs::BandOf(double y) const { return std::clamp(int((y - minY_) / height_), 0, bands_ - 1); }
 
 bool Slabs::Inside(const Ring& ring, Point p) const {
+  if (columns_ == 0) return InsideByBands(ring, p);
+  const Cell* cell = CellOf(p);
+  if (!cell) return false;
+  return cell->kind == Cell::kMixed ? InsideByBands(ring, p) : cell->kind == Cell::kInside;
+}
+
+bool Slabs::InsideByBands(const Ring& ring, Point p) const {
   if (bands_ == 0) return PointInRing(ring, p);
   double top = minY_ + height_ * bands_;
   if (p.y < minY_ || p.y > top) return false;
@@ -67,7 +162,6 @@ bool Slabs::Inside(const Ring& ring, Point p) const {
 double Slabs::Depth(const Ring& ring, Point p) const { return DepthAbove(ring, p, 0); }
 
 double Slabs::DepthAbove(const Ring& ring, Point p, double floor) const {
-  if (!Inside(ring, p)) return 0;
   // An edge nearer than this settles it; kept clear of the rounding of the square.
   double settled = floor * floor * (1 - 1e-12);
   size_t n = ring.size();
@@ -76,6 +170,16 @@ double Slabs::DepthAbove(const Ring& ring, Point p, double floor) const {
     best = std::min(best, SquaredDistanceToEdge(p, ring[i == 0 ? n - 1 : i - 1], ring[i]));
     return best < settled;
   };
+  if (columns_ > 0) {
+    // The cell's own edges hold the nearest one; a cell that lies no deeper than the floor needs no look.
+    const Cell* cell = CellOf(p);
+    if (!cell || cell->kind == Cell::kOutside || cell->deepest <= floor) return 0;
+    if (cell->kind == Cell::kMixed && !InsideByBands(ring, p)) return 0;
+    for (std::uint32_t s = cell->first; s < cell->first + cell->count; ++s)
+      if (near(nearest_[s])) return 0;
+    return std::sqrt(best);
+  }
+  if (!Inside(ring, p)) return 0;
   if (bands_ == 0) {
     for (size_t i = 0; i < n; ++i)
       if (near(i)) return 0;

@@ -1,5 +1,5 @@
-// A ring's edges sorted into horizontal bands, so that point tests against a placed outline look at a few edges.
-// The search asks "is this vertex inside, and how deep" millions of times a second; a band holds each edge reaching it.
+// A ring's edges sorted into horizontal bands and a grid of cells, so that point tests against a placed outline look
+// at a few edges. The search asks "is this vertex inside, and how deep" millions of times a second.
 #pragma once
 
 #include "nest/Geometry.h"
@@ -21,7 +21,20 @@ class Slabs {
   double DepthAbove(const Ring& ring, Point p, double floor) const;
 
  private:
+  // A cell of the grid over the ring's box. Cells that no edge comes near lie wholly inside or outside; the
+  // others need the crossing test. Each lists the edges that can be nearest to a point in it.
+  struct Cell {
+    float deepest = 0;  // no point in the cell lies deeper than this (rounded up, with room for rounding)
+    std::uint32_t first = 0;  // in nearest_
+    std::uint16_t count = 0;
+    enum : std::uint8_t { kOutside, kInside, kMixed } kind = kOutside;
+  };
+
   int BandOf(double y) const;
+  bool InsideByBands(const Ring& ring, Point p) const;
+  // The cell holding p, or null beyond the grid (where every point is outside).
+  const Cell* CellOf(Point p) const;
+  void BuildCells(const Ring& ring);
 
   double minY_ = 0, height_ = 0;  // of one band
   int bands_ = 0;                 // 0: not built, every query walks the whole ring
@@ -30,6 +43,11 @@ class Slabs {
   // Beyond either end of a band's edges (with room for the rounding of a crossing) a point is outside: the ring's
   // intervals along the point's line lie between crossings of those edges.
   std::vector<double> leftOf_, rightOf_;
+
+  double gridX_ = 0, gridY_ = 0, perX_ = 0, perY_ = 0;  // the grid's corner and cells per unit
+  int columns_ = 0, rows_ = 0;                         // 0: no grid
+  std::vector<Cell> cells_;                            // row by row
+  std::vector<std::uint32_t> nearest_;                 // edge numbers as in edges_
 };
 
 }  // namespace kroja::nest

@@ -7,6 +7,14 @@
 #include "nest/Recreate.h"
 
 namespace kroja::nest {
+namespace {
+
+constexpr const char* kDisruptionNames[] = {"swap of two large items", "band recreated largest first",
+                                            "band recreated longest first", "band recreated in random order",
+                                            "band turned half round", "large item traded for smaller ones",
+                                            "whole layout rebuilt"};
+
+}  // namespace
 
 void BestSoFar::Offer(double length, const std::vector<Pose>& poses, int thread) {
   std::lock_guard lock(mutex_);
@@ -36,6 +44,7 @@ void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const
                                                                                               options_.explorePart);
   roundLimit_ = int(options_.rounds * options_.explorePart);
   Timed(stats_.exploring, [&] { Explore(layout, exploreEnd, cancel); });
+  for (size_t k = 0; k <= kDisruptions; ++k) stats_.disruptions.push_back({kDisruptionNames[k], tally_.tried(k), tally_.cleared(k)});
   roundLimit_ = options_.rounds;
   Timed(stats_.compressing, [&] { Compress(layout, deadline, cancel); });
 }
@@ -153,6 +162,17 @@ void StripSearch::Rebuild(Layout& layout) {
   Recreate(layout, std::move(every), rng_, options_.rebuildSamples);
 }
 
+void StripSearch::Disrupt(Layout& layout, size_t k) {
+  if (k == 0) return Disturb(layout);
+  if (k == 5) return TradeForSmaller(layout, rng_, options_.rebuildSamples);
+  Band band = PickedBand(layout, rng_);
+  if (k == 4) return TurnBand(layout, band);
+  RecreateOrder order = k == 1 ? RecreateOrder::largestFirst
+                        : k == 2 ? RecreateOrder::longestFirst
+                                 : RecreateOrder::shuffled;
+  RecreateBand(layout, band, rng_, options_.rebuildSamples, order);
+}
+
 // Shortens by the step after each success; at one length, tries again from the least overlapping attempts so
 // far, disturbed, and halves the step once those run out. An attempt that fails with a few pieces colliding is
 // first tried once more part of the way back to the best length, opened between those pieces (the room goes where
@@ -170,14 +190,24 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
     std::vector<std::pair<double, std::vector<Pose>>> pool;
     bool ok = false, rebuild = false, halve = true;
     for (int attempt = 0; attempt < options_.exploreAttempts && !ok && !Stopped(until, cancel); ++attempt) {
+      size_t used = SIZE_MAX;
       if (rebuild) {
         Rebuild(layout);
+        used = kDisruptions;
       } else if (!pool.empty()) {
         size_t k = size_t(double(pool.size()) * std::pow(std::uniform_real_distribution<double>(0, 1)(rng_), 2));
         layout.SetAll(pool[std::min(k, pool.size() - 1)].second);
-        Disturb(layout);
+        // While the steps still shrink, two items swapped; once at the smallest step the search is stuck at this
+        // length, and rearranging several items at once is worth its cost.
+        if (step <= options_.exploreFloor) {
+          used = tally_.Pick(rng_, kDisruptions);
+          Disrupt(layout, used);
+        } else {
+          Disturb(layout);
+        }
       }
       ok = Separated(rebuild ? rebuiltSeparator : separator, layout, stats_.exploring, until, cancel);
+      if (used != SIZE_MAX) tally_.Count(used, ok);
       if (ok) {
         halve = false;
         break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nest/Exchange.h"
+#include "nest/Rearrangement.h"
 #include "nest/Separation.h"
 
 #include <functional>
@@ -53,9 +54,13 @@ struct StripSearchOptions {
 
 class StripSearch {
  public:
+  // The disruptions exploring chooses among, by how often they led to a separation; the whole layout rebuilt,
+  // counted after them, is kept for attempts that end on slight overlaps alone.
+  static constexpr size_t kDisruptions = 6;
   StripSearch(const Problem& problem, std::uint64_t seed, int thread, BestSoFar& best, Exchange& exchange,
               StripSearchOptions options = {})
-      : problem_(problem), rng_(seed), thread_(thread), best_(best), exchange_(exchange), options_(options) {}
+      : problem_(problem), rng_(seed), thread_(thread), best_(best), exchange_(exchange), options_(options),
+        tally_(kDisruptions + 1) {}
 
   // Builds the first solution, then improves it until the deadline or cancel.
   void Run(Clock::time_point start, Clock::time_point deadline, const std::atomic<bool>* cancel);
@@ -75,6 +80,8 @@ class StripSearch {
   // Takes every item out and puts them back one at a time at the current length (Recreate), so that a stuck
   // separation starts from a new arrangement.
   void Rebuild(Layout& layout);
+  // Applies disruption k of the tally's (see kDisruptionNames).
+  void Disrupt(Layout& layout, size_t k);
   void Accept(Layout& layout, bool confirmed = false);
   // Separates and counts the attempt in the phase's stats.
   bool Separated(Separator& separator, Layout& layout, PhaseStats& phase, Clock::time_point until,
@@ -108,6 +115,7 @@ class StripSearch {
   int roundLimit_ = 0;  // of the current phase, when rounds are counted
   Clock::time_point start_;
   ThreadStats stats_;
+  DisruptionTally tally_;
 };
 
 }  // namespace kroja::nest

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     else argv[kept++] = argv[i];
   }
   argc = kept;
-  for (const char* name : {"albano", "gardeyn4", "gardeyn6", "gardeyn9", "jakobs2"})
+  for (const char* name : {"albano", "gardeyn4", "gardeyn5", "gardeyn6", "gardeyn9", "jakobs2"})
     benchmark::RegisterBenchmark((std::string("eval/") + name).c_str(), WeighMoves, std::string(name))
         ->Unit(benchmark::kMillisecond)
         ->MinTime(2.0);

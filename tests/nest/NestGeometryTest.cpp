@@ -91,7 +91,8 @@ TEST(NestCollision, AlignedTouchingAndNestedOutlines) {
 }
 
 TEST(NestCollision, BandedPointTestsAgreeWithTheRing) {
-  // The comb's bands all end at its right side; the staircase's bands end further right the higher they lie.
+  // The comb's bands all end at its right side; the staircase's bands end further right the higher they lie. Both
+  // have cells wholly inside, wholly outside and crossed by edges.
   Ring staircase{{0, 0}, {41, 0}};
   for (int step = 40; step > 0; step -= 4) staircase.insert(staircase.end(), {{double(step), 0.1 * (41 - step)}, {double(step - 4), 0.1 * (41 - step)}});
   for (const Ring& ring : {Normalised(Comb(40)), Normalised(staircase)}) {
@@ -99,7 +100,12 @@ TEST(NestCollision, BandedPointTestsAgreeWithTheRing) {
     for (double x = -0.5; x < 42; x += 0.37)
       for (double y = -0.1; y < 4.5; y += 0.013) {
         ASSERT_EQ(slabs.Inside(ring, {x, y}), PointInRing(ring, {x, y})) << x << "," << y;
-        ASSERT_DOUBLE_EQ(slabs.Depth(ring, {x, y}), DepthInside(ring, {x, y})) << x << "," << y;
+        double depth = DepthInside(ring, {x, y});
+        ASSERT_DOUBLE_EQ(slabs.Depth(ring, {x, y}), depth) << x << "," << y;
+        // Above a floor: the depth itself when deeper, never more than the floor otherwise.
+        for (double floor : {0.5 * depth, depth * (1 + 1e-9), 0.01})
+          if (depth > floor) ASSERT_DOUBLE_EQ(slabs.DepthAbove(ring, {x, y}, floor), depth) << x << "," << y;
+          else ASSERT_LE(slabs.DepthAbove(ring, {x, y}, floor), floor) << x << "," << y;
       }
   }
 }

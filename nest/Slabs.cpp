@@ -87,7 +87,7 @@ Slabs::Slabs(const Ring& ring) {
 void Slabs::BuildCells(const Ring& ring) {
   Box box = BoundsOf(ring);
   double size = std::max(box.width(), box.height()), margin = 2e-9 * size;
-  if (!(box.width() > 0 && box.height() > 0) || ring.size() > UINT16_MAX) return;
+  if (!(box.width() > 0 && box.height() > 0)) return;
   double wanted = std::clamp(4.0 * double(ring.size()), 32.0, 256.0);
   columns_ = std::clamp(int(std::lround(std::sqrt(wanted * box.width() / box.height()))), 1, 64);
   rows_ = std::clamp(int(std::lround(wanted / columns_)), 1, 64);
@@ -109,11 +109,11 @@ void Slabs::BuildCells(const Ring& ring) {
         nearestMost = std::min(nearestMost, most[i]);
         touched = touched || least[i] <= margin;
       }
+      Kind kind = touched ? kMixed
+                  : PointInRing(ring, {(cell.minX + cell.maxX) / 2, (cell.minY + cell.maxY) / 2}) ? kInside
+                                                                                                 : kOutside;
       Cell out;
-      out.kind = touched ? Cell::kMixed
-                 : PointInRing(ring, {(cell.minX + cell.maxX) / 2, (cell.minY + cell.maxY) / 2}) ? Cell::kInside
-                                                                                                : Cell::kOutside;
-      if (out.kind != Cell::kOutside) {
+      if (kind != kOutside) {
         // No point of the cell is further from its nearest edge than nearestMost; an edge further off than that
         // from the whole cell is nobody's nearest, with room for the rounding of the distances.
         double reach = nearestMost * (1 + 1e-9) + margin;
@@ -121,25 +121,26 @@ void Slabs::BuildCells(const Ring& ring) {
         out.first = std::uint32_t(nearest_.size());
         for (size_t i = 0; i < n; ++i)
           if (least[i] <= reach) nearest_.push_back(std::uint32_t(i));
-        out.count = std::uint16_t(nearest_.size() - out.first);
+        out.count = std::uint32_t(nearest_.size() - out.first);
       }
+      kinds_.push_back(kind);
       cells_.push_back(out);
     }
 }
 
-const Slabs::Cell* Slabs::CellOf(Point p) const {
+int Slabs::CellOf(Point p) const {
   double fx = (p.x - gridX_) * perX_, fy = (p.y - gridY_) * perY_;
-  if (!(fx >= 0 && fx < columns_ && fy >= 0 && fy < rows_)) return nullptr;
-  return &cells_[size_t(int(fy) * columns_ + int(fx))];
+  if (!(fx >= 0 && fx < columns_ && fy >= 0 && fy < rows_)) return -1;
+  return int(fy) * columns_ + int(fx);
 }
 
 int Slabs::BandOf(double y) const { return std::clamp(int((y - minY_) / height_), 0, bands_ - 1); }
 
 bool Slabs::Inside(const Ring& ring, Point p) const {
   if (columns_ == 0) return InsideByBands(ring, p);
-  const Cell* cell = CellOf(p);
-  if (!cell) return false;
-  return cell->kind == Cell::kMixed ? InsideByBands(ring, p) : cell->kind == Cell::kInside;
+  int k = CellOf(p);
+  if (k < 0) return false;
+  return kinds_[size_t(k)] == kMixed ? InsideByBands(ring, p) : kinds_[size_t(k)] == kInside;
 }
 
 bool Slabs::InsideByBands(const Ring& ring, Point p) const {
@@ -172,10 +173,11 @@ double Slabs::DepthAbove(const Ring& ring, Point p, double floor) const {
   };
   if (columns_ > 0) {
     // The cell's own edges hold the nearest one; a cell that lies no deeper than the floor needs no look.
-    const Cell* cell = CellOf(p);
-    if (!cell || cell->kind == Cell::kOutside || cell->deepest <= floor) return 0;
-    if (cell->kind == Cell::kMixed && !InsideByBands(ring, p)) return 0;
-    for (std::uint32_t s = cell->first; s < cell->first + cell->count; ++s)
+    int k = CellOf(p);
+    if (k < 0 || kinds_[size_t(k)] == kOutside) return 0;
+    const Cell& cell = cells_[size_t(k)];
+    if (cell.deepest <= floor || (kinds_[size_t(k)] == kMixed && !InsideByBands(ring, p))) return 0;
+    for (std::uint32_t s = cell.first; s < cell.first + cell.count; ++s)
       if (near(nearest_[s])) return 0;
     return std::sqrt(best);
   }

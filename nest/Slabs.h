@@ -23,17 +23,17 @@ class Slabs {
  private:
   // A cell of the grid over the ring's box. Cells that no edge comes near lie wholly inside or outside; the
   // others need the crossing test. Each lists the edges that can be nearest to a point in it.
+  enum Kind : std::uint8_t { kOutside, kInside, kMixed };
   struct Cell {
     float deepest = 0;  // no point in the cell lies deeper than this (rounded up, with room for rounding)
     std::uint32_t first = 0;  // in nearest_
-    std::uint16_t count = 0;
-    enum : std::uint8_t { kOutside, kInside, kMixed } kind = kOutside;
+    std::uint32_t count = 0;
   };
 
   int BandOf(double y) const;
   bool InsideByBands(const Ring& ring, Point p) const;
-  // The cell holding p, or null beyond the grid (where every point is outside).
-  const Cell* CellOf(Point p) const;
+  // The number of the cell holding p, or -1 beyond the grid (where every point is outside).
+  int CellOf(Point p) const;
   void BuildCells(const Ring& ring);
 
   double minY_ = 0, height_ = 0;  // of one band
@@ -46,7 +46,8 @@ class Slabs {
 
   double gridX_ = 0, gridY_ = 0, perX_ = 0, perY_ = 0;  // the grid's corner and cells per unit
   int columns_ = 0, rows_ = 0;                         // 0: no grid
-  std::vector<Cell> cells_;                            // row by row
+  std::vector<Kind> kinds_;                            // of the cells, row by row: most probes need no more
+  std::vector<Cell> cells_;
   std::vector<std::uint32_t> nearest_;                 // edge numbers as in edges_
 };
 

@@ -23,15 +23,16 @@ void PrintProgress(const kroja::nest::Progress& progress) {
                100 * progress.bestDensity);
 }
 
-// "exploring 24.0 s: 31 separations, 18 cleared (58 %), 9 failed with at most two pieces colliding, 540 sweeps
-// each, 2.10 % shorter"
+// "exploring 24.0 s: 31 separations, 18 cleared (58 %), 9 failed with at most two pieces colliding, 4 of 6 cleared
+// at a longer length, 540 sweeps each, 2.10 % shorter"
 void PrintPhase(const char* name, const kroja::nest::PhaseStats& phase) {
   double tried = phase.separations > 0 ? double(phase.separations) : 1;
   std::fprintf(stderr,
                "kroja-nest:   %s %.1f s: %llu separations, %llu cleared (%.0f %%), %llu failed with at most two pieces "
-               "colliding, %.0f sweeps each, %.2f %% shorter\n",
+               "colliding, %llu of %llu cleared at a longer length, %.0f sweeps each, %.2f %% shorter\n",
                name, phase.seconds, (unsigned long long)phase.separations, (unsigned long long)phase.separated,
                100 * double(phase.separated) / tried, (unsigned long long)phase.nearMisses,
+               (unsigned long long)phase.reopenedCleared, (unsigned long long)phase.reopened,
                double(phase.sweeps) / tried, 100 * phase.shortened);
 }
 

@@ -80,6 +80,8 @@ struct PhaseStats {
   std::uint64_t separated = 0;    // of those, the ones that did
   std::uint64_t sweeps = 0;       // of all those attempts: rounds of moving every colliding piece once
   std::uint64_t nearMisses = 0;   // attempts that failed with no more than two pieces still colliding
+  std::uint64_t reopened = 0;     // failed attempts tried again with the strip opened between the colliding pieces
+  std::uint64_t reopenedCleared = 0;  // of those, the ones that cleared
   double seconds = 0;             // spent in the phase
   double shortened = 0;           // how much shorter the thread's best layout got in the phase, as a part of it
 };

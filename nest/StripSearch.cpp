@@ -3,6 +3,7 @@
 #include "nest/StripSearch.h"
 
 #include "nest/Construction.h"
+#include "nest/Opening.h"
 #include "nest/Recreate.h"
 
 namespace kroja::nest {
@@ -68,6 +69,20 @@ bool StripSearch::Separated(Separator& separator, Layout& layout, PhaseStats& ph
     for (size_t i = 0; i < problem_.movableCount; ++i) colliding += layout.collides(i);
     phase.nearMisses += colliding <= 2;
   }
+  return ok;
+}
+
+double StripSearch::Given(double target) const { return target + options_.reopenedPart * (length_ - target); }
+
+bool StripSearch::Reopened(Separator& separator, Layout& layout, double length, PhaseStats& phase,
+                           Clock::time_point until, const std::atomic<bool>* cancel) {
+  if (Stopped(until, cancel)) return false;
+  Layout opened = layout;
+  if (!OpenedAtCollisions(opened, length)) return false;
+  bool ok = Separated(separator, opened, phase, until, cancel);
+  ++phase.reopened;
+  phase.reopenedCleared += ok;
+  if (ok) layout = std::move(opened);
   return ok;
 }
 
@@ -159,9 +174,12 @@ void StripSearch::Disrupt(Layout& layout, size_t k) {
 }
 
 // Shortens by the step after each success; at one length, tries again from the least overlapping attempts so
-// far, disturbed, and halves the step once those run out. An attempt that ends on slight overlaps alone is stuck
-// where the measure is flat (a thin piece across another, say): a swap leaves those overlaps as they are, so the
-// next attempt starts from the whole layout rebuilt at the length instead.
+// far, disturbed, and halves the step once those run out. An attempt that fails with a few pieces colliding is
+// first tried once more part of the way back to the best length, opened between those pieces (the room goes where
+// the layout lacks it, and such an attempt mostly clears); when that clears, the step is halved too. An attempt
+// that ends on slight overlaps alone is stuck where the measure is flat (a thin piece across another, say): a swap
+// leaves those overlaps as they are, so the next attempt starts from the whole layout rebuilt at the length
+// instead.
 void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
   Separator separator(rng_, options_.separation), rebuiltSeparator(rng_, options_.rebuilt);
   double step = options_.exploreStep;
@@ -170,7 +188,7 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
     double target = length_ * (1 - step);
     Shortened(layout, target);
     std::vector<std::pair<double, std::vector<Pose>>> pool;
-    bool ok = false, rebuild = false;
+    bool ok = false, rebuild = false, halve = true;
     for (int attempt = 0; attempt < options_.exploreAttempts && !ok && !Stopped(until, cancel); ++attempt) {
       size_t used = SIZE_MAX;
       if (rebuild) {
@@ -190,18 +208,24 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
       }
       ok = Separated(rebuild ? rebuiltSeparator : separator, layout, stats_.exploring, until, cancel);
       if (used != SIZE_MAX) tally_.Count(used, ok);
-      if (ok) break;
+      if (ok) {
+        halve = false;
+        break;
+      }
+      if ((ok = Reopened(separator, layout, Given(target), stats_.exploring, until, cancel))) break;
       rebuild = OnlySlightOverlaps(layout);
       pool.emplace_back(layout.totalOverlap(), layout.poses());
       std::sort(pool.begin(), pool.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
       if (pool.size() > options_.poolSize) pool.pop_back();
     }
     if (ok) Accept(layout);
-    else step = std::max(options_.exploreFloor, step / 2);
+    if (halve) step = std::max(options_.exploreFloor, step / 2);
   }
 }
 
-// Small random shortenings of the best layout, smaller as the deadline nears; a failure goes back to the best.
+// Small random shortenings of the best layout, smaller as the deadline nears. A failure that leaves a few pieces
+// colliding is tried once more part of the way back to the best length, opened between those pieces; any other
+// failure goes back to the best.
 void StripSearch::Compress(Layout& layout, Clock::time_point until, const std::atomic<bool>* cancel) {
   Separator separator(rng_, options_.compression);
   auto start = Clock::now();
@@ -213,6 +237,7 @@ void StripSearch::Compress(Layout& layout, Clock::time_point until, const std::a
     double target = length_ * (1 - std::uniform_real_distribution<double>(0.1 * most, most)(rng_));
     Shortened(layout, target);
     bool ok = Separated(separator, layout, stats_.compressing, until, cancel);
+    if (!ok) ok = Reopened(separator, layout, Given(target), stats_.compressing, until, cancel);
     if (ok) Accept(layout);
   }
 }

@@ -35,6 +35,9 @@ struct StripSearchOptions {
   int exploreAttempts = 8;      // separations at one length, each from a disturbed or rebuilt earlier attempt
   size_t poolSize = 6;          // the least overlapping attempts kept to start again from
   int rebuildSamples = 500;     // poses tried for each item put back in a rebuilt layout
+  // Of the shortening, the part given back to a failed attempt that left a few pieces colliding, opened between
+  // them (Reopened).
+  double reopenedPart = 0.5;
   double compressStep = 0.005;  // largest shortening at the start of compression, falling to a tenth of it
   SeparationOptions separation{3, 200, 100, 50};
   // One strike for a rebuilt layout: the time goes to further attempts rather than to one that did not separate
@@ -83,6 +86,13 @@ class StripSearch {
   // Separates and counts the attempt in the phase's stats.
   bool Separated(Separator& separator, Layout& layout, PhaseStats& phase, Clock::time_point until,
                  const std::atomic<bool>* cancel);
+  // A failed attempt that left a few pieces colliding, separated once more at a longer length with the strip
+  // opened between those pieces (OpenedAtCollisions). When that clears, the layout is the cleared one (true);
+  // otherwise it stays the failed attempt.
+  bool Reopened(Separator& separator, Layout& layout, double length, PhaseStats& phase, Clock::time_point until,
+                const std::atomic<bool>* cancel);
+  // The length a near miss at `target` is opened to: part of the way back to the best length.
+  double Given(double target) const;
   // Runs one phase, timing it and measuring how much shorter the best layout got.
   template <class Phase>
   void Timed(PhaseStats& phase, Phase&& run);

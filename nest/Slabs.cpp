@@ -87,7 +87,8 @@ Slabs::Slabs(const Ring& ring) {
 void Slabs::BuildCells(const Ring& ring) {
   Box box = BoundsOf(ring);
   double size = std::max(box.width(), box.height()), margin = 2e-9 * size;
-  if (!(box.width() > 0 && box.height() > 0)) return;
+  // Each cell weighs every edge: the largest outlines (obstacles are not simplified) keep to the bands alone.
+  if (!(box.width() > 0 && box.height() > 0) || ring.size() > 4096) return;
   double wanted = std::clamp(4.0 * double(ring.size()), 32.0, 256.0);
   columns_ = std::clamp(int(std::lround(std::sqrt(wanted * box.width() / box.height()))), 1, 64);
   rows_ = std::clamp(int(std::lround(wanted / columns_)), 1, 64);

@@ -276,10 +276,14 @@ double OverlapMeasure(const Form& a, Point ta, const Form& b, Point tb, double e
 }
 
 double LargestPolesBound(const Form& a, Point ta, const Form& b, Point tb, double epsilon) {
-  constexpr size_t few = 4;
+  constexpr size_t few = kLargestPoles;
   const PoleArrays &pa = a.poleArrays, &pb = b.poleArrays;
   Point shift{ta.x - tb.x, ta.y - tb.y};
   if (CirclesApart(a, shift, b)) return 0;
+  // Where the circles about the few largest poles miss, clear of rounding, none of those poles meet.
+  double cx = a.largestCentre.x + shift.x - b.largestCentre.x, cy = a.largestCentre.y + shift.y - b.largestCentre.y;
+  double both = (a.largestReach + b.largestReach) * (1 + 1e-9);
+  if (cx * cx + cy * cy > both * both) return 0;
   double sum = 0;
   for (size_t i = 0, ni = std::min(few, pa.count); i < ni; ++i)
     for (size_t j = 0, nj = std::min(few, pb.count); j < nj; ++j) {

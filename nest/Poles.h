@@ -8,6 +8,8 @@ namespace kroja::nest {
 
 // No outline gets more poles than this: the overlap measure keeps them in fixed arrays.
 constexpr size_t kMostPoles = 32;
+// How many of the largest poles the overlap measure's quick lower bound weighs.
+constexpr size_t kLargestPoles = 4;
 
 struct Pole {
   Point centre;

@@ -77,6 +77,18 @@ Form PreparedForm(Ring ring, std::vector<Pole> poles, double rotation) {
   form.reach = std::sqrt(far2) * (1 + 1e-9) + 1e-12 * std::max(form.box.width(), form.box.height());
   form.poles = std::move(poles);
   form.poleArrays = ArraysOf(form.poles);
+  size_t few = std::min(kLargestPoles, form.poles.size());
+  Box around{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (size_t k = 0; k < few; ++k) {
+    const Pole& pole = form.poles[k];
+    around = {std::min(around.minX, pole.centre.x), std::min(around.minY, pole.centre.y),
+              std::max(around.maxX, pole.centre.x), std::max(around.maxY, pole.centre.y)};
+  }
+  form.largestCentre = {(around.minX + around.maxX) / 2, (around.minY + around.maxY) / 2};
+  double farthest = 0;
+  for (size_t k = 0; k < few; ++k)
+    farthest = std::max(farthest, std::sqrt(Dist2(form.poles[k].centre, form.largestCentre)) + form.poles[k].radius);
+  form.largestReach = farthest * (1 + 1e-9) + 1e-12 * std::max(form.box.width(), form.box.height());
   form.slabs = Slabs(form.ring);
   form.area = std::abs(SignedArea(form.ring));
   form.rotation = rotation;

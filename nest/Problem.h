@@ -15,6 +15,9 @@ struct Form {
   double reach = 0;   // a circle about the centre this wide holds the whole ring (with room for rounding)
   std::vector<Pole> poles;
   PoleArrays poleArrays;  // the same poles, laid out for the overlap measure's pair loops
+  // A circle holding the few largest poles (with room for rounding): where two of them miss, none of those meet.
+  Point largestCentre;
+  double largestReach = 0;
   Slabs slabs;  // of the ring, for point tests
   double area = 0;  // of the ring
   double rotation = 0;

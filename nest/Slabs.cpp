@@ -52,8 +52,9 @@ double SegmentFromBox(Point a, Point b, const Box& box) {
 
 Slabs::Slabs(const Ring& ring) {
   size_t n = ring.size();
-  if (n < 8) return;  // a walk over a few edges is as quick
+  if (n < 3) return;
   BuildCells(ring);
+  if (n < 8) return;  // a walk over a few edges is as quick as the bands
   Box box = BoundsOf(ring);
   bands_ = int(std::clamp<size_t>(n / 2, 1, 32));
   minY_ = box.minY;

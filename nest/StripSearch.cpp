@@ -44,7 +44,8 @@ void StripSearch::Run(Clock::time_point start, Clock::time_point deadline, const
                                                                                               options_.explorePart);
   roundLimit_ = int(options_.rounds * options_.explorePart);
   Timed(stats_.exploring, [&] { Explore(layout, exploreEnd, cancel); });
-  for (size_t k = 0; k <= kDisruptions; ++k) stats_.disruptions.push_back({kDisruptionNames[k], tally_.tried(k), tally_.cleared(k)});
+  for (size_t k = 0; k <= kDisruptions; ++k)
+    stats_.disruptions.push_back({kDisruptionNames[k], tally_.tried(k), tally_.cleared(k)});
   roundLimit_ = options_.rounds;
   Timed(stats_.compressing, [&] { Compress(layout, deadline, cancel); });
 }
@@ -162,15 +163,19 @@ void StripSearch::Rebuild(Layout& layout) {
   Recreate(layout, std::move(every), rng_, options_.rebuildSamples);
 }
 
-void StripSearch::Disrupt(Layout& layout, size_t k) {
-  if (k == 0) return Disturb(layout);
-  if (k == 5) return TradeForSmaller(layout, rng_, options_.rebuildSamples);
-  Band band = PickedBand(layout, rng_);
-  if (k == 4) return TurnBand(layout, band);
-  RecreateOrder order = k == 1 ? RecreateOrder::largestFirst
-                        : k == 2 ? RecreateOrder::longestFirst
-                                 : RecreateOrder::shuffled;
-  RecreateBand(layout, band, rng_, options_.rebuildSamples, order);
+void StripSearch::Disrupt(Layout& layout, Disruption disruption) {
+  auto recreateBand = [&](RecreateOrder order) {
+    RecreateBand(layout, PickedBand(layout, rng_), rng_, options_.rebuildSamples, order);
+  };
+  switch (disruption) {
+    case Disruption::twoSwapped: return Disturb(layout);
+    case Disruption::bandLargestFirst: return recreateBand(RecreateOrder::largestFirst);
+    case Disruption::bandLongestFirst: return recreateBand(RecreateOrder::longestFirst);
+    case Disruption::bandShuffled: return recreateBand(RecreateOrder::shuffled);
+    case Disruption::bandTurned: return TurnBand(layout, PickedBand(layout, rng_));
+    case Disruption::tradedForSmaller: return TradeForSmaller(layout, rng_, options_.rebuildSamples);
+    case Disruption::wholeRebuilt: return Rebuild(layout);
+  }
 }
 
 // Shortens by the step after each success; at one length, tries again from the least overlapping attempts so
@@ -201,7 +206,7 @@ void StripSearch::Explore(Layout& layout, Clock::time_point until, const std::at
         // length, and rearranging several items at once is worth its cost.
         if (step <= options_.exploreFloor) {
           used = tally_.Pick(rng_, kDisruptions);
-          Disrupt(layout, used);
+          Disrupt(layout, Disruption(used));
         } else {
           Disturb(layout);
         }

@@ -54,9 +54,12 @@ struct StripSearchOptions {
 
 class StripSearch {
  public:
-  // The disruptions exploring chooses among, by how often they led to a separation; the whole layout rebuilt,
-  // counted after them, is kept for attempts that end on slight overlaps alone.
-  static constexpr size_t kDisruptions = 6;
+  // The disruptions exploring chooses among, by how often they led to a separation (in the tally's order); the
+  // whole layout rebuilt, counted after them, is kept for attempts that end on slight overlaps alone.
+  enum class Disruption : size_t {
+    twoSwapped, bandLargestFirst, bandLongestFirst, bandShuffled, bandTurned, tradedForSmaller, wholeRebuilt
+  };
+  static constexpr size_t kDisruptions = size_t(Disruption::wholeRebuilt);
   StripSearch(const Problem& problem, std::uint64_t seed, int thread, BestSoFar& best, Exchange& exchange,
               StripSearchOptions options = {})
       : problem_(problem), rng_(seed), thread_(thread), best_(best), exchange_(exchange), options_(options),
@@ -80,8 +83,7 @@ class StripSearch {
   // Takes every item out and puts them back one at a time at the current length (Recreate), so that a stuck
   // separation starts from a new arrangement.
   void Rebuild(Layout& layout);
-  // Applies disruption k of the tally's (see kDisruptionNames).
-  void Disrupt(Layout& layout, size_t k);
+  void Disrupt(Layout& layout, Disruption disruption);
   void Accept(Layout& layout, bool confirmed = false);
   // Separates and counts the attempt in the phase's stats.
   bool Separated(Separator& separator, Layout& layout, PhaseStats& phase, Clock::time_point until,

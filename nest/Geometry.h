@@ -14,6 +14,7 @@ struct Box {
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   double width() const { return maxX - minX; }
   double height() const { return maxY - minY; }
+  Point centre() const { return {(minX + maxX) / 2, (minY + maxY) / 2}; }
   bool overlaps(const Box& o) const {
     return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY;
   }

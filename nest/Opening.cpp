@@ -3,17 +3,11 @@
 #include "nest/Opening.h"
 
 namespace kroja::nest {
-namespace {
-
-double CentreX(const Box& box) { return (box.minX + box.maxX) / 2; }
-
-}  // namespace
-
 bool OpenedAtCollisions(Layout& layout, double length) {
   const size_t movable = layout.problem().movableCount;
   std::vector<double> centres;
   for (size_t i = 0; i < movable; ++i)
-    if (layout.collides(i)) centres.push_back(CentreX(layout.box(i)));
+    if (layout.collides(i)) centres.push_back(layout.box(i).centre().x);
   if (centres.size() < 2 || centres.size() > 4 || !(length > layout.length())) return false;
   std::sort(centres.begin(), centres.end());
   std::vector<double> cuts;
@@ -21,7 +15,7 @@ bool OpenedAtCollisions(Layout& layout, double length) {
   double share = (length - layout.length()) / double(cuts.size());
   std::vector<Pose> poses = layout.poses();
   for (size_t i = 0; i < movable; ++i) {
-    auto passed = std::upper_bound(cuts.begin(), cuts.end(), CentreX(layout.box(i))) - cuts.begin();
+    auto passed = std::upper_bound(cuts.begin(), cuts.end(), layout.box(i).centre().x) - cuts.begin();
     poses[i].at.x += share * double(passed);
   }
   layout.SetLength(length);

@@ -50,6 +50,8 @@ struct Problem {
   double pieceArea = 0;  // of every copy to place
   double proxyEpsilon = 0;  // the pole depth below which overlap is weighed by its decay
   double tolerance = 0;     // overlap depth the search treats as touching: far below what the results check allows
+
+  double itemArea(size_t item) const { return kinds[items[item].kind].area; }
 };
 
 struct SimplifyOptions {

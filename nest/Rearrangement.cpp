@@ -7,9 +7,6 @@
 namespace kroja::nest {
 namespace {
 
-double AreaOf(const Layout& layout, size_t i) { return layout.problem().kinds[layout.problem().items[i].kind].area; }
-double CentreX(const Box& box) { return (box.minX + box.maxX) / 2; }
-double CentreY(const Box& box) { return (box.minY + box.maxY) / 2; }
 
 // The form of item i turned half round from form f, or -1 when its turns do not include it.
 int HalfTurned(const Layout& layout, size_t i, int f) {
@@ -34,10 +31,10 @@ Band PickedBand(const Layout& layout, std::mt19937_64& rng) {
   size_t about = colliding[std::uniform_int_distribution<size_t>(0, colliding.size() - 1)(rng)];
   double half = layout.length() * UniformIn(rng, 1.0 / 12, 1.0 / 6);
   half = std::max(half, layout.box(about).width() / 2);
-  double centre = CentreX(layout.box(about));
+  double centre = layout.box(about).centre().x;
   Band band{centre - half, centre + half, {}};
   for (size_t i = 0; i < n; ++i) {
-    double x = CentreX(layout.box(i));
+    double x = layout.box(i).centre().x;
     if (x >= band.from && x <= band.to) band.items.push_back(i);
   }
   return band;
@@ -56,7 +53,7 @@ void TurnBand(Layout& layout, const Band& band) {
     if (turned < 0) continue;
     const Form& form = layout.form(i, turned);
     const Box& box = layout.box(i);
-    Point at{2 * cx - CentreX(box) - form.centre.x, 2 * cy - CentreY(box) - form.centre.y};
+    Point at{2 * cx - box.centre().x - form.centre.x, 2 * cy - box.centre().y - form.centre.y};
     layout.Place(i, {turned, layout.Clamped(form, at)});
   }
 }
@@ -66,28 +63,29 @@ void TradeForSmaller(Layout& layout, std::mt19937_64& rng, int samples) {
   if (n < 3) return;
   std::vector<size_t> bySize(n);
   for (size_t i = 0; i < n; ++i) bySize[i] = i;
-  std::sort(bySize.begin(), bySize.end(), [&](size_t a, size_t b) { return AreaOf(layout, a) > AreaOf(layout, b); });
+  const Problem& problem = layout.problem();
+  std::sort(bySize.begin(), bySize.end(), [&](size_t a, size_t b) { return problem.itemArea(a) > problem.itemArea(b); });
   // A large item: one of the largest third.
   size_t large = bySize[std::uniform_int_distribution<size_t>(0, std::max<size_t>(n / 3, 1) - 1)(rng)];
-  double area = AreaOf(layout, large);
+  double area = problem.itemArea(large);
   Box place = layout.box(large);
   // The smaller items nearest a random spot away from the large one, until their areas come close to its own.
   Point spot{};
   for (int tries = 0; tries < 10; ++tries) {
     spot = {UniformIn(rng, 0, layout.length()), UniformIn(rng, 0, layout.problem().width)};
-    if (std::abs(spot.x - CentreX(place)) > place.width()) break;
+    if (std::abs(spot.x - place.centre().x) > place.width()) break;
   }
   std::vector<size_t> near;
   for (size_t i = 0; i < n; ++i)
-    if (i != large && AreaOf(layout, i) < area) near.push_back(i);
-  auto distance = [&](size_t i) { return Dist2(spot, {CentreX(layout.box(i)), CentreY(layout.box(i))}); };
+    if (i != large && problem.itemArea(i) < area) near.push_back(i);
+  auto distance = [&](size_t i) { return Dist2(spot, layout.box(i).centre()); };
   std::sort(near.begin(), near.end(), [&](size_t a, size_t b) { return distance(a) < distance(b); });
   std::vector<size_t> smaller;
   double gathered = 0;
   for (size_t i : near) {
     if (gathered >= 0.8 * area || smaller.size() == 3) break;
     if (layout.box(i).overlaps(place)) continue;  // already where the large one is
-    smaller.push_back(i), gathered += AreaOf(layout, i);
+    smaller.push_back(i), gathered += problem.itemArea(i);
   }
   if (smaller.size() < 2) return;
   Box theirs = layout.box(smaller[0]);

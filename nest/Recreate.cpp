@@ -7,7 +7,6 @@
 namespace kroja::nest {
 namespace {
 
-double AreaOf(const Layout& layout, size_t i) { return layout.problem().kinds[layout.problem().items[i].kind].area; }
 double LongestSide(const Layout& layout, size_t i) {
   const Box& box = layout.form(i, 0).box;
   return std::max(box.width(), box.height());
@@ -84,8 +83,9 @@ void Recreate(Layout& layout, std::vector<size_t> items, std::mt19937_64& rng, i
   layout.ResetWeights();
   switch (order) {
     case RecreateOrder::largestFirst:
-      std::stable_sort(items.begin(), items.end(),
-                       [&](size_t a, size_t b) { return AreaOf(layout, a) > AreaOf(layout, b); });
+      std::stable_sort(items.begin(), items.end(), [&](size_t a, size_t b) {
+        return layout.problem().itemArea(a) > layout.problem().itemArea(b);
+      });
       break;
     case RecreateOrder::longestFirst:
       std::stable_sort(items.begin(), items.end(),

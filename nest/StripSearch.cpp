@@ -122,7 +122,7 @@ void StripSearch::Shortened(Layout& layout, double length) {
   std::vector<Pose> poses = feasible_;
   for (size_t i = 0; i < problem_.movableCount; ++i) {
     const Box& box = layout.box(i);
-    if ((box.minX + box.maxX) / 2 > cut) poses[i].at.x -= shift;
+    if (box.centre().x > cut) poses[i].at.x -= shift;
   }
   layout.SetAll(poses);
   layout.SetLength(length);
